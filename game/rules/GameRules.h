@@ -1,0 +1,39 @@
+#pragma once
+
+#include "GameView.h"
+#include "MatchState.h"
+#include "RandomSource.h"
+
+#include <string>
+
+namespace tarvella {
+
+// The rules of a match. They act on the match state and tell the view what to
+// show and play; they never touch a widget.
+class GameRules {
+public:
+    GameRules(MatchState& state, GameView& view, RandomSource& random);
+
+    void SetUpMatch();
+    // Throws qb::FileError; the bank is replaced only when all 40 records were read.
+    void LoadQuestionBank(const std::string& path);
+
+    void shoot(int cell);      // a click on cell 1..200
+    void btnBombClick();       // "Стрелять"
+    void btnAgainClick();      // "Снова"
+
+    void EnableVariants();
+    void DisableVariants();
+    void PassTurn();
+
+    Statistics statistics() const;
+
+    const MatchState& state() const { return state_; }
+
+private:
+    MatchState& state_;
+    GameView& view_;
+    RandomSource& random_;
+};
+
+} // namespace tarvella

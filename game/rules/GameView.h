@@ -1,0 +1,52 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace tarvella {
+
+// A picture or sound that could not be loaded; what() is the message for the
+// error box, without the full stop.
+class MediaError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Statistics {
+    int hits1 = 0;   // 20 - ShipCellsLeft1
+    int hits2 = 0;   // 20 - ShipCellsLeft2
+    int points1 = 0;
+    int points2 = 0;
+};
+
+// What the game rules change on the main window and play. Players, boards and
+// variants count from 1; cells are 1..200 (101..200 are the right board).
+class GameView {
+public:
+    virtual ~GameView() = default;
+
+    // Whose move it is lives on screen: lblHod1/lblHod2 and the boards' GroupBox1.
+    virtual bool moveLabelVisible(int player) const = 0;
+    virtual void setMoveLabelVisible(int player, bool visible) = 0;
+    virtual bool boardEnabled(int board) const = 0;
+    virtual void setBoardEnabled(int board, bool enabled) = 0;
+
+    virtual void setQuestionLine(const std::string& text) = 0;                  // EditQ
+    virtual void setVariantCaption(int variant, const std::string& caption) = 0; // RB1..RB3
+    virtual void setVariantEnabled(int variant, bool enabled) = 0;
+    virtual int checkedVariant() const = 0; // 0 when none is checked
+
+    virtual void setPointsCaption(int player, const std::string& caption) = 0; // lblPoints1/2
+    virtual void setAgainVisible(bool visible) = 0;                            // btnAgain
+
+    // Both may throw MediaError; a failed picture leaves the button as it was.
+    virtual void showCellPicture(int cell, const std::string& fileName) = 0;
+    virtual void playSound(const std::string& fileName) = 0;
+
+    virtual void showStatistics(const Statistics& statistics) = 0;
+
+    // One error box; the message comes without its full stop.
+    virtual void reportError(const std::string& message) = 0;
+};
+
+} // namespace tarvella

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace qb {
+
+// An I/O failure on a bank file: the classic run-time error code and its
+// message ("File not found", "Read beyond end of file", ...), without a full stop.
+class FileError : public std::runtime_error {
+public:
+    enum Code : int {
+        FileNotFound = 2,
+        PathNotFound = 3,
+        TooManyOpenFiles = 4,
+        AccessDenied = 5,
+        ReadBeyondEnd = 100,
+        DiskFull = 101,
+    };
+
+    explicit FileError(int code);
+
+    int code() const noexcept { return code_; }
+
+    static std::string messageFor(int code);
+
+    // The one place where errno values become our codes; path decides
+    // between "file not found" and "a folder of the path is missing".
+    static FileError fromErrno(int err, const std::string& path);
+
+private:
+    int code_;
+};
+
+} // namespace qb
