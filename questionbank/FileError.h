@@ -26,9 +26,13 @@ public:
 
     // The one place where errno values become our codes; path decides
     // between "file not found" and "a folder of the path is missing".
+    // An errno without a code of its own keeps its number and always reads
+    // "I/O error N", even where the number equals one of the codes above.
     static FileError fromErrno(int err, const std::string& path);
 
 private:
+    FileError(int code, const std::string& message);
+
     int code_;
 };
 

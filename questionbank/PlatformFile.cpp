@@ -1,0 +1,159 @@
+#include "PlatformFile.h"
+
+#include "FileError.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace qb::platform {
+namespace {
+
+[[noreturn]] void fail(int err, const std::string& path)
+{
+    throw FileError::fromErrno(err, path);
+}
+
+std::string folderOf(const std::string& path)
+{
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string randomSuffix()
+{
+    static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    static std::mt19937 engine{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof kAlphabet - 2);
+    std::string suffix(8, 'x');
+    for (char& c : suffix)
+        c = kAlphabet[pick(engine)];
+    return suffix;
+}
+
+// Best effort: makes the rename itself survive a power cut. The new file is
+// already on disk, so a failure here is not worth failing the save.
+void syncFolder(const std::string& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+InputFile::InputFile(const std::string& path)
+    : path_(path)
+{
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd_ < 0)
+        fail(errno, path_);
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0) {
+        const int err = errno;
+        ::close(fd_);
+        fail(err, path_);
+    }
+    if (S_ISDIR(info.st_mode)) {
+        ::close(fd_);
+        fail(EISDIR, path_);
+    }
+}
+
+InputFile::~InputFile()
+{
+    ::close(fd_);
+}
+
+std::size_t InputFile::read(std::span<std::uint8_t> buffer)
+{
+    std::size_t done = 0;
+    while (done < buffer.size()) {
+        const ssize_t n = ::read(fd_, buffer.data() + done, buffer.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(errno, path_);
+        }
+        if (n == 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    return done;
+}
+
+ReplacementFile::ReplacementFile(const std::string& target)
+    : target_(target)
+{
+    // A new file gets the usual mode (0666 less the umask); a replaced one
+    // keeps its own.
+    struct stat old {};
+    const bool replacing = ::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+
+    for (int attempt = 0; fd_ < 0; ++attempt) {
+        tempPath_ = target_ + ".tmp-" + randomSuffix();
+        fd_ = ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ < 0 && (errno != EEXIST || attempt >= 100)) {
+            tempPath_.clear();
+            fail(errno, target_);
+        }
+    }
+    if (replacing && ::fchmod(fd_, old.st_mode & 07777) != 0) {
+        const int err = errno;
+        closeFile();
+        ::unlink(tempPath_.c_str());
+        fail(err, target_);
+    }
+}
+
+ReplacementFile::~ReplacementFile()
+{
+    closeFile();
+    if (!committed_ && !tempPath_.empty())
+        ::unlink(tempPath_.c_str());
+}
+
+void ReplacementFile::closeFile()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+}
+
+void ReplacementFile::write(std::span<const std::uint8_t> bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(errno, target_);
+        }
+        if (n == 0)
+            throw FileError(FileError::DiskFull);
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+void ReplacementFile::commit()
+{
+    if (::fsync(fd_) != 0)
+        fail(errno, target_);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0)
+        fail(errno, target_);
+    if (::rename(tempPath_.c_str(), target_.c_str()) != 0)
+        fail(errno, target_);
+    committed_ = true;
+    syncFolder(folderOf(target_));
+}
+
+} // namespace qb::platform

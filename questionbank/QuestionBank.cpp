@@ -1,0 +1,21 @@
+#include "QuestionBank.h"
+
+namespace qb {
+
+GameQuestionBank toGameBank(const QuestionBank& bank)
+{
+    GameQuestionBank game;
+    for (int n = 1; n <= kQuestionCount; ++n) {
+        const Question& from = bank[n];
+        GameQuestion& to = game[n];
+        to.QuestionText = from.QuestionText;
+        to.Variant1 = from.Variant1;
+        to.Variant2 = from.Variant2;
+        to.Variant3 = from.Variant3;
+        // The game looks at the least significant byte alone.
+        to.RightVariant = static_cast<std::uint8_t>(static_cast<std::uint32_t>(from.RightVariant) & 0xFFu);
+    }
+    return game;
+}
+
+} // namespace qb
