@@ -28,6 +28,9 @@ public:
 
     Statistics statistics() const;
 
+    // "Набрано очков " and the points, as judging and a new match write it.
+    static std::string pointsCaption(int points);
+
     const MatchState& state() const { return state_; }
 
 private:

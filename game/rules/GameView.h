@@ -45,7 +45,9 @@ public:
 
     virtual void showStatistics(const Statistics& statistics) = 0;
 
-    // One error box; the message comes without its full stop.
+    // One error box; the message comes without its final full stop. Several
+    // failures of one rule come as one message, one a line, each line but the
+    // last already ending in a full stop.
     virtual void reportError(const std::string& message) = 0;
 };
 

@@ -1,0 +1,14 @@
+#include "MatchState.h"
+
+#include <stdexcept>
+
+namespace tarvella {
+
+std::size_t BoardGrid::index(int row, int column)
+{
+    if (row < 1 || row > kBoardSize || column < 1 || column > kBoardSize)
+        throw std::out_of_range("board cell out of 1..10");
+    return static_cast<std::size_t>((row - 1) * kBoardSize + (column - 1));
+}
+
+} // namespace tarvella

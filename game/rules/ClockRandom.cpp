@@ -1,0 +1,29 @@
+#include "ClockRandom.h"
+
+#include <chrono>
+#include <stdexcept>
+
+namespace tarvella {
+
+ClockRandom::ClockRandom()
+{
+    reseed();
+}
+
+void ClockRandom::reseed()
+{
+    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    // Both halves of the tick count, so seeds differ even when the low bits repeat.
+    const auto bits = static_cast<unsigned long long>(ticks);
+    std::seed_seq seed{static_cast<std::uint32_t>(bits), static_cast<std::uint32_t>(bits >> 32)};
+    engine_.seed(seed);
+}
+
+int ClockRandom::draw(int n)
+{
+    if (n < 1)
+        throw std::invalid_argument("draw needs at least one choice");
+    return std::uniform_int_distribution<int>(0, n - 1)(engine_);
+}
+
+} // namespace tarvella

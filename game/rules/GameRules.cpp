@@ -1,0 +1,198 @@
+#include "GameRules.h"
+
+#include "BankFile.h"
+#include "CellNumbers.h"
+#include "FleetPlacement.h"
+#include "MediaFailures.h"
+
+#include <stdexcept>
+
+namespace tarvella {
+
+namespace {
+
+constexpr const char* kFreePicture = "free.bmp";
+constexpr const char* kWaterPicture = "море.bmp";
+constexpr const char* kShipPicture = "ship.bmp";
+constexpr const char* kAnsweredPicture = "w.bmp";
+constexpr const char* kHitSound = "BLAM.wav";
+constexpr const char* kMissSound = "waves.wav";
+constexpr const char* kRightAnswerSound = "ex-phs-7.wav";
+
+constexpr const char* kVariantCaptions[] = {"Вариант 1", "Вариант 2", "Вариант 3"};
+
+constexpr int kLastQuestionOfBoard1 = 20;
+
+void setAllVariantsEnabled(GameView& view, bool enabled)
+{
+    for (int variant = 1; variant <= 3; ++variant)
+        view.setVariantEnabled(variant, enabled);
+}
+
+void clearQuestion(GameView& view)
+{
+    view.setQuestionLine(std::string());
+    for (int variant = 1; variant <= 3; ++variant)
+        view.setVariantCaption(variant, kVariantCaptions[variant - 1]);
+}
+
+} // namespace
+
+GameRules::GameRules(MatchState& state, GameView& view, RandomSource& random)
+    : state_(state), view_(view), random_(random)
+{
+}
+
+void GameRules::SetUpMatch()
+{
+    ClearBoard(state_.Board1);
+    ClearBoard(state_.Board2);
+    random_.reseed();
+    state_.ShipCellsLeft1 = kShipCellsPerBoard;
+    state_.ShipCellsLeft2 = kShipCellsPerBoard;
+    state_.GameOn = 1;
+    state_.NextShipNumber = 1;
+    PlaceFleet(state_.Board1, state_.NextShipNumber, random_);
+    PlaceFleet(state_.Board2, state_.NextShipNumber, random_);
+    state_.AnswerPending = 0;
+    state_.Points1 = 0;
+    state_.Points2 = 0;
+    for (int cell = 1; cell <= kCellCount; ++cell)
+        state_.CellFree[static_cast<std::size_t>(cell)] = 1;
+}
+
+void GameRules::LoadQuestionBank(const std::string& path)
+{
+    state_.QuestionBank = qb::toGameBank(qb::readBankFile(path));
+}
+
+void GameRules::EnableVariants()
+{
+    setAllVariantsEnabled(view_, true);
+}
+
+void GameRules::DisableVariants()
+{
+    setAllVariantsEnabled(view_, false);
+}
+
+void GameRules::PassTurn()
+{
+    // Flip what the screen shows rather than set it for a named player.
+    view_.setMoveLabelVisible(1, !view_.moveLabelVisible(1));
+    view_.setMoveLabelVisible(2, !view_.moveLabelVisible(2));
+    view_.setBoardEnabled(1, !view_.boardEnabled(1));
+    view_.setBoardEnabled(2, !view_.boardEnabled(2));
+    clearQuestion(view_);
+}
+
+void GameRules::shoot(int cell)
+{
+    if (!isCellNumber(cell))
+        throw std::out_of_range("cell number out of 1..200");
+
+    state_.CurrentCell = static_cast<std::uint8_t>(cell);
+    EnableVariants();
+
+    auto& free = state_.CellFree[static_cast<std::size_t>(cell)];
+    if (free == 0 || state_.GameOn == 0)
+        return;
+    free = 0;
+
+    const CellAddress where = cellAddress(cell);
+    const BoardGrid& grid = where.board == 1 ? state_.Board1 : state_.Board2;
+    const std::int32_t value = grid.at(where.row, where.column);
+
+    MediaFailures failures;
+    if (value > 0) {
+        state_.AnswerPending = 1;
+        auto& left = where.board == 1 ? state_.ShipCellsLeft1 : state_.ShipCellsLeft2;
+        --left;
+        if (left == 0) {
+            state_.GameOn = 0;
+            view_.setAgainVisible(true);
+            view_.showStatistics(statistics());
+        }
+        failures.attempt([&] { view_.showCellPicture(cell, kShipPicture); });
+        failures.attempt([&] { view_.playSound(kHitSound); });
+        state_.CurrentQuestion = static_cast<std::uint8_t>(value);
+        const auto& question = state_.QuestionBank[value];
+        view_.setQuestionLine(question.QuestionText);
+        view_.setVariantCaption(1, question.Variant1);
+        view_.setVariantCaption(2, question.Variant2);
+        view_.setVariantCaption(3, question.Variant3);
+    } else {
+        failures.attempt([&] { view_.showCellPicture(cell, kWaterPicture); });
+        PassTurn();
+        failures.attempt([&] { view_.playSound(kMissSound); });
+    }
+    failures.reportTo(view_);
+}
+
+void GameRules::btnBombClick()
+{
+    // Question 0 names nothing in the bank: nothing to judge.
+    const int question = state_.CurrentQuestion;
+    if (state_.AnswerPending == 0 || question < 1 || question > qb::kQuestionCount)
+        return;
+
+    state_.AnswerPending = 0;
+    DisableVariants();
+
+    const int checked = view_.checkedVariant();
+    const int chosen = checked == 3 ? 3 : checked == 2 ? 2 : 1;
+    if (chosen != state_.QuestionBank[question].RightVariant) {
+        PassTurn();
+        return;
+    }
+
+    MediaFailures failures;
+    failures.attempt([&] { view_.playSound(kRightAnswerSound); });
+    // The side is the one whose board hides the question, not whose move it is.
+    if (question <= kLastQuestionOfBoard1) {
+        ++state_.Points1;
+        view_.setPointsCaption(1, pointsCaption(state_.Points1));
+    } else {
+        ++state_.Points2;
+        view_.setPointsCaption(2, pointsCaption(state_.Points2));
+    }
+    const int cell = state_.CurrentCell;
+    if (isCellNumber(cell))
+        failures.attempt([&] { view_.showCellPicture(cell, kAnsweredPicture); });
+    failures.reportTo(view_);
+}
+
+void GameRules::btnAgainClick()
+{
+    SetUpMatch();
+    view_.setPointsCaption(1, pointsCaption(state_.Points1));
+    view_.setPointsCaption(2, pointsCaption(state_.Points2));
+    view_.setMoveLabelVisible(1, true);
+    view_.setMoveLabelVisible(2, false);
+    view_.setBoardEnabled(1, true);
+    view_.setBoardEnabled(2, false);
+    clearQuestion(view_);
+
+    MediaFailures failures;
+    for (int cell = 1; cell <= kCellCount; ++cell)
+        failures.attempt([&] { view_.showCellPicture(cell, kFreePicture); });
+    view_.setAgainVisible(false);
+    failures.reportTo(view_);
+}
+
+Statistics GameRules::statistics() const
+{
+    Statistics figures;
+    figures.hits1 = kShipCellsPerBoard - state_.ShipCellsLeft1;
+    figures.hits2 = kShipCellsPerBoard - state_.ShipCellsLeft2;
+    figures.points1 = state_.Points1;
+    figures.points2 = state_.Points2;
+    return figures;
+}
+
+std::string GameRules::pointsCaption(int points)
+{
+    return "Набрано очков " + std::to_string(points);
+}
+
+} // namespace tarvella
