@@ -96,6 +96,13 @@ ReplacementFile::ReplacementFile(const std::string& target)
     struct stat old {};
     const bool replacing = ::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode);
 
+    // The rename would replace a read-only file without asking; refuse as
+    // writing into it would. No write bit at all counts even for root.
+    if (replacing && (old.st_mode & 0222) == 0)
+        fail(EACCES, target_);
+    if (replacing && ::access(target_.c_str(), W_OK) != 0)
+        fail(errno, target_);
+
     for (int attempt = 0; fd_ < 0; ++attempt) {
         tempPath_ = target_ + ".tmp-" + randomSuffix();
         fd_ = ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

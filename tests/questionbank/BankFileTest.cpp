@@ -1,0 +1,399 @@
+#include "BankFile.h"
+#include "FileError.h"
+#include "QuestionRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Bytes = std::vector<char>;
+
+qb::QuestionBank sampleBank()
+{
+    qb::QuestionBank bank;
+    for (int n = 1; n <= qb::kQuestionCount; ++n) {
+        const std::string number = std::to_string(n);
+        bank[n].QuestionText = "Вопрос №" + number + ": сколько будет " + number + " + 1?";
+        bank[n].Variant1 = "Ответ " + number + "а";
+        bank[n].Variant2 = n % 5 == 0 ? "" : "Ответ " + number + "б";
+        bank[n].Variant3 = "Ёжик " + number;
+        bank[n].RightVariant = n % 4;
+    }
+    bank[13].RightVariant = 257;
+    bank[14].RightVariant = -2;
+    return bank;
+}
+
+// The file a correct writer produces: record n at byte (n - 1) * 288.
+Bytes imageOf(const qb::QuestionBank& bank)
+{
+    Bytes bytes;
+    for (int n = 1; n <= qb::kQuestionCount; ++n) {
+        const auto record = qb::encodeRecord(bank[n]);
+        bytes.insert(bytes.end(), record.begin(), record.end());
+    }
+    return bytes;
+}
+
+void writeBytes(const fs::path& path, const Bytes& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(out.good()) << path;
+}
+
+Bytes readBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> namesIn(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+int fileErrorCode(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const qb::FileError& error) {
+        return error.code();
+    }
+    return 0;
+}
+
+unsigned modeOf(const fs::path& path)
+{
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 07777;
+}
+
+bool permissionBitsStopUs()
+{
+    return ::geteuid() != 0;
+}
+
+class BankFileTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "tarvella-bankfile-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+    }
+
+    void TearDown() override
+    {
+        // Give every entry back its write bit, or remove_all fails for a non-root user.
+        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
+        for (const auto& entry : fs::recursive_directory_iterator(folder_))
+            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(folder_);
+    }
+
+    fs::path file(const std::string& name) const { return folder_ / name; }
+
+    fs::path folder_;
+};
+
+TEST_F(BankFileTest, WholeBankSurvivesARoundTripInRecordOrder)
+{
+    const auto bank = sampleBank();
+    const auto path = file("bank.sb");
+    qb::writeBankFile(path, bank);
+
+    EXPECT_EQ(readBytes(path), imageOf(bank));
+    EXPECT_EQ(qb::readBankFile(path), bank);
+    EXPECT_EQ(namesIn(folder_), std::vector<std::string>{"bank.sb"});
+}
+
+TEST_F(BankFileTest, SaveReplacesALongerFileWhole)
+{
+    const auto path = file("bank.sb");
+    writeBytes(path, Bytes(20000, 'x'));
+    qb::writeBankFile(path, sampleBank());
+    EXPECT_EQ(fs::file_size(path), qb::kFileSize);
+    EXPECT_EQ(readBytes(path), imageOf(sampleBank()));
+}
+
+struct FileSize {
+    const char* name;
+    std::size_t size;
+    int error; // 0 when the bank loads
+};
+
+class BankFileSize : public BankFileTest, public testing::WithParamInterface<FileSize> {};
+
+// A file is taken whole or not at all: a short one leaves the caller's bank
+// as it was instead of mixing two banks.
+TEST_P(BankFileSize, LoadsFromTheFirst11520BytesOrChangesNothing)
+{
+    const auto& c = GetParam();
+    Bytes bytes = imageOf(sampleBank());
+    bytes.resize(c.size, '\xC9');
+    const auto path = file("bank.sb");
+    writeBytes(path, bytes);
+
+    qb::QuestionBank bank;
+    bank[1].QuestionText = "Старый вопрос";
+    bank[40].RightVariant = 2;
+    const qb::QuestionBank before = bank;
+
+    const int error = fileErrorCode([&] { bank = qb::readBankFile(path); });
+    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(bank, c.error == 0 ? sampleBank() : before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BankFileSize, testing::Values(
+    FileSize{"Exact", 11520, 0},
+    FileSize{"Longer", 11520 + 1000, 0},
+    FileSize{"ThirtyNineRecords", 11232, 100},
+    FileSize{"OneByteShort", 11519, 100},
+    FileSize{"OneRecordShort", 287, 100},
+    FileSize{"Empty", 0, 100}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BankFileTest, LengthByteOf200LoadsAsSeventyCharacters)
+{
+    Bytes bytes = imageOf(sampleBank());
+    const std::size_t record5 = 4 * qb::kRecordSize;
+    bytes[record5] = static_cast<char>(200);
+    std::fill_n(bytes.begin() + record5 + 1, qb::kTextCapacity, '\xDE'); // 'Ю'
+    const auto path = file("bank.sb");
+    writeBytes(path, bytes);
+
+    const auto bank = qb::readBankFile(path);
+    std::string seventy;
+    for (int i = 0; i < 70; ++i)
+        seventy += "Ю";
+    EXPECT_EQ(bank[5].QuestionText, seventy);
+    EXPECT_EQ(bank[5].Variant1, sampleBank()[5].Variant1);
+}
+
+TEST_F(BankFileTest, RightVariant257StaysWholeForTheEditorAndIsWrittenBack)
+{
+    const auto path = file("bank.sb");
+    qb::writeBankFile(path, sampleBank());
+    const auto bytesBefore = readBytes(path);
+    const std::size_t number13 = 12 * qb::kRecordSize + qb::kRightVariantOffset;
+    EXPECT_EQ(Bytes(bytesBefore.begin() + number13, bytesBefore.begin() + number13 + 4),
+              (Bytes{1, 1, 0, 0}));
+
+    const auto editorBank = qb::readBankFile(path);
+    EXPECT_EQ(editorBank[13].RightVariant, 257);
+    EXPECT_EQ(qb::toGameBank(editorBank)[13].RightVariant, 1);
+
+    const auto copy = file("copy.sb");
+    qb::writeBankFile(copy, editorBank);
+    EXPECT_EQ(readBytes(copy), bytesBefore);
+}
+
+TEST_F(BankFileTest, ReadOnlyFileLoads)
+{
+    const auto path = file("bank.sb");
+    qb::writeBankFile(path, sampleBank());
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(qb::readBankFile(path), sampleBank());
+}
+
+struct BadPath {
+    const char* name;
+    const char* relative; // inside the test's folder
+    int error;
+};
+
+class BankFileBadPath : public BankFileTest, public testing::WithParamInterface<BadPath> {
+protected:
+    void SetUp() override
+    {
+        BankFileTest::SetUp();
+        fs::create_directory(file("folder.sb"));
+        writeBytes(file("plain.sb"), imageOf(sampleBank()));
+    }
+};
+
+using BankFileBadReadPath = BankFileBadPath;
+using BankFileBadSavePath = BankFileBadPath;
+
+TEST_P(BankFileBadReadPath, FailsAtTheOpening)
+{
+    const auto& c = GetParam();
+    EXPECT_EQ(fileErrorCode([&] { qb::readBankFile(file(c.relative)); }), c.error);
+}
+
+TEST_P(BankFileBadSavePath, FailsAndLeavesNoTemporaryFile)
+{
+    const auto& c = GetParam();
+    const auto before = namesIn(folder_);
+    EXPECT_EQ(fileErrorCode([&] { qb::writeBankFile(file(c.relative), sampleBank()); }), c.error);
+    EXPECT_EQ(namesIn(folder_), before);
+    EXPECT_TRUE(fs::is_empty(file("folder.sb")));
+    EXPECT_EQ(readBytes(file("plain.sb")), imageOf(sampleBank()));
+}
+
+const auto badPathName = [](const auto& info) { return std::string(info.param.name); };
+
+INSTANTIATE_TEST_SUITE_P(Paths, BankFileBadReadPath, testing::Values(
+    BadPath{"MissingFile", "none.sb", 2},
+    BadPath{"MissingFolder", "none/bank.sb", 3},
+    BadPath{"MissingFolders", "none/deeper/bank.sb", 3},
+    BadPath{"FileAsFolder", "plain.sb/bank.sb", 3},
+    BadPath{"FolderInPlaceOfFile", "folder.sb", 5}),
+    badPathName);
+
+// A missing file is no error here: saving creates it.
+INSTANTIATE_TEST_SUITE_P(Paths, BankFileBadSavePath, testing::Values(
+    BadPath{"MissingFolder", "none/bank.sb", 3},
+    BadPath{"MissingFolders", "none/deeper/bank.sb", 3},
+    BadPath{"FileAsFolder", "plain.sb/bank.sb", 3},
+    BadPath{"FolderInPlaceOfFile", "folder.sb", 5}),
+    badPathName);
+
+TEST_F(BankFileTest, SaveIntoAFolderThatMayNotBeWrittenIsAccessDenied)
+{
+    fs::path target;
+    if (permissionBitsStopUs()) {
+        fs::create_directory(file("locked"));
+        fs::permissions(file("locked"), fs::perms::owner_read | fs::perms::owner_exec);
+        target = file("locked") / "bank.sb";
+    } else {
+        // Root ignores permission bits; sysfs refuses new files even to root.
+        if (!fs::is_directory("/sys/kernel"))
+            GTEST_SKIP() << "no sysfs to stand in for a locked folder";
+        target = "/sys/kernel/tarvella-bank.sb";
+    }
+    EXPECT_EQ(fileErrorCode([&] { qb::writeBankFile(target, sampleBank()); }), qb::FileError::AccessDenied);
+    EXPECT_FALSE(fs::exists(target));
+    if (permissionBitsStopUs()) {
+        EXPECT_TRUE(fs::is_empty(file("locked")));
+    }
+}
+
+TEST_F(BankFileTest, SaveOverAReadOnlyFileIsAccessDeniedAndKeepsIt)
+{
+    const auto path = file("bank.sb");
+    writeBytes(path, imageOf(sampleBank()));
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
+
+    EXPECT_EQ(fileErrorCode([&] { qb::writeBankFile(path, qb::QuestionBank{}); }), qb::FileError::AccessDenied);
+    EXPECT_EQ(readBytes(path), imageOf(sampleBank()));
+    EXPECT_EQ(namesIn(folder_), std::vector<std::string>{"bank.sb"});
+}
+
+// Lowers the process's file size limit, so that writes past it fail with
+// EFBIG instead of raising SIGXFSZ; restores both on scope exit.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit limited = old_;
+        limited.rlim_cur = bytes;
+        ok_ = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+    bool ok() const { return ok_; }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+    bool ok_ = false;
+};
+
+struct HalfWay {
+    const char* name;
+    rlim_t limit;
+};
+
+class BankFileFailedSave : public BankFileTest, public testing::WithParamInterface<HalfWay> {};
+
+TEST_P(BankFileFailedSave, LeavesTheOldFileByteForByteAndNoTemporaryFile)
+{
+    const auto path = file("bank.sb");
+    qb::QuestionBank old;
+    old[1].QuestionText = "Старый банк";
+    old[40].RightVariant = 3;
+    qb::writeBankFile(path, old);
+    const auto oldBytes = readBytes(path);
+
+    int error = 0;
+    {
+        FileSizeLimit limit(GetParam().limit);
+        ASSERT_TRUE(limit.ok());
+        error = fileErrorCode([&] { qb::writeBankFile(path, sampleBank()); });
+    }
+    EXPECT_EQ(error, qb::FileError::DiskFull);
+    EXPECT_EQ(readBytes(path), oldBytes);
+    EXPECT_EQ(namesIn(folder_), std::vector<std::string>{"bank.sb"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, BankFileFailedSave, testing::Values(
+    HalfWay{"InsideARecord", 5000},
+    HalfWay{"OnARecordBoundary", 20 * qb::kRecordSize},
+    HalfWay{"BeforeTheFirstByte", 0},
+    HalfWay{"OneByteShort", qb::kFileSize - 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class Umask {
+public:
+    explicit Umask(mode_t mask) : old_(::umask(mask)) {}
+    ~Umask() { ::umask(old_); }
+    Umask(const Umask&) = delete;
+    Umask& operator=(const Umask&) = delete;
+
+private:
+    mode_t old_;
+};
+
+TEST_F(BankFileTest, NewFileGetsTheUsualModeAndAReplacedFileKeepsItsOwn)
+{
+    {
+        Umask mask(022);
+        qb::writeBankFile(file("new.sb"), sampleBank());
+    }
+    EXPECT_EQ(modeOf(file("new.sb")), 0644u);
+    {
+        Umask mask(077);
+        qb::writeBankFile(file("private.sb"), sampleBank());
+    }
+    EXPECT_EQ(modeOf(file("private.sb")), 0600u);
+
+    writeBytes(file("kept.sb"), {});
+    fs::permissions(file("kept.sb"), static_cast<fs::perms>(0640));
+    {
+        Umask mask(0);
+        qb::writeBankFile(file("kept.sb"), sampleBank());
+    }
+    EXPECT_EQ(modeOf(file("kept.sb")), 0640u);
+}
+
+} // namespace
