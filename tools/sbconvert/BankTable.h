@@ -1,0 +1,50 @@
+#pragma once
+
+#include "QuestionBank.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A question bank as a plain UTF-8 table, as a spreadsheet saves it: one line
+// per question, five tab-separated columns — the question, variants 1, 2 and
+// 3, and the number of the right variant.
+namespace sbtable {
+
+enum class Fault {
+    NotUtf8,       // bytes that are not UTF-8 (a table saved as UTF-16 or in 1251)
+    ColumnCount,   // not five columns
+    EmptyText,     // a question or a variant left empty
+    NotInCp1251,   // a character that code page 1251 cannot hold
+    TooLong,       // more than 70 bytes in code page 1251
+    RightVariant,  // the right variant is not 1, 2 or 3
+    QuestionCount, // not exactly 40 questions
+};
+
+struct Problem {
+    int line = 0; // line of the table, from 1; 0 when it is about the whole table
+    Fault fault = Fault::ColumnCount;
+    std::string message; // for the teacher, in Russian, naming the line
+};
+
+struct ParsedTable {
+    qb::QuestionBank bank;
+    std::vector<Problem> problems; // every fault found, in the order of the lines
+
+    bool ok() const { return problems.empty(); }
+};
+
+// Reads a whole table. A UTF-8 byte order mark, a CR before each line end and
+// blank lines are ignored. A field in double quotes (doubled inside) is taken
+// as spreadsheets write it. The bank is usable only when ok().
+ParsedTable parseBankTable(std::string_view text);
+
+// Writes a bank as such a table, quoting fields that hold quotes, tabs or
+// line breaks, so that parseBankTable gives the same texts back.
+std::string formatBankTable(const qb::QuestionBank& bank);
+
+// "1 — 7/7, 2 — 7/6, 3 — 6/7": how many questions of 1..20 and of 21..40
+// have each right variant, as the editor's counters show it.
+std::string rightVariantSummary(const qb::QuestionBank& bank);
+
+} // namespace sbtable
