@@ -1,10 +1,23 @@
+#include "ErrorBox.h"
+#include "FileDialogs.h"
+#include "QuestionEditor.h"
+#include "Unit1.h"
+#include "UrlOpener.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QWidget window;
-    window.show();
-    return app.exec();
+    QApplication::setApplicationName(QString::fromLatin1(editor::kApplicationTitle));
+
+    editor::QtFileDialogs dialogs;
+    editor::MessageErrorBox errors;
+    editor::DesktopUrlOpener urls;
+
+    TfrmMain frmMain(dialogs, errors, urls);
+    TfrmAbout frmAbout(urls, &frmMain);
+    frmMain.setAboutWindow(&frmAbout);
+    frmMain.show();
+    return QApplication::exec();
 }

@@ -1,0 +1,65 @@
+#include "EditorStore.h"
+
+#include <algorithm>
+
+namespace editor {
+
+void EditorStore::CommitQuestion(const ScreenQuestion& screen)
+{
+    qb::Question& question = QuestionBank[CurrentNumber];
+    question.QuestionText = screen.QuestionText;
+    question.Variant1 = screen.Variant1;
+    question.Variant2 = screen.Variant2;
+    question.Variant3 = screen.Variant3;
+    if (screen.CheckedVariant >= 1 && screen.CheckedVariant <= 3)
+        question.RightVariant = screen.CheckedVariant;
+}
+
+int EditorStore::RadioToCheck() const
+{
+    const std::int32_t right = Current().RightVariant;
+    return right >= 1 && right <= 3 ? right : 0;
+}
+
+void EditorStore::NextQuestion()
+{
+    CurrentNumber = std::min(CurrentNumber + 1, qb::kQuestionCount);
+}
+
+void EditorStore::PreviousQuestion()
+{
+    CurrentNumber = std::max(CurrentNumber - 1, 1);
+}
+
+void EditorStore::UpdateCounters()
+{
+    VariantCounters = {};
+    for (int number = 1; number <= qb::kQuestionCount; ++number) {
+        const std::int32_t right = QuestionBank[number].RightVariant;
+        if (right >= 1 && right <= 3)
+            ++VariantCounters[right - 1][number <= qb::kQuestionCount / 2 ? 0 : 1];
+    }
+}
+
+std::string EditorStore::CounterText(int variant) const
+{
+    const auto& counts = VariantCounters.at(static_cast<std::size_t>(variant - 1));
+    return std::to_string(counts[0]) + "/" + std::to_string(counts[1]);
+}
+
+void EditorStore::ClearCurrentQuestion()
+{
+    qb::Question& question = QuestionBank[CurrentNumber];
+    const std::int32_t right = question.RightVariant;
+    question = qb::Question{};
+    question.RightVariant = right;
+}
+
+void EditorStore::ClearAllQuestions()
+{
+    QuestionBank = qb::QuestionBank{};
+    CurrentNumber = 1;
+    VariantCounters = {};
+}
+
+} // namespace editor

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace editor {
+
+// The application's title: its error boxes carry it as their caption.
+inline constexpr const char* kApplicationTitle = "Tarvellaeditor";
+
+// Where a failed command is reported; tests record instead of showing a box.
+class ErrorBox {
+public:
+    virtual ~ErrorBox() = default;
+    virtual void showError(QWidget* parent, const QString& caption, const QString& text) = 0;
+};
+
+// An error icon, the text and OK.
+class MessageErrorBox final : public ErrorBox {
+public:
+    void showError(QWidget* parent, const QString& caption, const QString& text) override;
+};
+
+} // namespace editor

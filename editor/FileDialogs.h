@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QFileDialog;
+class QWidget;
+
+namespace editor {
+
+inline constexpr const char* kBankFilter = "Вопросы (*.sb)";
+inline constexpr const char* kBankSuffix = "sb";
+inline constexpr const char* kSaveDialogTitle = "Сохранение файла вопросов";
+
+// Where the main window asks for a file name; tests put their own answers here.
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    // The chosen path, or nothing when the user cancels.
+    virtual std::optional<QString> openFileName(QWidget* parent, const QString& initialFolder) = 0;
+    virtual std::optional<QString> saveFileName(QWidget* parent) = 0;
+};
+
+// The real dialogs. Neither touches the process's working folder.
+class QtFileDialogs final : public FileDialogs {
+public:
+    std::optional<QString> openFileName(QWidget* parent, const QString& initialFolder) override;
+    std::optional<QString> saveFileName(QWidget* parent) override;
+};
+
+// Built apart from showing so their settings can be checked.
+// The open dialog takes a typed name of a missing file; opening it then
+// reports "File not found". The save dialog overwrites without asking.
+std::unique_ptr<QFileDialog> makeOpenDialog(QWidget* parent, const QString& initialFolder);
+std::unique_ptr<QFileDialog> makeSaveDialog(QWidget* parent);
+
+} // namespace editor

@@ -1,0 +1,383 @@
+#include "QuestionEditor.h"
+
+#include "BankFile.h"
+#include "EditorFonts.h"
+#include "EditorResources.h"
+#include "ErrorBox.h"
+#include "FileDialogs.h"
+#include "PathNames.h"
+#include "Unit1.h"
+#include "UrlOpener.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QIcon>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QToolButton>
+#include <QUrl>
+
+#include <exception>
+
+namespace {
+
+constexpr int kClientWidth = 604;
+constexpr int kClientHeight = 230;
+constexpr int kNumberLabelWidth = 12;
+constexpr int kMenuIconSize = 32;
+const char* const kHelpFile = "Help.html";
+
+template <typename Widget>
+Widget* place(QWidget* parent, const char* name, QRect geometry)
+{
+    auto* widget = new Widget(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QString fromStd(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+std::string toStd(const QString& text)
+{
+    return text.toStdString();
+}
+
+QToolButton* arrowButton(QWidget* parent, const char* name, QRect geometry, const QString& picture)
+{
+    auto* button = place<QToolButton>(parent, name, geometry);
+    const QIcon icon(picture);
+    // The picture at its own size, as far as the button's face leaves room.
+    const QSize room = geometry.size() - QSize(4, 4);
+    QSize pictureSize = icon.availableSizes().value(0, room);
+    button->setIcon(icon);
+    button->setIconSize(pictureSize.boundedTo(room));
+    button->setAutoRaise(false);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(editor::FileDialogs& dialogs, editor::ErrorBox& errors, editor::UrlOpener& urls,
+                   QWidget* parent)
+    : QMainWindow(parent), dialogs_(dialogs), errors_(errors), urls_(urls)
+{
+    editor::initEditorResources();
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(editor::editorFont(editor::kDefaultPixelSize));
+    setWindowIcon(QIcon(QStringLiteral(":/editor/briefcase.png")));
+    setWindowTitle(fromStd(store_.TitleText));
+
+    buildControls();
+    buildMenu();
+
+    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    FormCreate();
+}
+
+void TfrmMain::buildControls()
+{
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("frmMainClient"));
+    client->setFixedSize(kClientWidth, kClientHeight);
+    setCentralWidget(client);
+
+    Label1 = place<QLabel>(client, "Label1", {8, 8, 141, 24});
+    Label1->setText(QStringLiteral("Вопрос номер"));
+    editor::applyFontA(Label1);
+
+    lblNumber = place<QLabel>(client, "lblNumber", {152, 8, kNumberLabelWidth, 24});
+    editor::applyFontA(lblNumber);
+    setNumberText(QStringLiteral("1"));
+
+    sbtnLeft = arrowButton(client, "sbtnLeft", {192, 8, 33, 25}, QStringLiteral(":/editor/arrow-left.png"));
+    // Shown although the original kept it switched off: a teacher finds it useful.
+    sbtnLeft->setToolTip(QStringLiteral("Предыдущий вопрос"));
+    sbtnRight = arrowButton(client, "sbtnRight", {232, 8, 33, 25}, QStringLiteral(":/editor/arrow-right.png"));
+    sbtnRight->setToolTip(QStringLiteral("Следующий вопрос"));
+
+    Gb = place<QGroupBox>(client, "Gb", {8, 40, 593, 185});
+    Gb->setTitle(QStringLiteral(" Сформулируйте вопрос, варианты ответов и правильный вариант "));
+
+    EditQuestion = place<QLineEdit>(Gb, "EditQuestion", {8, 24, 577, 33});
+    editor::applyFontA(EditQuestion);
+    EditQuestion->setToolTip(QStringLiteral("Введите сюда вопрос"));
+
+    variantGroup_ = new QButtonGroup(this);
+    QRadioButton** radios[] = {&rb1, &rb2, &rb3};
+    QLineEdit** edits[] = {&Editv1, &Editv2, &Editv3};
+    QLabel** counters[] = {&lblS1, &lblS2, &lblS3};
+    for (int row = 0; row < 3; ++row) {
+        const int variant = row + 1;
+        const int top = 64 + 40 * row;
+        const QByteArray number = QByteArray::number(variant);
+
+        QRadioButton* radio = place<QRadioButton>(Gb, ("rb" + number).constData(), {8, top + 8, 73, 17});
+        radio->setText(QStringLiteral("Вариант %1").arg(variant));
+        radio->setToolTip(QStringLiteral("Выбор варианта"));
+        variantGroup_->addButton(radio, variant);
+        *radios[row] = radio;
+
+        QLineEdit* edit = place<QLineEdit>(Gb, ("Editv" + number).constData(), {88, top, 209, 33});
+        editor::applyFontB(edit);
+        edit->setToolTip(QStringLiteral("Введите сюда варинат ответа"));
+        *edits[row] = edit;
+
+        QLabel* counter = place<QLabel>(Gb, ("lblS" + number).constData(), {304, top, 29, 24});
+        counter->setText(QStringLiteral("0/0"));
+        editor::applyFontA(counter);
+        counter->setToolTip(QStringLiteral("Счетчик выбранных вариантов"));
+        *counters[row] = counter;
+    }
+
+    Button2 = place<QPushButton>(Gb, "Button2", {336, 64, 249, 33});
+    Button2->setText(QStringLiteral("Очистить текущий вопрос"));
+    editor::applyFontC(Button2);
+    // The text the window itself carries as its hint; of all controls only
+    // this button shows it.
+    Button2->setToolTip(QStringLiteral("Очищает все поля текущего вопроса"));
+
+    Button3 = place<QPushButton>(Gb, "Button3", {336, 104, 249, 33});
+    Button3->setText(QStringLiteral("Очистить все вопросы"));
+    editor::applyFontC(Button3);
+    Button3->setToolTip(QStringLiteral("Очищает все вопросы"));
+
+    QWidget* tabOrder[] = {EditQuestion, rb1, rb2, rb3, Editv1, Editv2, Editv3, Button2, Button3};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    connect(sbtnRight, &QToolButton::clicked, this, &TfrmMain::sbtnRightClick);
+    connect(sbtnLeft, &QToolButton::clicked, this, &TfrmMain::sbtnLeftClick);
+    connect(Button2, &QPushButton::clicked, this, &TfrmMain::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TfrmMain::Button3Click);
+}
+
+void TfrmMain::buildMenu()
+{
+    QMenuBar* MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    // The menu pictures are drawn at 32 x 32, larger than the style's usual icons.
+    const QString bigIcons = QStringLiteral("QMenu { icon-size: %1px; }").arg(kMenuIconSize);
+
+    auto addItem = [this](QMenu* menu, const char* name, const QString& text, QKeySequence shortcut,
+                          const QString& picture, void (TfrmMain::*handler)()) {
+        QAction* action = menu->addAction(QIcon(picture), text);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(shortcut);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+
+    mnuFile = MainMenu1->addMenu(QStringLiteral("Файл"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuFile->setStyleSheet(bigIcons);
+    mnuOpen = addItem(mnuFile, "mnuOpen", QStringLiteral("Открыть"), QKeySequence(Qt::CTRL | Qt::Key_O),
+                      QStringLiteral(":/editor/menu-open.png"), &TfrmMain::mnuOpenClick);
+    mnuSave = addItem(mnuFile, "mnuSave", QStringLiteral("Сохранить"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                      QStringLiteral(":/editor/menu-save.png"), &TfrmMain::mnuSaveClick);
+    mnuExit = addItem(mnuFile, "mnuExit", QStringLiteral("Выход"),
+                      QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X), QStringLiteral(":/editor/menu-exit.png"),
+                      &TfrmMain::mnuExitClick);
+
+    mnuHelp = MainMenu1->addMenu(QStringLiteral("Справка"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHelp->setStyleSheet(bigIcons);
+    mnuHelpF1 = addItem(mnuHelp, "mnuHelpF1", QStringLiteral("Помощь"), QKeySequence(Qt::Key_F1),
+                        QStringLiteral(":/editor/menu-help.png"), &TfrmMain::mnuHelpF1Click);
+    mnuAbout = addItem(mnuHelp, "mnuAbout", QStringLiteral("О программе"), QKeySequence(Qt::CTRL | Qt::Key_F1),
+                       QStringLiteral(":/editor/menu-info.png"), &TfrmMain::mnuAboutClick);
+}
+
+void TfrmMain::FormCreate()
+{
+    store_.CurrentNumber = 1;
+    store_.VariantCounters = {};
+    store_.TitleText = editor::kTitleText;
+    openDialogFolder_ = fromStd(editor::PathFolder(toStd(QCoreApplication::applicationFilePath())));
+}
+
+void TfrmMain::setAboutWindow(TfrmAbout* about)
+{
+    about_ = about;
+}
+
+template <typename Command> void TfrmMain::runCommand(Command&& command)
+{
+    try {
+        command();
+    } catch (const std::exception& error) {
+        errors_.showError(this, QString::fromLatin1(editor::kApplicationTitle),
+                          QString::fromStdString(error.what()) + QLatin1Char('.'));
+    }
+}
+
+void TfrmMain::CommitQuestion()
+{
+    editor::ScreenQuestion screen;
+    screen.QuestionText = toStd(EditQuestion->text());
+    screen.Variant1 = toStd(Editv1->text());
+    screen.Variant2 = toStd(Editv2->text());
+    screen.Variant3 = toStd(Editv3->text());
+    screen.CheckedVariant = std::max(variantGroup_->checkedId(), 0);
+    store_.CommitQuestion(screen);
+}
+
+void TfrmMain::ShowQuestion()
+{
+    const qb::Question& question = store_.Current();
+    setNumberText(QString::number(store_.CurrentNumber));
+    EditQuestion->setText(fromStd(question.QuestionText));
+    Editv1->setText(fromStd(question.Variant1));
+    Editv2->setText(fromStd(question.Variant2));
+    Editv3->setText(fromStd(question.Variant3));
+    // Any other number leaves the check of the question shown before.
+    if (const int radio = store_.RadioToCheck(); radio != 0)
+        variantGroup_->button(radio)->setChecked(true);
+}
+
+void TfrmMain::UpdateCounters()
+{
+    store_.UpdateCounters();
+    lblS1->setText(fromStd(store_.CounterText(1)));
+    lblS2->setText(fromStd(store_.CounterText(2)));
+    lblS3->setText(fromStd(store_.CounterText(3)));
+}
+
+void TfrmMain::sbtnRightClick()
+{
+    CommitQuestion();
+    store_.NextQuestion();
+    ShowQuestion();
+    UpdateCounters();
+}
+
+void TfrmMain::sbtnLeftClick()
+{
+    CommitQuestion();
+    store_.PreviousQuestion();
+    ShowQuestion();
+    UpdateCounters();
+}
+
+void TfrmMain::Button2Click()
+{
+    store_.ClearCurrentQuestion();
+    uncheckVariants();
+    const qb::Question& question = store_.Current();
+    EditQuestion->setText(fromStd(question.QuestionText));
+    Editv1->setText(fromStd(question.Variant1));
+    Editv2->setText(fromStd(question.Variant2));
+    Editv3->setText(fromStd(question.Variant3));
+    UpdateCounters();
+}
+
+void TfrmMain::Button3Click()
+{
+    store_.ClearAllQuestions();
+    const qb::Question& question = store_.Current();
+    EditQuestion->setText(fromStd(question.QuestionText));
+    Editv1->setText(fromStd(question.Variant1));
+    Editv2->setText(fromStd(question.Variant2));
+    Editv3->setText(fromStd(question.Variant3));
+    uncheckVariants();
+    setNumberText(QStringLiteral("1"));
+    setWindowTitle(fromStd(store_.TitleText));
+    UpdateCounters();
+}
+
+void TfrmMain::mnuOpenClick()
+{
+    runCommand([this] {
+        ReadQuestionFile();
+        UpdateCounters();
+    });
+}
+
+void TfrmMain::mnuSaveClick()
+{
+    runCommand([this] {
+        // What is on screen goes into the file too, not only what a move stored.
+        CommitQuestion();
+        UpdateCounters();
+        WriteQuestionFile();
+    });
+}
+
+void TfrmMain::mnuExitClick()
+{
+    QApplication::quit();
+}
+
+void TfrmMain::mnuHelpF1Click()
+{
+    // The working folder is where the program was started; the file dialogs
+    // leave it alone, so the help page is always found at the same place.
+    urls_.openUrl(QUrl::fromLocalFile(QDir::current().absoluteFilePath(QString::fromLatin1(kHelpFile))));
+}
+
+void TfrmMain::mnuAboutClick()
+{
+    if (about_ != nullptr)
+        about_->showOver(this);
+}
+
+void TfrmMain::ReadQuestionFile()
+{
+    if (const std::optional<QString> path = dialogs_.openFileName(this, openDialogFolder_)) {
+        // All or nothing: a failure leaves the store, the caption and the screen as they were.
+        store_.QuestionBank = qb::readBankFile(QFile::encodeName(*path).toStdString());
+        showFileCaption(*path);
+    }
+    store_.CurrentNumber = 1;
+    ShowQuestion();
+}
+
+void TfrmMain::WriteQuestionFile()
+{
+    const std::optional<QString> path = dialogs_.saveFileName(this);
+    if (!path)
+        return;
+    qb::writeBankFile(QFile::encodeName(*path).toStdString(), store_.QuestionBank);
+    showFileCaption(*path);
+}
+
+void TfrmMain::showFileCaption(const QString& path)
+{
+    setWindowTitle(fromStd(editor::PathFileName(toStd(path))) + QStringLiteral(" - ") + fromStd(store_.TitleText));
+}
+
+void TfrmMain::setNumberText(const QString& text)
+{
+    lblNumber->setText(text);
+    // The label grows with its number, never below its designed width.
+    lblNumber->resize(std::max(kNumberLabelWidth, lblNumber->fontMetrics().horizontalAdvance(text)),
+                      lblNumber->height());
+}
+
+void TfrmMain::uncheckVariants()
+{
+    // An exclusive group refuses to uncheck its checked button.
+    variantGroup_->setExclusive(false);
+    for (QAbstractButton* radio : variantGroup_->buttons())
+        radio->setChecked(false);
+    variantGroup_->setExclusive(true);
+}

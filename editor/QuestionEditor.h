@@ -1,0 +1,106 @@
+#pragma once
+
+#include "EditorStore.h"
+
+#include <QMainWindow>
+#include <QString>
+
+class QAction;
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+class TfrmAbout;
+
+namespace editor {
+class ErrorBox;
+class FileDialogs;
+class UrlOpener;
+} // namespace editor
+
+// The editor's main window: one question of the bank at a time, the menu of
+// file commands, help and the About window. The edit fields and radio
+// buttons are a view of the question at CurrentNumber; the store takes them
+// on a move, and before a save.
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    TfrmMain(editor::FileDialogs& dialogs, editor::ErrorBox& errors, editor::UrlOpener& urls,
+             QWidget* parent = nullptr);
+
+    // The About window is created after this one; "О программе" shows it.
+    void setAboutWindow(TfrmAbout* about);
+
+    const editor::EditorStore& store() const { return store_; }
+    // Where the open dialog starts: the program's own folder.
+    const QString& openDialogFolder() const { return openDialogFolder_; }
+
+    void CommitQuestion();
+    void ShowQuestion();
+    void UpdateCounters();
+
+private slots:
+    void sbtnRightClick();
+    void sbtnLeftClick();
+    void Button2Click();
+    void Button3Click();
+    void mnuOpenClick();
+    void mnuSaveClick();
+    void mnuExitClick();
+    void mnuHelpF1Click();
+    void mnuAboutClick();
+
+private:
+    void buildControls();
+    void buildMenu();
+    void FormCreate();
+    void ReadQuestionFile();
+    void WriteQuestionFile();
+    void showFileCaption(const QString& path);
+    void setNumberText(const QString& text);
+    void uncheckVariants();
+    // Runs a command; a failure ends it where it happened and is shown in an
+    // error box, the steps before it stay done.
+    template <typename Command> void runCommand(Command&& command);
+
+    editor::FileDialogs& dialogs_;
+    editor::ErrorBox& errors_;
+    editor::UrlOpener& urls_;
+    TfrmAbout* about_ = nullptr;
+
+    editor::EditorStore store_;
+    QString openDialogFolder_;
+
+    QLabel* Label1 = nullptr;
+    QLabel* lblNumber = nullptr;
+    QToolButton* sbtnLeft = nullptr;
+    QToolButton* sbtnRight = nullptr;
+    QGroupBox* Gb = nullptr;
+    QLineEdit* EditQuestion = nullptr;
+    QRadioButton* rb1 = nullptr;
+    QRadioButton* rb2 = nullptr;
+    QRadioButton* rb3 = nullptr;
+    QButtonGroup* variantGroup_ = nullptr;
+    QLineEdit* Editv1 = nullptr;
+    QLineEdit* Editv2 = nullptr;
+    QLineEdit* Editv3 = nullptr;
+    QLabel* lblS1 = nullptr;
+    QLabel* lblS2 = nullptr;
+    QLabel* lblS3 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+
+    QMenu* mnuFile = nullptr;
+    QAction* mnuOpen = nullptr;
+    QAction* mnuSave = nullptr;
+    QAction* mnuExit = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuHelpF1 = nullptr;
+    QAction* mnuAbout = nullptr;
+};

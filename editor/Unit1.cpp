@@ -1,0 +1,106 @@
+#include "Unit1.h"
+
+#include "AboutSettings.h"
+#include "EditorFonts.h"
+#include "EditorResources.h"
+#include "LinkLabel.h"
+#include "UrlOpener.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+
+namespace {
+
+constexpr int kClientWidth = 533;
+constexpr int kClientHeight = 166;
+
+// Credit texts come from the build settings and may be longer than the
+// designed width: such a label widens to its text, never narrows.
+enum class Weight { Regular, Bold };
+
+template <typename Label>
+Label* creditLabel(QWidget* parent, const char* name, QRect geometry, const char* text,
+                   Weight weight = Weight::Regular)
+{
+    auto* label = new Label(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    if (weight == Weight::Bold) {
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
+    }
+    label->setText(QString::fromUtf8(text));
+    label->setGeometry(geometry);
+    const int needed = label->fontMetrics().horizontalAdvance(label->text());
+    if (needed > geometry.width())
+        label->resize(needed, geometry.height());
+    return label;
+}
+
+} // namespace
+
+TfrmAbout::TfrmAbout(editor::UrlOpener& urls, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
+      urls_(urls)
+{
+    namespace about = editor::about;
+    editor::initEditorResources();
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("О программе"));
+    setWindowIcon(QIcon(QStringLiteral(":/editor/briefcase.png")));
+    setFont(editor::editorFont(editor::kDefaultPixelSize));
+    setFixedSize(kClientWidth, kClientHeight);
+
+    Label1 = creditLabel<QLabel>(this, "Label1", {8, 8, 518, 13},
+                                 "Игра \"Тарвелла\" и редактор вопросов для игры разработаны для проведения "
+                                 "предметных декад.");
+    Label2 = creditLabel<QLabel>(this, "Label2", {8, 32, 95, 13}, about::kIdeaHeading);
+    Label3 = creditLabel<QLabel>(this, "Label3", {40, 48, 174, 13}, about::kIdeaName, Weight::Bold);
+    Label4 = creditLabel<QLabel>(this, "Label4", {40, 64, 284, 13}, about::kIdeaPost);
+    Label9 = creditLabel<LinkLabel>(this, "Label9", {328, 64, 115, 13}, about::kSchoolName);
+    Label5 = creditLabel<QLabel>(this, "Label5", {8, 88, 92, 13}, about::kAuthorHeading);
+    Label6 = creditLabel<LinkLabel>(this, "Label6", {40, 104, 214, 13}, about::kAuthorName, Weight::Bold);
+    Label7 = creditLabel<QLabel>(this, "Label7", {40, 120, 223, 13}, about::kAuthorPost);
+    Label10 = creditLabel<LinkLabel>(this, "Label10", {272, 120, 115, 13}, about::kSchoolName);
+    Label8 = creditLabel<QLabel>(this, "Label8", {8, 144, 80, 13}, about::kPlaceAndYear);
+
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(440, 136, 75, 25);
+
+    connect(Button1, &QPushButton::clicked, this, &TfrmAbout::Button1Click);
+    connect(Label6, &LinkLabel::clicked, this, &TfrmAbout::Label6Click);
+    connect(Label9, &LinkLabel::clicked, this, &TfrmAbout::Label9Click);
+    connect(Label10, &LinkLabel::clicked, this, &TfrmAbout::Label10Click);
+}
+
+void TfrmAbout::showOver(const QWidget* mainWindow)
+{
+    if (isVisible())
+        return;
+    if (mainWindow != nullptr)
+        move(mainWindow->frameGeometry().center() - rect().center());
+    show();
+}
+
+void TfrmAbout::Button1Click()
+{
+    hide();
+}
+
+void TfrmAbout::Label6Click()
+{
+    urls_.openUrl(QUrl(QString::fromUtf8(editor::about::kAuthorUrl)));
+}
+
+void TfrmAbout::Label9Click()
+{
+    urls_.openUrl(QUrl(QString::fromUtf8(editor::about::kSchoolUrl)));
+}
+
+void TfrmAbout::Label10Click()
+{
+    urls_.openUrl(QUrl(QString::fromUtf8(editor::about::kSchoolUrl)));
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QWidget>
+
+class LinkLabel;
+class QLabel;
+class QPushButton;
+
+namespace editor {
+class UrlOpener;
+}
+
+// The About window: what the programs are for and who made them. Created
+// hidden once; "OK" hides it again, nothing else closes it.
+class TfrmAbout : public QWidget {
+    Q_OBJECT
+
+public:
+    TfrmAbout(editor::UrlOpener& urls, QWidget* parent = nullptr);
+
+    // Shows the window centred over the given one; when it is already shown
+    // nothing changes.
+    void showOver(const QWidget* mainWindow);
+
+private slots:
+    void Button1Click();
+    void Label6Click();
+    void Label9Click();
+    void Label10Click();
+
+private:
+    editor::UrlOpener& urls_;
+
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    LinkLabel* Label9 = nullptr;
+    QLabel* Label5 = nullptr;
+    LinkLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    LinkLabel* Label10 = nullptr;
+    QLabel* Label8 = nullptr;
+    QPushButton* Button1 = nullptr;
+};

@@ -1,0 +1,189 @@
+#pragma once
+
+// The editor's two windows built as main() builds them, with the file
+// dialogs, the error box and the desktop's URL handler replaced by fakes.
+
+#include "ErrorBox.h"
+#include "FileDialogs.h"
+#include "QuestionEditor.h"
+#include "Unit1.h"
+#include "UrlOpener.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace editortest {
+
+// Answers the dialogs from queues the test fills; an unexpected dialog is a failure.
+class FakeFileDialogs final : public editor::FileDialogs {
+public:
+    std::deque<std::optional<QString>> openAnswers;
+    std::deque<std::optional<QString>> saveAnswers;
+    std::vector<QString> openFolders;
+    int saveDialogs = 0;
+
+    std::optional<QString> openFileName(QWidget*, const QString& initialFolder) override
+    {
+        openFolders.push_back(initialFolder);
+        return next(openAnswers, "open");
+    }
+    std::optional<QString> saveFileName(QWidget*) override
+    {
+        ++saveDialogs;
+        return next(saveAnswers, "save");
+    }
+
+private:
+    static std::optional<QString> next(std::deque<std::optional<QString>>& answers, const char* which)
+    {
+        if (answers.empty()) {
+            ADD_FAILURE() << "unexpected " << which << " dialog";
+            return std::nullopt;
+        }
+        std::optional<QString> answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+struct ShownError {
+    QString caption;
+    QString text;
+    bool operator==(const ShownError&) const = default;
+};
+
+inline void PrintTo(const ShownError& error, std::ostream* out)
+{
+    *out << '"' << error.caption.toStdString() << "\": \"" << error.text.toStdString() << '"';
+}
+
+class RecordingErrorBox final : public editor::ErrorBox {
+public:
+    std::vector<ShownError> shown;
+    void showError(QWidget*, const QString& caption, const QString& text) override
+    {
+        shown.push_back({caption, text});
+    }
+};
+
+class RecordingUrlOpener final : public editor::UrlOpener {
+public:
+    std::vector<QUrl> opened;
+    void openUrl(const QUrl& url) override { opened.push_back(url); }
+};
+
+// What the window shows of the question on screen, read back from its controls.
+struct Screen {
+    QString number;
+    QString question;
+    QString variant1;
+    QString variant2;
+    QString variant3;
+    int checked = 0;
+    bool operator==(const Screen&) const = default;
+};
+
+inline void PrintTo(const Screen& s, std::ostream* out)
+{
+    *out << "#" << s.number.toStdString() << " [" << s.question.toStdString() << "] ["
+         << s.variant1.toStdString() << "] [" << s.variant2.toStdString() << "] [" << s.variant3.toStdString()
+         << "] checked " << s.checked;
+}
+
+class EditorWindowTest : public testing::Test {
+protected:
+    EditorWindowTest()
+    {
+        frmMain.setAboutWindow(&frmAbout);
+        frmMain.show();
+    }
+
+    template <typename T = QWidget>
+    T* control(const char* name)
+    {
+        T* found = frmMain.findChild<T*>(QString::fromLatin1(name));
+        if (found == nullptr)
+            ADD_FAILURE() << "no control " << name;
+        return found;
+    }
+
+    QAction* menuItem(const char* name) { return control<QAction>(name); }
+
+    void clickRight() { QTest::mouseClick(control<QToolButton>("sbtnRight"), Qt::LeftButton); }
+    void clickLeft() { QTest::mouseClick(control<QToolButton>("sbtnLeft"), Qt::LeftButton); }
+    void clearCurrent() { QTest::mouseClick(control<QAbstractButton>("Button2"), Qt::LeftButton); }
+    void clearAll() { QTest::mouseClick(control<QAbstractButton>("Button3"), Qt::LeftButton); }
+
+    // Types a question into the fields; checked 1..3 checks that radio button.
+    void type(const QString& question, const QString& v1, const QString& v2, const QString& v3, int checked = 0)
+    {
+        control<QLineEdit>("EditQuestion")->setText(question);
+        control<QLineEdit>("Editv1")->setText(v1);
+        control<QLineEdit>("Editv2")->setText(v2);
+        control<QLineEdit>("Editv3")->setText(v3);
+        if (checked != 0)
+            check(checked);
+    }
+
+    void check(int variant)
+    {
+        QTest::mouseClick(control<QRadioButton>(QByteArray("rb" + QByteArray::number(variant)).constData()),
+                          Qt::LeftButton);
+    }
+
+    int checkedVariant()
+    {
+        int checked = 0;
+        for (int v = 1; v <= 3; ++v) {
+            if (control<QRadioButton>(QByteArray("rb" + QByteArray::number(v)).constData())->isChecked()) {
+                EXPECT_EQ(checked, 0) << "two radio buttons checked";
+                checked = v;
+            }
+        }
+        return checked;
+    }
+
+    Screen screen()
+    {
+        return {control<QLabel>("lblNumber")->text(),   control<QLineEdit>("EditQuestion")->text(),
+                control<QLineEdit>("Editv1")->text(),   control<QLineEdit>("Editv2")->text(),
+                control<QLineEdit>("Editv3")->text(),   checkedVariant()};
+    }
+
+    std::array<QString, 3> counters()
+    {
+        return {control<QLabel>("lblS1")->text(), control<QLabel>("lblS2")->text(),
+                control<QLabel>("lblS3")->text()};
+    }
+
+    void goTo(int number)
+    {
+        while (frmMain.store().CurrentNumber < number)
+            clickRight();
+        while (frmMain.store().CurrentNumber > number)
+            clickLeft();
+    }
+
+    static QString title() { return QStringLiteral("Редактор вопросов для игры \"Тарвелла\""); }
+
+    FakeFileDialogs dialogs;
+    RecordingErrorBox errors;
+    RecordingUrlOpener urls;
+    TfrmMain frmMain{dialogs, errors, urls};
+    TfrmAbout frmAbout{urls, &frmMain};
+};
+
+} // namespace editortest
