@@ -274,6 +274,55 @@ private:
     std::vector<Problem>& problems_;
 };
 
+void appendUtf8(std::string& out, char32_t cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// Some spreadsheets save "Unicode text" as UTF-16 with a byte order mark;
+// such a table is taken as well. Nothing for a broken one.
+std::optional<std::string> utf16ToUtf8(std::string_view bytes, bool littleEndian)
+{
+    if (bytes.size() % 2 != 0)
+        return std::nullopt;
+    const auto unitAt = [&](std::size_t i) {
+        const auto first = static_cast<std::uint8_t>(bytes[i]);
+        const auto second = static_cast<std::uint8_t>(bytes[i + 1]);
+        return static_cast<char32_t>(littleEndian ? first | (second << 8) : (first << 8) | second);
+    };
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); i += 2) {
+        char32_t cp = unitAt(i);
+        if (cp >= 0xDC00 && cp <= 0xDFFF)
+            return std::nullopt;
+        if (cp >= 0xD800 && cp <= 0xDBFF) {
+            if (i + 2 >= bytes.size())
+                return std::nullopt;
+            const char32_t low = unitAt(i + 2);
+            if (low < 0xDC00 || low > 0xDFFF)
+                return std::nullopt;
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+            i += 2;
+        }
+        appendUtf8(out, cp);
+    }
+    return out;
+}
+
 std::string quoteIfNeeded(const std::string& text)
 {
     if (text.find_first_of("\"\t\r\n") == std::string::npos)
@@ -293,10 +342,17 @@ std::string quoteIfNeeded(const std::string& text)
 ParsedTable parseBankTable(std::string_view text)
 {
     ParsedTable table;
-    if (startsWith(text, "\xFF\xFE") || startsWith(text, "\xFE\xFF")) {
-        table.problems.push_back(Problem{0, Fault::NotUtf8,
-            "таблица сохранена в кодировке UTF-16, а нужна UTF-8 (сохраните её как текст в UTF-8)"});
-        return table;
+    std::string converted;
+    const bool littleEndian = startsWith(text, "\xFF\xFE");
+    if (littleEndian || startsWith(text, "\xFE\xFF")) {
+        const auto utf8 = utf16ToUtf8(text.substr(2), littleEndian);
+        if (!utf8) {
+            table.problems.push_back(Problem{0, Fault::NotUtf8,
+                "таблица в кодировке UTF-16 повреждена (сохраните её как текст в UTF-8)"});
+            return table;
+        }
+        converted = *utf8;
+        text = converted;
     }
     if (startsWith(text, "\xEF\xBB\xBF"))
         text.remove_prefix(3);

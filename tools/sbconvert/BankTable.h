@@ -12,7 +12,7 @@
 namespace sbtable {
 
 enum class Fault {
-    NotUtf8,       // bytes that are not UTF-8 (a table saved as UTF-16 or in 1251)
+    NotUtf8,       // bytes that are not UTF-8 (a table saved in 1251, say)
     ColumnCount,   // not five columns
     EmptyText,     // a question or a variant left empty
     NotInCp1251,   // a character that code page 1251 cannot hold
@@ -35,7 +35,7 @@ struct ParsedTable {
 };
 
 // Reads a whole table. A UTF-8 byte order mark, a CR before each line end and
-// blank lines are ignored. A field in double quotes (doubled inside) is taken
+// blank lines are ignored; UTF-16 with a byte order mark is taken as well. A field in double quotes (doubled inside) is taken
 // as spreadsheets write it. The bank is usable only when ok().
 ParsedTable parseBankTable(std::string_view text);
 
