@@ -1,0 +1,257 @@
+// Reading a question table as spreadsheets save it, and the faults that keep
+// a table from becoming a bank.
+#include "BankTable.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace sbtable {
+namespace {
+
+std::vector<std::string> validLines()
+{
+    std::vector<std::string> lines;
+    for (int n = 1; n <= 40; ++n) {
+        const auto number = std::to_string(n);
+        lines.push_back("Вопрос №" + number + " — что это?\tОтвет " + number + ".1\tОтвет "
+                        + number + ".2\tЁлка «" + number + "»\t" + std::to_string((n - 1) % 3 + 1));
+    }
+    return lines;
+}
+
+std::string join(const std::vector<std::string>& lines, const std::string& end = "\n")
+{
+    std::string text;
+    for (const auto& line : lines)
+        text += line + end;
+    return text;
+}
+
+std::string cyrillic(std::size_t letters)
+{
+    std::string text;
+    for (std::size_t i = 0; i < letters; ++i)
+        text += "ж";
+    return text;
+}
+
+TEST(BankTable, ReadsFortyQuestionsWithTheirRightVariants)
+{
+    const ParsedTable table = parseBankTable(join(validLines()));
+    ASSERT_TRUE(table.ok()) << table.problems.front().message;
+    EXPECT_EQ(table.bank[1].QuestionText, "Вопрос №1 — что это?");
+    EXPECT_EQ(table.bank[1].Variant1, "Ответ 1.1");
+    EXPECT_EQ(table.bank[1].Variant3, "Ёлка «1»");
+    EXPECT_EQ(table.bank[1].RightVariant, 1);
+    EXPECT_EQ(table.bank[40].Variant2, "Ответ 40.2");
+    EXPECT_EQ(table.bank[40].RightVariant, 1);
+    EXPECT_EQ(table.bank[39].RightVariant, 3);
+}
+
+TEST(BankTable, RoundTripKeepsCyrillicTextsQuotesAndTabs)
+{
+    qb::QuestionBank bank;
+    for (int n = 1; n <= 40; ++n) {
+        bank[n].QuestionText = "Сколько будет " + std::to_string(n) + " · 2? Ответ ищите в «задачнике»";
+        bank[n].Variant1 = "Ёж, щука и съезд — " + std::to_string(n);
+        bank[n].Variant2 = "Роман \"Война и мир\"";
+        bank[n].Variant3 = cyrillic(70);
+        bank[n].RightVariant = (n % 3) + 1;
+    }
+    bank[5].Variant2 = "\"в кавычках с начала\"";
+    bank[6].Variant1 = "с\tтабуляцией";
+    bank[7].QuestionText = "в две\nстроки";
+
+    const ParsedTable back = parseBankTable(formatBankTable(bank));
+    ASSERT_TRUE(back.ok()) << back.problems.front().message;
+    EXPECT_EQ(back.bank, bank);
+}
+
+TEST(BankTable, TakesWhatSpreadsheetsAndEditorsAddAroundTheTable)
+{
+    const ParsedTable plain = parseBankTable(join(validLines()));
+    ASSERT_TRUE(plain.ok());
+
+    auto lines = validLines();
+    lines[3] = lines[3].substr(0, lines[3].size() - 1) + " 3 "; // blanks around the number
+    auto spaced = plain.bank;
+    spaced[4].RightVariant = 3;
+
+    std::vector<std::string> withBlanks = lines;
+    withBlanks.insert(withBlanks.begin() + 10, "");
+    withBlanks.insert(withBlanks.begin() + 20, "\t\t\t\t");
+    withBlanks.push_back("");
+
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"byte order mark and CR LF", "\xEF\xBB\xBF" + join(lines, "\r\n")},
+        {"no line break after the last line", join(lines).substr(0, join(lines).size() - 1)},
+        {"blank lines", join(withBlanks, "\r\n")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ParsedTable table = parseBankTable(c.text);
+        ASSERT_TRUE(table.ok()) << table.problems.front().message;
+        EXPECT_EQ(table.bank, spaced);
+    }
+}
+
+// UTF-16 with a byte order mark, as "Unicode text" is saved by spreadsheets.
+std::string toUtf16(const std::string& ascii, bool littleEndian)
+{
+    std::string out = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char c : ascii) {
+        out += littleEndian ? c : '\0';
+        out += littleEndian ? '\0' : c;
+    }
+    return out;
+}
+
+TEST(BankTable, TakesUtf16WithByteOrderMark)
+{
+    std::string ascii;
+    for (int n = 1; n <= 40; ++n)
+        ascii += "Q" + std::to_string(n) + "\ta\tb\tc\t2\r\n";
+    const ParsedTable utf8 = parseBankTable(ascii);
+    ASSERT_TRUE(utf8.ok());
+    for (const bool littleEndian : {true, false}) {
+        const ParsedTable table = parseBankTable(toUtf16(ascii, littleEndian));
+        ASSERT_TRUE(table.ok()) << table.problems.front().message;
+        EXPECT_EQ(table.bank, utf8.bank);
+    }
+    // A surrogate pair: a character outside 1251, reported as such.
+    std::string withEmoji = toUtf16(ascii, true);
+    withEmoji.replace(2, 2, std::string("\x3D\xD8\x00\xDE", 4)); // U+1F600 instead of "Q"
+    const ParsedTable emoji = parseBankTable(withEmoji);
+    ASSERT_EQ(emoji.problems.size(), 1u);
+    EXPECT_EQ(emoji.problems[0].fault, Fault::NotInCp1251);
+    EXPECT_NE(emoji.problems[0].message.find("U+1F600"), std::string::npos);
+
+    const ParsedTable broken = parseBankTable(toUtf16(ascii, true) + "x"); // odd byte count
+    ASSERT_EQ(broken.problems.size(), 1u);
+    EXPECT_EQ(broken.problems[0].fault, Fault::NotUtf8);
+}
+
+TEST(BankTable, QuotedFieldsAreReadAsSpreadsheetsWriteThem)
+{
+    auto lines = validLines();
+    lines[0] = "\"Роман \"\"Война и мир\"\"\"\t\"a\tb\"\tx\t\"y\"\t1";
+    lines[1] = "\"Война и мир\" — чей роман?\tТолстого\tЧехова\tГоголя\t1";
+    const ParsedTable table = parseBankTable(join(lines));
+    ASSERT_TRUE(table.ok()) << table.problems.front().message;
+    EXPECT_EQ(table.bank[1].QuestionText, "Роман \"Война и мир\"");
+    EXPECT_EQ(table.bank[1].Variant1, "a\tb");
+    EXPECT_EQ(table.bank[1].Variant3, "y");
+    EXPECT_EQ(table.bank[2].QuestionText, "\"Война и мир\" — чей роман?");
+}
+
+TEST(BankTable, SeventyCharactersFitAndSeventyOneDoNot)
+{
+    auto lines = validLines();
+    lines[4] = cyrillic(70) + "\t" + std::string(70, 'w') + "\tб\tв\t2";
+    EXPECT_TRUE(parseBankTable(join(lines)).ok());
+
+    lines[4] = "Вопрос\tа\t" + cyrillic(71) + "\tв\t2";
+    const ParsedTable table = parseBankTable(join(lines));
+    ASSERT_EQ(table.problems.size(), 1u);
+    EXPECT_EQ(table.problems[0].fault, Fault::TooLong);
+    EXPECT_EQ(table.problems[0].message, "строка 5, вариант 2: знаков 71, а помещается не больше 70");
+}
+
+TEST(BankTable, EachKindOfBadLineIsNamedWithItsLine)
+{
+    const struct {
+        const char* what;
+        std::string line;
+        Fault fault;
+        std::string inMessage;
+    } cases[] = {
+        {"four columns", "Вопрос\tа\tб\t1", Fault::ColumnCount, "столбцов 4"},
+        {"six columns", "Вопрос\tа\tб\tв\t1\tлишнее", Fault::ColumnCount, "столбцов 6"},
+        {"one column", "Просто строка", Fault::ColumnCount, "столбцов 1"},
+        {"question too long", cyrillic(75) + "\tа\tб\tв\t1", Fault::TooLong, "вопрос: знаков 75"},
+        {"variant 3 too long", "Вопрос\tа\tб\t" + std::string(71, 'x') + "\t3", Fault::TooLong,
+         "вариант 3: знаков 71"},
+        {"emoji", "Вопрос 😀\tа\tб\tв\t1", Fault::NotInCp1251, "«😀» (U+1F600)"},
+        {"Chinese", "Вопрос\tа\t水\tв\t1", Fault::NotInCp1251, "вариант 2: знак «水» (U+6C34)"},
+        {"Latin with accent", "Вопрос\tcafé\tб\tв\t1", Fault::NotInCp1251, "(U+00E9)"},
+        {"right variant 0", "Вопрос\tа\tб\tв\t0", Fault::RightVariant, "«0», а нужен 1, 2 или 3"},
+        {"right variant 4", "Вопрос\tа\tб\tв\t4", Fault::RightVariant, "«4»"},
+        {"right variant a word", "Вопрос\tа\tб\tв\tдва", Fault::RightVariant, "«два»"},
+        {"right variant 1.0", "Вопрос\tа\tб\tв\t1.0", Fault::RightVariant, "«1.0»"},
+        {"right variant missing", "Вопрос\tа\tб\tв\t", Fault::RightVariant, "не указан"},
+        {"empty variant", "Вопрос\tа\t\tв\t2", Fault::EmptyText, "вариант 2: пусто"},
+        {"blank question", "   \tа\tб\tв\t2", Fault::EmptyText, "вопрос: пусто"},
+        {"saved in 1251", "\xC2\xEE\xEF\xF0\xEE\xF1\ta\tb\tc\t1", Fault::NotUtf8, "не в кодировке UTF-8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto lines = validLines();
+        lines[6] = c.line;
+        const ParsedTable table = parseBankTable(join(lines));
+        ASSERT_EQ(table.problems.size(), 1u) << table.problems.back().message;
+        const Problem& problem = table.problems[0];
+        EXPECT_EQ(problem.fault, c.fault);
+        EXPECT_EQ(problem.line, 7);
+        EXPECT_EQ(problem.message.rfind("строка 7", 0), 0u) << problem.message;
+        EXPECT_NE(problem.message.find(c.inMessage), std::string::npos) << problem.message;
+    }
+}
+
+TEST(BankTable, WrongNumberOfQuestionsIsAFaultOfTheWholeTable)
+{
+    for (const int count : {0, 1, 39, 41, 60}) {
+        SCOPED_TRACE(count);
+        std::vector<std::string> lines;
+        for (int i = 0; i < count; ++i)
+            lines.push_back(validLines()[static_cast<std::size_t>(i % 40)]);
+        const ParsedTable table = parseBankTable(join(lines));
+        ASSERT_EQ(table.problems.size(), 1u);
+        EXPECT_EQ(table.problems[0].fault, Fault::QuestionCount);
+        EXPECT_EQ(table.problems[0].line, 0);
+        EXPECT_EQ(table.problems[0].message,
+                  "вопросов в таблице: " + std::to_string(count) + ", а нужно ровно 40");
+    }
+}
+
+TEST(BankTable, ReportsEveryFaultAtTheLineOfTheFile)
+{
+    auto lines = validLines();
+    lines[2] = "Вопрос\tа\tб\tв\t5";
+    lines[29] = "Вопрос\tа\tб";
+    lines[30] = "Вопрос\t\t😀\tв\t2";
+    lines.insert(lines.begin() + 1, ""); // blank lines count as lines of the file
+    lines.insert(lines.begin() + 1, "");
+
+    // A quoted line break inside a field moves the lines after it down too.
+    lines[10] = "\"две\nстроки\"\tа\tб\tв\t1";
+
+    const ParsedTable table = parseBankTable(join(lines, "\r\n"));
+    ASSERT_EQ(table.problems.size(), 4u);
+    EXPECT_EQ(table.problems[0].line, 5);
+    EXPECT_EQ(table.problems[0].fault, Fault::RightVariant);
+    EXPECT_EQ(table.problems[1].line, 33);
+    EXPECT_EQ(table.problems[1].fault, Fault::ColumnCount);
+    EXPECT_EQ(table.problems[2].line, 34);
+    EXPECT_EQ(table.problems[2].fault, Fault::EmptyText);
+    EXPECT_EQ(table.problems[3].line, 34);
+    EXPECT_EQ(table.problems[3].fault, Fault::NotInCp1251);
+}
+
+TEST(BankTable, SummaryCountsRightVariantsPerHalfLikeTheEditor)
+{
+    qb::QuestionBank bank;
+    bank[1].RightVariant = 1;
+    bank[2].RightVariant = 1;
+    bank[21].RightVariant = 1;
+    bank[40].RightVariant = 3;
+    bank[10].RightVariant = 7; // counted nowhere
+    EXPECT_EQ(rightVariantSummary(bank), "1 — 2/1, 2 — 0/0, 3 — 0/1");
+}
+
+} // namespace
+} // namespace sbtable

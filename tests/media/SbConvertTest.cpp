@@ -1,0 +1,182 @@
+// The sbconvert command on real files: what it writes, and that a failure
+// leaves no output file behind.
+#include "BankFile.h"
+#include "BankTable.h"
+#include "SbConvert.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+namespace sbtable {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string validTable()
+{
+    std::string text;
+    for (int n = 1; n <= 40; ++n) {
+        text += "Сколько будет " + std::to_string(n) + " · 3?\t" + std::to_string(3 * n) + "\t"
+            + std::to_string(3 * n + 1) + "\tни одно из чисел — «ёж»\t1\n";
+    }
+    return text;
+}
+
+class SbConvertTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = fs::temp_directory_path()
+            / (std::string("sbconvert-") + info->name() + "-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::string path(const std::string& name) const { return (folder / name).string(); }
+
+    void write(const std::string& name, const std::string& content) const
+    {
+        std::ofstream(path(name), std::ios::binary) << content;
+    }
+
+    std::string read(const std::string& name) const
+    {
+        std::ifstream in(path(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    int run(std::initializer_list<std::string> args)
+    {
+        out.str({});
+        err.str({});
+        return runSbconvert(std::vector<std::string>(args), out, err);
+    }
+
+    // Nothing but the files a test put there.
+    std::size_t fileCount() const
+    {
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+    }
+
+    fs::path folder;
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST_F(SbConvertTest, TableToBankAndBackGivesTheSameTable)
+{
+    write("вопросы.tsv", validTable());
+    ASSERT_EQ(run({"to-sb", path("вопросы.tsv"), path("Математика.sb")}), kDone) << err.str();
+    EXPECT_EQ(fs::file_size(path("Математика.sb")), 11520u);
+    EXPECT_NE(out.str().find("1 — 20/20, 2 — 0/0, 3 — 0/0"), std::string::npos) << out.str();
+
+    const qb::QuestionBank bank = qb::readBankFile(path("Математика.sb"));
+    EXPECT_EQ(bank[7].QuestionText, "Сколько будет 7 · 3?");
+    EXPECT_EQ(bank[7].Variant3, "ни одно из чисел — «ёж»");
+    EXPECT_EQ(bank[40].RightVariant, 1);
+
+    ASSERT_EQ(run({"to-tsv", path("Математика.sb"), path("снова.tsv")}), kDone) << err.str();
+    EXPECT_EQ(read("снова.tsv"), validTable());
+    EXPECT_EQ(fileCount(), 3u); // no temporary file left beside them
+}
+
+TEST_F(SbConvertTest, BadTableWritesNothingAndKeepsAnOldBank)
+{
+    std::string table = validTable();
+    table.replace(table.find("\t1\n"), 3, "\t4\n"); // line 1
+    write("вопросы.tsv", table);
+
+    EXPECT_EQ(run({"to-sb", path("вопросы.tsv"), path("new.sb")}), kFailed);
+    EXPECT_FALSE(fs::exists(path("new.sb")));
+    EXPECT_NE(err.str().find("строка 1: номер правильного варианта «4»"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("не записан"), std::string::npos);
+
+    write("old.sb", "an older bank");
+    EXPECT_EQ(run({"to-sb", path("вопросы.tsv"), path("old.sb")}), kFailed);
+    EXPECT_EQ(read("old.sb"), "an older bank");
+    EXPECT_EQ(fileCount(), 2u);
+}
+
+TEST_F(SbConvertTest, ManyFaultsAreListedWithoutFloodingTheScreen)
+{
+    std::string table;
+    for (int n = 1; n <= 40; ++n)
+        table += "только вопрос\n";
+    write("t.tsv", table);
+    EXPECT_EQ(run({"to-sb", path("t.tsv"), path("t.sb")}), kFailed);
+    EXPECT_NE(err.str().find("строка 30:"), std::string::npos);
+    EXPECT_EQ(err.str().find("строка 31:"), std::string::npos);
+    EXPECT_NE(err.str().find("и ещё 10"), std::string::npos) << err.str();
+}
+
+TEST_F(SbConvertTest, UnreadableInputsNameTheFileAndWriteNothing)
+{
+    write("short.sb", std::string(11519, 'x'));
+    const struct {
+        const char* command;
+        std::string input;
+        std::string inMessage;
+    } cases[] = {
+        {"to-sb", path("нет.tsv"), "«" + path("нет.tsv") + "»: нет такого файла"},
+        {"to-tsv", path("нет.sb"), "«" + path("нет.sb") + "»: нет такого файла"},
+        {"to-tsv", path("short.sb"), "файл короче 40 вопросов"},
+        {"to-sb", folder.string(), "«" + folder.string() + "»"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        EXPECT_EQ(run({c.command, c.input, path("out")}), kFailed);
+        EXPECT_NE(err.str().find(c.inMessage), std::string::npos) << err.str();
+        EXPECT_FALSE(fs::exists(path("out")));
+    }
+}
+
+TEST_F(SbConvertTest, OutputIntoAMissingFolderIsReported)
+{
+    write("t.tsv", validTable());
+    EXPECT_EQ(run({"to-sb", path("t.tsv"), path("нет/t.sb")}), kFailed);
+    EXPECT_NE(err.str().find("не удаётся записать"), std::string::npos) << err.str();
+
+    ASSERT_EQ(run({"to-sb", path("t.tsv"), path("t.sb")}), kDone);
+    EXPECT_EQ(run({"to-tsv", path("t.sb"), path("нет/t.tsv")}), kFailed);
+    EXPECT_NE(err.str().find("не удаётся записать"), std::string::npos) << err.str();
+}
+
+TEST_F(SbConvertTest, UsageMistakesShowTheHelpAndFail)
+{
+    EXPECT_EQ(run({"--help"}), kDone);
+    EXPECT_NE(out.str().find("sbconvert to-sb"), std::string::npos);
+    EXPECT_TRUE(err.str().empty());
+
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {}, {"to-sb"}, {"to-sb", "a.tsv"}, {"to-sb", "a", "b", "c"}, {"convert", "a", "b"}}) {
+        out.str({});
+        err.str({});
+        EXPECT_EQ(runSbconvert(args, out, err), kBadUsage);
+        EXPECT_NE(err.str().find("sbconvert to-tsv"), std::string::npos);
+    }
+}
+
+TEST_F(SbConvertTest, TheProgramReportsFailureInItsExitStatus)
+{
+    write("t.tsv", "одна строка\n");
+    const std::string command = std::string("'") + SBCONVERT_PROGRAM + "' to-sb '" + path("t.tsv") + "' '"
+        + path("t.sb") + "' 2>/dev/null";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), kFailed);
+    EXPECT_FALSE(fs::exists(path("t.sb")));
+}
+
+} // namespace
+} // namespace sbtable
