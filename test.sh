@@ -16,6 +16,12 @@ cmake --build "$build" -j"$jobs"
 fuzz="$top/build/fuzz"
 CXX=clang++ cmake -S "$top" -B "$fuzz" -DCMAKE_BUILD_TYPE=Debug -DTARVELLA_FUZZ=ON >/dev/null
 cmake --build "$fuzz" -j"$jobs"
+# A fixed, short run over a copy of the seed corpus: a crash fails the command.
+rm -rf "$fuzz/corpus" && cp -r "$top/tests/fuzz/corpus" "$fuzz/corpus"
+"$fuzz/tests/fuzz/bankfile_fuzzer" -runs=20000 -seed=1 -max_len=11600 \
+    -artifact_prefix="$fuzz/" "$fuzz/corpus" 2>"$fuzz/fuzz.log" \
+    || { tail -n 40 "$fuzz/fuzz.log"; echo "bankfile_fuzzer failed"; exit 1; }
+tail -n 1 "$fuzz/fuzz.log"
 
 export QT_QPA_PLATFORM=offscreen
 export SDL_AUDIODRIVER=dummy
