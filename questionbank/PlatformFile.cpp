@@ -104,13 +104,19 @@ ReplacementFile::ReplacementFile(const std::string& target)
         fail(errno, target_);
 
     for (int attempt = 0; fd_ < 0; ++attempt) {
-        tempPath_ = target_ + ".tmp-" + randomSuffix();
+        // A name of fixed length: a long target name must not make it too long.
+        tempPath_ = folderOf(target_) + "/.tarvella-" + randomSuffix() + ".tmp";
         fd_ = ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd_ < 0 && (errno != EEXIST || attempt >= 100)) {
+        const int err = errno;
+        if (fd_ < 0 && (err != EEXIST || attempt >= 100)) {
             tempPath_.clear();
-            fail(errno, target_);
+            fail(err, target_);
         }
     }
+    // Best effort: only root may give a file away, and a changed owner is
+    // no reason to lose the save.
+    if (replacing)
+        static_cast<void>(::fchown(fd_, old.st_uid, old.st_gid));
     if (replacing && ::fchmod(fd_, old.st_mode & 07777) != 0) {
         const int err = errno;
         closeFile();

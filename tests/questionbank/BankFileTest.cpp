@@ -396,4 +396,19 @@ TEST_F(BankFileTest, NewFileGetsTheUsualModeAndAReplacedFileKeepsItsOwn)
     EXPECT_EQ(modeOf(file("kept.sb")), 0640u);
 }
 
+TEST_F(BankFileTest, ReplacedFileKeepsItsOwnerWhenRootSaves)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can save a file that another user owns";
+    const auto path = file("teacher.sb");
+    writeBytes(path, {});
+    ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+
+    qb::writeBankFile(path, sampleBank());
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(info.st_gid, 65534u);
+}
+
 } // namespace
