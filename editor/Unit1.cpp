@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QUrl>
 
 namespace {
@@ -81,7 +82,7 @@ void TfrmAbout::showOver(const QWidget* mainWindow)
     if (isVisible())
         return;
     if (mainWindow != nullptr)
-        move(mainWindow->frameGeometry().center() - rect().center());
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), mainWindow->frameGeometry()));
     show();
 }
 

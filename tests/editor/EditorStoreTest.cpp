@@ -62,6 +62,12 @@ struct CommitCase {
     std::int32_t expected;
 };
 
+void PrintTo(const CommitCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+
 class EditorStoreCommit : public testing::TestWithParam<CommitCase> {};
 
 TEST_P(EditorStoreCommit, CheckedRadioOverwritesNoneCheckedKeeps)

@@ -25,6 +25,12 @@
 #include <optional>
 #include <vector>
 
+// Readable failure messages for Qt's strings.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace editortest {
 
 // Answers the dialogs from queues the test fills; an unexpected dialog is a failure.

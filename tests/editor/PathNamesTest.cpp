@@ -11,6 +11,12 @@ struct PathCase {
     const char* folder;
 };
 
+void PrintTo(const PathCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+
 class PathNames : public testing::TestWithParam<PathCase> {};
 
 TEST_P(PathNames, SplitAtTheLastSlashOrBackslash)

@@ -1,0 +1,406 @@
+// "Открыть" and "Сохранить" through real files in a temporary folder, with
+// the dialogs answered by the test.
+#include "EditorTestWindow.h"
+
+#include "BankFile.h"
+#include "QuestionRecord.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <functional>
+
+namespace {
+
+using editortest::EditorWindowTest;
+using editortest::Screen;
+using editortest::ShownError;
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+std::string local(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+ShownError errorBox(const char* text)
+{
+    return {QStringLiteral("Tarvellaeditor"), QString::fromUtf8(text)};
+}
+
+// A bank as another editor might have left it.
+qb::QuestionBank otherBank()
+{
+    qb::QuestionBank bank;
+    for (int n = 1; n <= qb::kQuestionCount; ++n) {
+        bank[n].QuestionText = "Другой вопрос " + std::to_string(n);
+        bank[n].Variant1 = "да";
+        bank[n].Variant2 = "нет";
+        bank[n].Variant3 = "не знаю";
+    }
+    return bank;
+}
+
+class FileCommands : public EditorWindowTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
+
+    QString path(const QString& name) const { return folder_.filePath(name); }
+
+    void saveAs(const QString& file)
+    {
+        dialogs.saveAnswers.push_back(file);
+        menuItem("mnuSave")->trigger();
+    }
+
+    void open(const QString& file)
+    {
+        dialogs.openAnswers.push_back(file);
+        menuItem("mnuOpen")->trigger();
+    }
+
+    QString captionFor(const QString& fileName) const { return fileName + QStringLiteral(" - ") + title(); }
+
+    QStringList filesInFolder() const { return QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    QTemporaryDir folder_;
+};
+
+TEST_F(FileCommands, SaveWritesWhatIsOnScreenAndOpenBringsItBack)
+{
+    const QString hundred = QString(100, QChar(u'Щ'));
+    type(hundred, "Вариант длиной ровно семьдесят знаков............................!", "б", "в", 2);
+    clickRight();
+    // Typed and checked, but never left with a move.
+    type("Сколько будет 2 + 2?", "три", "четыре", "пять", 2);
+    saveAs(path("Химия.sb"));
+
+    EXPECT_TRUE(errors.shown.empty());
+    EXPECT_EQ(frmMain.windowTitle(), captionFor("Химия.sb"));
+    EXPECT_EQ(readAll(path("Химия.sb")).size(), static_cast<qsizetype>(qb::kFileSize));
+    EXPECT_EQ(screen(), (Screen{"2", "Сколько будет 2 + 2?", "три", "четыре", "пять", 2}));
+    EXPECT_EQ(counters(), (std::array<QString, 3>{"0/0", "2/0", "0/0"}));
+
+    const qb::QuestionBank saved = qb::readBankFile(local(path("Химия.sb")));
+    EXPECT_EQ(QString::fromStdString(saved[1].QuestionText), hundred.left(70));
+    EXPECT_EQ(saved[1].Variant1, "Вариант длиной ровно семьдесят знаков............................!");
+    EXPECT_EQ(saved[2], (qb::Question{"Сколько будет 2 + 2?", "три", "четыре", "пять", 2}));
+    // The store keeps the whole text; only the file copy is cut.
+    EXPECT_EQ(QString::fromStdString(frmMain.store().QuestionBank[1].QuestionText), hundred);
+
+    clearAll();
+    open(path("Химия.sb"));
+    EXPECT_TRUE(errors.shown.empty());
+    EXPECT_EQ(frmMain.windowTitle(), captionFor("Химия.sb"));
+    EXPECT_EQ(frmMain.store().QuestionBank, saved);
+    EXPECT_EQ(screen(), (Screen{"1", hundred.left(70),
+                                "Вариант длиной ровно семьдесят знаков............................!", "б", "в",
+                                2}));
+    EXPECT_EQ(counters(), (std::array<QString, 3>{"0/0", "2/0", "0/0"}));
+}
+
+TEST_F(FileCommands, SavingAgainOverwritesWithoutAQuestion)
+{
+    type("Первая версия", "а", "б", "в", 1);
+    saveAs(path("bank.sb"));
+    type("Вторая версия", "а", "б", "в", 3);
+    saveAs(path("bank.sb"));
+
+    EXPECT_TRUE(errors.shown.empty());
+    EXPECT_EQ(readAll(path("bank.sb")).size(), static_cast<qsizetype>(qb::kFileSize));
+    EXPECT_EQ(qb::readBankFile(local(path("bank.sb")))[1], (qb::Question{"Вторая версия", "а", "б", "в", 3}));
+    EXPECT_EQ(filesInFolder(), QStringList{"bank.sb"});
+}
+
+TEST_F(FileCommands, AnUnusedBankIsSavedEmpty)
+{
+    saveAs(path("empty.sb"));
+    EXPECT_EQ(readAll(path("empty.sb")), QByteArray(static_cast<qsizetype>(qb::kFileSize), '\0'));
+}
+
+TEST_F(FileCommands, OpenedNumbersAreCountedPerHalfOfTheBank)
+{
+    qb::QuestionBank bank;
+    bank[1].RightVariant = 1;
+    bank[2].RightVariant = 1;
+    bank[21].RightVariant = 1;
+    bank[40].RightVariant = 3;
+    bank[1].QuestionText = "Первый";
+    qb::writeBankFile(local(path("counted.sb")), bank);
+
+    goTo(7);
+    open(path("counted.sb"));
+    EXPECT_EQ(counters(), (std::array<QString, 3>{"2/1", "0/0", "0/1"}));
+    EXPECT_EQ(screen(), (Screen{"1", "Первый", "", "", "", 1}));
+    EXPECT_EQ(frmMain.windowTitle(), captionFor("counted.sb"));
+}
+
+TEST_F(FileCommands, ARightVariantOfSevenSurvivesUntilARadioButtonIsCommittedOverIt)
+{
+    qb::QuestionBank bank;
+    bank[1].RightVariant = 7;
+    bank[30].RightVariant = 257;
+    qb::writeBankFile(local(path("odd.sb")), bank);
+
+    open(path("odd.sb"));
+    EXPECT_EQ(checkedVariant(), 0);
+    EXPECT_EQ(counters(), (std::array<QString, 3>{"0/0", "0/0", "0/0"}));
+
+    saveAs(path("copy.sb"));
+    const qb::QuestionBank copy = qb::readBankFile(local(path("copy.sb")));
+    EXPECT_EQ(copy[1].RightVariant, 7);
+    EXPECT_EQ(copy[30].RightVariant, 257);
+
+    check(2);
+    saveAs(path("copy.sb"));
+    EXPECT_EQ(qb::readBankFile(local(path("copy.sb")))[1].RightVariant, 2);
+}
+
+TEST_F(FileCommands, OpeningAQuestionWithoutNumberKeepsTheCheckOnScreen)
+{
+    qb::QuestionBank bank;
+    bank[1].QuestionText = "Без ответа";
+    qb::writeBankFile(local(path("open.sb")), bank);
+
+    clickRight();
+    check(3);
+    open(path("open.sb"));
+    EXPECT_EQ(screen(), (Screen{"1", "Без ответа", "", "", "", 3}));
+    clickRight();
+    EXPECT_EQ(frmMain.store().QuestionBank[1].RightVariant, 3);
+}
+
+TEST_F(FileCommands, TheOpenDialogStartsInTheProgramsFolder)
+{
+    dialogs.openAnswers.push_back(std::nullopt);
+    menuItem("mnuOpen")->trigger();
+    ASSERT_EQ(dialogs.openFolders.size(), 1u);
+    EXPECT_EQ(dialogs.openFolders[0], QCoreApplication::applicationDirPath());
+}
+
+TEST_F(FileCommands, ACancelledOpenKeepsStoreAndCaptionButShowsQuestionOne)
+{
+    type("Первый", "а", "б", "в", 1);
+    saveAs(path("bank.sb"));
+    goTo(3);
+    const qb::QuestionBank before = frmMain.store().QuestionBank;
+    type("Напечатано, но не сохранено", "", "", "");
+
+    dialogs.openAnswers.push_back(std::nullopt);
+    menuItem("mnuOpen")->trigger();
+
+    EXPECT_TRUE(errors.shown.empty());
+    EXPECT_EQ(frmMain.store().QuestionBank, before);
+    EXPECT_EQ(frmMain.windowTitle(), captionFor("bank.sb"));
+    EXPECT_EQ(screen(), (Screen{"1", "Первый", "а", "б", "в", 1}));
+    EXPECT_EQ(counters(), (std::array<QString, 3>{"2/0", "0/0", "0/0"})); // question 2 took the carried check
+}
+
+TEST_F(FileCommands, ACancelledSaveWritesNothingAndKeepsTheCaption)
+{
+    type("Вопрос", "а", "б", "в", 2);
+    dialogs.saveAnswers.push_back(std::nullopt);
+    menuItem("mnuSave")->trigger();
+
+    EXPECT_EQ(dialogs.saveDialogs, 1);
+    EXPECT_TRUE(filesInFolder().isEmpty());
+    EXPECT_EQ(frmMain.windowTitle(), title());
+    EXPECT_TRUE(errors.shown.empty());
+}
+
+struct FailedOpen {
+    const char* name;
+    std::function<QString(const QString& folder)> prepare; // returns the path to open
+    const char* message;
+};
+
+void PrintTo(const FailedOpen& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+
+class FileCommandsFailedOpen : public FileCommands, public testing::WithParamInterface<FailedOpen> {};
+
+TEST_P(FileCommandsFailedOpen, ChangesNothingAndShowsOneErrorBox)
+{
+    // A window with history: a saved file in the caption, moves, unsaved typing.
+    type("Мой вопрос", "а", "б", "в", 2);
+    saveAs(path("mine.sb"));
+    goTo(22);
+    type("Наполовину набранный", "г", "", "", 3);
+    const Screen screenBefore = screen();
+    const auto countersBefore = counters();
+    const qb::QuestionBank storeBefore = frmMain.store().QuestionBank;
+    const QString captionBefore = frmMain.windowTitle();
+
+    open(GetParam().prepare(folder_.path()));
+
+    EXPECT_EQ(errors.shown, std::vector<ShownError>{errorBox(GetParam().message)});
+    EXPECT_EQ(frmMain.store().QuestionBank, storeBefore);
+    EXPECT_EQ(frmMain.store().CurrentNumber, 22);
+    EXPECT_EQ(screen(), screenBefore);
+    EXPECT_EQ(counters(), countersBefore);
+    EXPECT_EQ(frmMain.windowTitle(), captionBefore);
+}
+
+QString tenRecordFile(const QString& folder)
+{
+    const QString file = folder + "/ten.sb";
+    qb::writeBankFile(local(file), otherBank());
+    QFile::resize(file, 10 * static_cast<qint64>(qb::kRecordSize));
+    return file;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FileCommandsFailedOpen, testing::Values(
+    FailedOpen{"TenRecords", tenRecordFile, "Read beyond end of file."},
+    FailedOpen{"OneByteShort",
+               [](const QString& folder) {
+                   const QString file = folder + "/short.sb";
+                   qb::writeBankFile(local(file), otherBank());
+                   QFile::resize(file, static_cast<qint64>(qb::kFileSize) - 1);
+                   return file;
+               },
+               "Read beyond end of file."},
+    FailedOpen{"Empty",
+               [](const QString& folder) {
+                   writeAll(folder + "/empty.sb", {});
+                   return folder + "/empty.sb";
+               },
+               "Read beyond end of file."},
+    FailedOpen{"Missing", [](const QString& folder) { return folder + "/missing.sb"; }, "File not found."},
+    FailedOpen{"MissingFolder", [](const QString& folder) { return folder + "/none/bank.sb"; },
+               "Invalid filename."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Lowers the process's file size limit so that a write fails half-way;
+// restores both the limit and the signal on scope exit.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit limited = old_;
+        limited.rlim_cur = bytes;
+        ok_ = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+    bool ok() const { return ok_; }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+    bool ok_ = false;
+};
+
+TEST_F(FileCommands, ASaveThatFailsHalfWayLeavesTheOldFileAndCaption)
+{
+    qb::writeBankFile(local(path("bank.sb")), otherBank());
+    const QByteArray oldBytes = readAll(path("bank.sb"));
+    type("Новый вопрос", "а", "б", "в", 1);
+
+    dialogs.saveAnswers.push_back(path("bank.sb"));
+    {
+        FileSizeLimit limit(5000);
+        ASSERT_TRUE(limit.ok());
+        menuItem("mnuSave")->trigger();
+    }
+
+    EXPECT_EQ(errors.shown, std::vector<ShownError>{errorBox("Disk full.")});
+    EXPECT_EQ(readAll(path("bank.sb")), oldBytes);
+    EXPECT_EQ(filesInFolder(), QStringList{"bank.sb"});
+    EXPECT_EQ(frmMain.windowTitle(), title());
+}
+
+TEST_F(FileCommands, ASaveOverAReadOnlyFileLeavesItAndTheCaption)
+{
+    type("Первый", "а", "б", "в", 1);
+    saveAs(path("first.sb"));
+    qb::writeBankFile(local(path("locked.sb")), otherBank());
+    const QByteArray oldBytes = readAll(path("locked.sb"));
+    QFile::setPermissions(path("locked.sb"), QFile::ReadOwner | QFile::ReadGroup);
+
+    saveAs(path("locked.sb"));
+
+    EXPECT_EQ(errors.shown, std::vector<ShownError>{errorBox("File access denied.")});
+    EXPECT_EQ(readAll(path("locked.sb")), oldBytes);
+    EXPECT_EQ(frmMain.windowTitle(), captionFor("first.sb"));
+}
+
+TEST_F(FileCommands, ASaveIntoAMissingFolderCreatesNothing)
+{
+    saveAs(path("none/bank.sb"));
+    EXPECT_EQ(errors.shown, std::vector<ShownError>{errorBox("Invalid filename.")});
+    EXPECT_TRUE(QDir(folder_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    EXPECT_EQ(frmMain.windowTitle(), title());
+}
+
+TEST_F(FileCommands, TheGameReadsTheSameQuestionsAndRightVariants)
+{
+    const char* texts[][4] = {
+        {"Самая длинная река Африки?", "Нил", "Конго", "Нигер"},
+        {"Химический символ золота?", "Ag", "Au", "Fe"},
+        {"Автор «Евгения Онегина»?", "Лермонтов", "Гоголь", "Пушкин"},
+    };
+    for (int i = 0; i < 3; ++i) {
+        goTo(1 + 19 * i); // questions 1, 20 and 39
+        type(texts[i][0], texts[i][1], texts[i][2], texts[i][3], i + 1);
+    }
+    saveAs(path("Default.sb"));
+
+    const qb::GameQuestionBank game = qb::toGameBank(qb::readBankFile(local(path("Default.sb"))));
+    for (int i = 0; i < 3; ++i) {
+        const qb::GameQuestion& question = game[1 + 19 * i];
+        EXPECT_EQ(question.QuestionText, texts[i][0]);
+        EXPECT_EQ(question.Variant1, texts[i][1]);
+        EXPECT_EQ(question.Variant2, texts[i][2]);
+        EXPECT_EQ(question.Variant3, texts[i][3]);
+        EXPECT_EQ(question.RightVariant, i + 1);
+    }
+    EXPECT_EQ(game[2].RightVariant, 1); // carried from question 1 by the move, as the editor does
+}
+
+TEST(FileDialogSettings, BothAskForBankFilesAndTheSaveDialogOverwritesWithoutAsking)
+{
+    const auto open = editor::makeOpenDialog(nullptr, QDir::tempPath());
+    EXPECT_EQ(open->acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_EQ(open->nameFilters(), QStringList{"Вопросы (*.sb)"});
+    EXPECT_EQ(open->defaultSuffix(), "sb");
+    EXPECT_EQ(open->directory().absolutePath(), QDir(QDir::tempPath()).absolutePath());
+
+    const auto save = editor::makeSaveDialog(nullptr);
+    EXPECT_EQ(save->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(save->windowTitle(), "Сохранение файла вопросов");
+    EXPECT_EQ(save->nameFilters(), QStringList{"Вопросы (*.sb)"});
+    EXPECT_EQ(save->defaultSuffix(), "sb");
+    EXPECT_TRUE(save->testOption(QFileDialog::DontConfirmOverwrite));
+}
+
+} // namespace

@@ -1,0 +1,198 @@
+// "Помощь", the About window and the menu's keyboard shortcuts.
+#include "EditorTestWindow.h"
+
+#include "AboutSettings.h"
+#include "BankFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+
+using editortest::EditorWindowTest;
+
+// Runs the test in a folder of its own and comes back afterwards.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const QString& folder) : old_(QDir::currentPath()) { QDir::setCurrent(folder); }
+    ~WorkingFolder() { QDir::setCurrent(old_); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+    QString old_;
+};
+
+class HelpAndAbout : public EditorWindowTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
+
+    QWidget* aboutControl(const char* name)
+    {
+        QWidget* found = frmAbout.findChild<QWidget*>(QString::fromLatin1(name));
+        if (found == nullptr)
+            ADD_FAILURE() << "no About control " << name;
+        return found;
+    }
+
+    void activate()
+    {
+        QApplication::setActiveWindow(&frmMain);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frmMain));
+    }
+
+    QUrl helpPage() const { return QUrl::fromLocalFile(QDir(folder_.path()).absoluteFilePath("Help.html")); }
+
+    QTemporaryDir folder_;
+};
+
+TEST_F(HelpAndAbout, HelpOpensTheHelpPageOfTheWorkingFolder)
+{
+    WorkingFolder inFolder(folder_.path());
+    menuItem("mnuHelpF1")->trigger();
+    EXPECT_EQ(urls.opened, std::vector<QUrl>{helpPage()});
+    EXPECT_TRUE(errors.shown.empty()); // even though no Help.html is there
+}
+
+TEST_F(HelpAndAbout, FileDialogsInAnotherFolderDoNotMoveTheHelpPage)
+{
+    WorkingFolder inFolder(folder_.path());
+    QDir(folder_.path()).mkdir("banks");
+    const QString bank = folder_.filePath("banks/bank.sb");
+    qb::writeBankFile(QFile::encodeName(bank).toStdString(), qb::QuestionBank{});
+    dialogs.openAnswers.push_back(bank);
+    menuItem("mnuOpen")->trigger();
+    dialogs.saveAnswers.push_back(folder_.filePath("banks/copy.sb"));
+    menuItem("mnuSave")->trigger();
+
+    menuItem("mnuHelpF1")->trigger();
+    EXPECT_EQ(urls.opened, std::vector<QUrl>{helpPage()});
+}
+
+TEST_F(HelpAndAbout, ShortcutsReachTheirCommands)
+{
+    activate();
+    {
+        WorkingFolder inFolder(folder_.path());
+        QTest::keyClick(&frmMain, Qt::Key_F1);
+    }
+    EXPECT_EQ(urls.opened, std::vector<QUrl>{helpPage()});
+
+    QTest::keyClick(&frmMain, Qt::Key_F1, Qt::ControlModifier);
+    EXPECT_TRUE(frmAbout.isVisible());
+
+    dialogs.openAnswers.push_back(std::nullopt);
+    QTest::keyClick(control("EditQuestion"), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.openFolders.size(), 1u);
+
+    dialogs.saveAnswers.push_back(std::nullopt);
+    QTest::keyClick(control("Editv2"), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.saveDialogs, 1);
+}
+
+TEST_F(HelpAndAbout, AboutWindowIsCreatedHiddenWithItsFrame)
+{
+    EXPECT_FALSE(frmAbout.isVisible());
+    EXPECT_EQ(frmAbout.objectName(), "frmAbout");
+    EXPECT_EQ(frmAbout.windowTitle(), "О программе");
+    EXPECT_EQ(frmAbout.size(), QSize(533, 166));
+    EXPECT_EQ(frmAbout.minimumSize(), frmAbout.maximumSize());
+    EXPECT_FALSE(frmAbout.windowIcon().isNull());
+    EXPECT_EQ(frmAbout.font().pixelSize(), 11);
+
+    const Qt::WindowFlags flags = frmAbout.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+struct AboutLabel {
+    const char* name;
+    QPoint position;
+    const char* text;
+    bool bold;
+    bool link;
+};
+
+TEST_F(HelpAndAbout, AboutWindowShowsItsCredits)
+{
+    namespace about = editor::about;
+    const AboutLabel labels[] = {
+        {"Label1", {8, 8},
+         "Игра \"Тарвелла\" и редактор вопросов для игры разработаны для проведения предметных декад.", false,
+         false},
+        {"Label2", {8, 32}, about::kIdeaHeading, false, false},
+        {"Label3", {40, 48}, about::kIdeaName, true, false},
+        {"Label4", {40, 64}, about::kIdeaPost, false, false},
+        {"Label9", {328, 64}, about::kSchoolName, false, true},
+        {"Label5", {8, 88}, about::kAuthorHeading, false, false},
+        {"Label6", {40, 104}, about::kAuthorName, true, true},
+        {"Label7", {40, 120}, about::kAuthorPost, false, false},
+        {"Label10", {272, 120}, about::kSchoolName, false, true},
+        {"Label8", {8, 144}, about::kPlaceAndYear, false, false},
+    };
+    for (const AboutLabel& expected : labels) {
+        SCOPED_TRACE(expected.name);
+        auto* label = qobject_cast<QLabel*>(aboutControl(expected.name));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->pos(), expected.position);
+        EXPECT_EQ(label->text(), QString::fromUtf8(expected.text));
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+        EXPECT_EQ(label->font().bold(), expected.bold);
+        EXPECT_EQ(label->font().underline(), expected.link);
+        EXPECT_EQ(label->cursor().shape(), expected.link ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        if (expected.link) {
+            EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        }
+    }
+    EXPECT_EQ(aboutControl("Label1")->size(), QSize(518, 13));
+
+    auto* ok = qobject_cast<QPushButton*>(aboutControl("Button1"));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->text(), "OK");
+    EXPECT_EQ(ok->geometry(), QRect(440, 136, 75, 25));
+}
+
+TEST_F(HelpAndAbout, AboutShowsCentredOverTheMainWindowAndOkHidesIt)
+{
+    menuItem("mnuAbout")->trigger();
+    ASSERT_TRUE(frmAbout.isVisible());
+    EXPECT_LE((frmAbout.frameGeometry().center() - frmMain.frameGeometry().center()).manhattanLength(), 2);
+    EXPECT_TRUE(frmMain.isEnabled()); // not modal
+
+    // Shown already: a second "О программе" changes nothing.
+    frmAbout.move(frmAbout.pos() + QPoint(30, 20));
+    const QPoint moved = frmAbout.pos();
+    menuItem("mnuAbout")->trigger();
+    EXPECT_EQ(frmAbout.pos(), moved);
+
+    QTest::mouseClick(aboutControl("Button1"), Qt::LeftButton);
+    EXPECT_FALSE(frmAbout.isVisible());
+
+    menuItem("mnuAbout")->trigger();
+    EXPECT_TRUE(frmAbout.isVisible());
+    EXPECT_EQ(qobject_cast<QLabel*>(aboutControl("Label6"))->text(), QString::fromUtf8(editor::about::kAuthorName));
+    EXPECT_TRUE(urls.opened.empty());
+}
+
+TEST_F(HelpAndAbout, LinkLabelsOpenTheirAddressesAndTheWindowStays)
+{
+    menuItem("mnuAbout")->trigger();
+    QTest::mouseClick(aboutControl("Label6"), Qt::LeftButton);
+    QTest::mouseClick(aboutControl("Label9"), Qt::LeftButton);
+    QTest::mouseClick(aboutControl("Label10"), Qt::LeftButton);
+    QTest::mouseClick(aboutControl("Label7"), Qt::LeftButton); // a plain label opens nothing
+
+    const QUrl author(QString::fromUtf8(editor::about::kAuthorUrl));
+    const QUrl school(QString::fromUtf8(editor::about::kSchoolUrl));
+    EXPECT_EQ(urls.opened, (std::vector<QUrl>{author, school, school}));
+    EXPECT_TRUE(author.isValid());
+    EXPECT_TRUE(school.isValid());
+    EXPECT_TRUE(frmAbout.isVisible());
+}
+
+} // namespace
