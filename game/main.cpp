@@ -1,10 +1,38 @@
+// Tarvella: the quiz game on two naval-battle boards.
+#include "TarvellaGame.h"
+#include "ErrorBox.h"
+#include "Unit2.h"
+
 #include <QApplication>
-#include <QWidget>
+#include <QMessageBox>
+#include <QScreen>
+
+#include <exception>
+#include <memory>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QWidget window;
-    window.show();
+
+    // Building the window opens the start-up sound and runs FormCreate
+    // (the first match and "Default.sb"); a failure to build ends the program.
+    std::unique_ptr<TForm1> form1;
+    try {
+        form1 = std::make_unique<TForm1>();
+    } catch (const std::exception& error) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"),
+                        tarvella::errorBoxText(error.what()));
+        box.exec();
+        return 1;
+    }
+
+    TForm2 form2;
+    form1->setStatisticsWindow(&form2);
+
+    // Borderless and maximised: the window covers the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        form1->setGeometry(screen->geometry());
+    form1->showMaximized();
+
     return app.exec();
 }

@@ -1,0 +1,50 @@
+#include "ErrorBox.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace tarvella {
+
+namespace {
+
+void showCriticalBox(QWidget* parent, const QString& title, const QString& text)
+{
+    QMessageBox::critical(parent, title, text);
+}
+
+ErrorBoxHandler& handler()
+{
+    static ErrorBoxHandler current = showCriticalBox;
+    return current;
+}
+
+} // namespace
+
+QString applicationTitle()
+{
+    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    return name.section(QLatin1Char('.'), 0, 0);
+}
+
+QString errorBoxText(const std::string& message)
+{
+    QString text = QString::fromStdString(message);
+    if (!text.endsWith(QLatin1Char('.')))
+        text += QLatin1Char('.');
+    return text;
+}
+
+void showErrorBox(QWidget* parent, const std::string& message)
+{
+    handler()(parent, applicationTitle(), errorBoxText(message));
+}
+
+ErrorBoxHandler setErrorBoxHandler(ErrorBoxHandler next)
+{
+    ErrorBoxHandler previous = std::move(handler());
+    handler() = next ? std::move(next) : ErrorBoxHandler(showCriticalBox);
+    return previous;
+}
+
+} // namespace tarvella

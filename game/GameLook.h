@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QWidget>
+
+namespace tarvella::look {
+
+// The game's colours by their classic names.
+inline const QColor SkyBlue{166, 202, 240};
+inline const QColor Navy{0, 0, 128};
+inline const QColor Fuchsia{255, 0, 255};
+inline const QColor Yellow{255, 255, 0};
+inline const QColor Aqua{0, 255, 255};
+inline const QColor Green{0, 128, 0};
+// The desktop colour behind the title banner: a calm dark blue.
+inline const QColor Desktop{28, 52, 98};
+
+// Liberation Sans is metric-compatible with Arial and stands in for the
+// classic sans-serif screen font too; sizes are pixel heights.
+inline QFont sansFont(int pixelSize, bool bold)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+inline void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    widget->setPalette(palette);
+}
+
+} // namespace tarvella::look

@@ -1,0 +1,357 @@
+#include "TarvellaGame.h"
+
+#include "CellNumbers.h"
+#include "CellPicture.h"
+#include "ClockRandom.h"
+#include "ErrorBox.h"
+#include "GameLook.h"
+#include "SoundPlayer.h"
+#include "Unit1.h"
+#include "Unit2.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include <exception>
+
+using namespace tarvella;
+
+const QString TForm1::kBankAtStartUp = QStringLiteral("Default.sb");
+const QString TForm1::kSoundAtStartUp = QStringLiteral("waves.mp3");
+
+namespace {
+
+template <typename Widget>
+Widget* place(Widget* widget, const char* name, int x, int y, int w, int h)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(x, y, w, h);
+    return widget;
+}
+
+QString fromUtf8(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    , runOpenDialog([](QFileDialog& dialog) { return dialog.exec(); })
+    , random_(random ? std::move(random) : std::make_unique<ClockRandom>())
+    , rules_(state_, *this, *random_)
+{
+    buildControls();
+    // The start-up sound is opened, not played; it stays open, silent,
+    // until the first cue. Without it the game does not start.
+    mp->open(kSoundAtStartUp.toStdString());
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::buildControls()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Тарвелла"));
+    resize(1011, 708);
+    setFont(look::sansFont(11, false));
+    QPalette background = palette();
+    background.setColor(QPalette::Window, look::SkyBlue);
+    setPalette(background);
+    setAutoFillBackground(true);
+
+    // Creation order is stacking order: later controls lie on top.
+    Label1 = place(new QLabel(QStringLiteral("Вопрос"), this), "Label1", 0, 552, 108, 34);
+    Label1->setFont(look::sansFont(29, true));
+    look::setTextColour(Label1, look::Navy);
+
+    Label2 = place(new QLabel(QStringLiteral("Тарвелла"), this), "Label2", 0, 0, width(), 37);
+    Label2->setFont(look::sansFont(32, true));
+    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    {
+        QPalette banner = Label2->palette();
+        banner.setColor(QPalette::Window, look::Desktop);
+        banner.setColor(QPalette::WindowText, look::Yellow);
+        Label2->setPalette(banner);
+        Label2->setAutoFillBackground(true);
+    }
+
+    lblHod1 = place(new QLabel(QStringLiteral("Ход игрока 1"), this), "lblHod1", 8, 40, 162, 29);
+    lblHod2 = place(new QLabel(QStringLiteral("Ход игрока 2"), this), "lblHod2", 464, 40, 162, 29);
+    for (QLabel* label : {lblHod1, lblHod2}) {
+        label->setFont(look::sansFont(24, true));
+        look::setTextColour(label, look::Navy);
+    }
+    lblHod2->hide();
+
+    lblPoints1 = place(new QLabel(QStringLiteral("Набрано очков: 0"), this), "lblPoints1", 8, 64, 215, 29);
+    lblPoints2 = place(new QLabel(QStringLiteral("Набрано очков: 0"), this), "lblPoints2", 464, 64, 215, 29);
+    for (QLabel* label : {lblPoints1, lblPoints2}) {
+        label->setFont(look::sansFont(24, true));
+        look::setTextColour(label, look::Fuchsia);
+    }
+
+    Frame11 = place(new TFrame1(this), "Frame11", 0, 96, 455, 452);
+    Frame12 = place(new TFrame1(this), "Frame12", 456, 96, 455, 452);
+    for (TFrame1* frame : {Frame11, Frame12})
+        frame->GroupBox1->move(8, 0);
+    Frame12->GroupBox1->setEnabled(false);
+    connect(Frame11, &TFrame1::cellClicked, this, [this](int number) { cellClick(cellNumber(1, number)); });
+    connect(Frame12, &TFrame1::cellClicked, this, [this](int number) { cellClick(cellNumber(2, number)); });
+
+    Button1 = place(new QPushButton(QStringLiteral("Выход"), this), "Button1", 912, 496, 91, 41);
+    Button1->setFont(look::sansFont(24, true));
+
+    EditQ = place(new QLineEdit(this), "EditQ", 112, 552, 905, 42);
+    EditQ->setFont(look::sansFont(29, true));
+    look::setTextColour(EditQ, look::Navy);
+
+    RadioGroup1 = place(new QGroupBox(QStringLiteral("Выбор варианата"), this), "RadioGroup1", 8, 600, 1009, 81);
+    RadioGroup1->setFont(look::sansFont(19, true));
+    look::setTextColour(RadioGroup1, look::Green);
+
+    // Children of the window, not of the frame: the three are the window's
+    // only radio buttons and so one exclusive group.
+    RB1 = place(new QRadioButton(QStringLiteral("Вариант 1"), this), "RB1", 24, 632, 369, 25);
+    RB2 = place(new QRadioButton(QStringLiteral("Вариант 2"), this), "RB2", 392, 632, 321, 25);
+    RB3 = place(new QRadioButton(QStringLiteral("Вариант 3"), this), "RB3", 712, 632, 297, 25);
+    for (QRadioButton* button : {RB1, RB2, RB3}) {
+        button->setFont(look::sansFont(24, true));
+        look::setTextColour(button, look::Navy);
+    }
+
+    btnBomb = place(new QPushButton(QStringLiteral("Стрелять"), this), "btnBomb", 8, 688, 1009, 41);
+    btnBomb->setFont(look::sansFont(24, true));
+
+    mp = new SoundPlayer(this);
+    mp->setObjectName(QStringLiteral("mp"));
+
+    Button2 = place(new QPushButton(QStringLiteral("Счёт"), this), "Button2", 912, 104, 89, 41);
+    Button2->setFont(look::sansFont(24, true));
+    btnAgain = place(new QPushButton(QStringLiteral("Снова"), this), "btnAgain", 912, 152, 89, 41);
+    btnAgain->setFont(look::sansFont(24, true));
+    btnAgain->hide();
+    Button3 = place(new QPushButton(QStringLiteral("Открыть"), this), "Button3", 912, 448, 89, 41);
+    Button3->setFont(look::sansFont(19, false));
+
+    QWidget* tabOrder[] = {Button1, EditQ, RB1, RB2, RB3, btnBomb, Button2, btnAgain, Button3};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    connect(btnBomb, &QPushButton::clicked, this, &TForm1::btnBombClick);
+    connect(btnAgain, &QPushButton::clicked, this, &TForm1::btnAgainClick);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    // The banner alone stretches with the window.
+    Label2->setGeometry(0, 0, width(), 37);
+    QWidget::resizeEvent(event);
+}
+
+template <typename Handler>
+void TForm1::guarded(Handler&& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        reportError(error.what());
+    }
+}
+
+void TForm1::FormCreate()
+{
+    rules_.SetUpMatch();
+    // A failed load still leaves the complete match set up above.
+    guarded([this] { rules_.LoadQuestionBank(QFile::encodeName(kBankAtStartUp).toStdString()); });
+}
+
+void TForm1::cellClick(int cell)
+{
+    guarded([this, cell] { rules_.shoot(cell); });
+}
+
+void TForm1::btnBombClick()
+{
+    guarded([this] { rules_.btnBombClick(); });
+}
+
+void TForm1::btnAgainClick()
+{
+    guarded([this] { rules_.btnAgainClick(); });
+}
+
+void TForm1::Button1Click()
+{
+    QCoreApplication::quit();
+}
+
+void TForm1::Button2Click()
+{
+    guarded([this] { showStatistics(rules_.statistics()); });
+}
+
+void TForm1::Button3Click()
+{
+    guarded([this] {
+        OpenQuestionFile();
+        // Also after a cancelled dialog, so a new match can use the bank.
+        setAgainVisible(true);
+    });
+}
+
+void TForm1::OpenQuestionFile()
+{
+    QFileDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("OpenDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("Вопросы (*.sb)"));
+    dialog.setDefaultSuffix(QStringLiteral("sb"));
+    if (runOpenDialog(dialog) != QDialog::Accepted)
+        return;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty())
+        return;
+    rules_.LoadQuestionBank(QFile::encodeName(files.first()).toStdString());
+}
+
+void TForm1::ShowCellPicture(QToolButton* button, const std::string& fileName)
+{
+    // Read afresh every time: the file may have changed since the last call.
+    const QPixmap picture = QPixmap::fromImage(loadCellPicture(fileName));
+    QIcon icon;
+    icon.addPixmap(picture, QIcon::Normal);
+    // The waiting board is disabled but still shows its pictures as they are.
+    icon.addPixmap(picture, QIcon::Disabled);
+    button->setIcon(icon);
+    button->setIconSize(picture.size());
+}
+
+void TForm1::PlaySoundCue(const std::string& fileName)
+{
+    mp->open(fileName);
+    mp->play();
+}
+
+QToolButton* TForm1::cellButton(int cell) const
+{
+    if (!isCellNumber(cell))
+        return nullptr;
+    const CellAddress address = cellAddress(cell);
+    return board(address.board)->SpeedButton(address.button);
+}
+
+QLabel* TForm1::moveLabel(int player) const
+{
+    return player == 1 ? lblHod1 : lblHod2;
+}
+
+TFrame1* TForm1::board(int number) const
+{
+    return number == 1 ? Frame11 : Frame12;
+}
+
+QRadioButton* TForm1::variant(int number) const
+{
+    switch (number) {
+    case 1:
+        return RB1;
+    case 2:
+        return RB2;
+    default:
+        return RB3;
+    }
+}
+
+bool TForm1::moveLabelVisible(int player) const
+{
+    return !moveLabel(player)->isHidden();
+}
+
+void TForm1::setMoveLabelVisible(int player, bool visible)
+{
+    moveLabel(player)->setVisible(visible);
+}
+
+bool TForm1::boardEnabled(int number) const
+{
+    TFrame1* frame = board(number);
+    return frame->GroupBox1->isEnabledTo(frame);
+}
+
+void TForm1::setBoardEnabled(int number, bool enabled)
+{
+    board(number)->GroupBox1->setEnabled(enabled);
+}
+
+void TForm1::setQuestionLine(const std::string& text)
+{
+    EditQ->setText(fromUtf8(text));
+}
+
+void TForm1::setVariantCaption(int number, const std::string& caption)
+{
+    variant(number)->setText(fromUtf8(caption));
+}
+
+void TForm1::setVariantEnabled(int number, bool enabled)
+{
+    variant(number)->setEnabled(enabled);
+}
+
+int TForm1::checkedVariant() const
+{
+    if (RB3->isChecked())
+        return 3;
+    if (RB2->isChecked())
+        return 2;
+    if (RB1->isChecked())
+        return 1;
+    return 0;
+}
+
+void TForm1::setPointsCaption(int player, const std::string& caption)
+{
+    (player == 1 ? lblPoints1 : lblPoints2)->setText(fromUtf8(caption));
+}
+
+void TForm1::setAgainVisible(bool visible)
+{
+    btnAgain->setVisible(visible);
+}
+
+void TForm1::showCellPicture(int cell, const std::string& fileName)
+{
+    if (QToolButton* button = cellButton(cell))
+        ShowCellPicture(button, fileName);
+}
+
+void TForm1::playSound(const std::string& fileName)
+{
+    PlaySoundCue(fileName);
+}
+
+void TForm1::showStatistics(const Statistics& statistics)
+{
+    if (form2_)
+        form2_->ShowStatistics(statistics);
+}
+
+void TForm1::reportError(const std::string& message)
+{
+    showErrorBox(this, message);
+}

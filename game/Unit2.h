@@ -1,0 +1,62 @@
+#pragma once
+
+#include "GameView.h"
+
+#include <QLabel>
+#include <QWidget>
+
+class QTimer;
+
+// The sea picture of the statistics window; a click on it (not on the texts
+// laid over it) starts the fade-out.
+class StatisticsPicture : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed_ = false;
+};
+
+// The floating "Статистика игры" window with both players' hits and points.
+class TForm2 : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kOpaque = 255;
+    static constexpr int kFadeStep = 10;
+    static constexpr int kFadeIntervalMs = 50;
+
+    explicit TForm2(QWidget* parent = nullptr);
+
+    // Fills the four figures and shows the window without blocking.
+    void ShowStatistics(const tarvella::Statistics& statistics);
+
+    void Image1Click();
+    void TimerStatisticsTimer();
+
+    // The window's own opacity, 0..255.
+    int opacity() const { return opacity_; }
+
+    StatisticsPicture* Image1 = nullptr;
+    QLabel* lblRb = nullptr;
+    QLabel* lblBallsa = nullptr;
+    QLabel* lblBallsb = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* lblRa = nullptr;
+    QTimer* TimerStatistics = nullptr;
+
+private:
+    void setOpacity(int opacity);
+
+    int opacity_ = kOpaque;
+};

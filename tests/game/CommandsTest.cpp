@@ -1,0 +1,171 @@
+// Start-up, "Открыть" and "Выход".
+#include "BankFile.h"
+#include "GameFixture.h"
+#include "SoundPlayer.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace tarvella::testing {
+namespace {
+
+class StartUpTest : public GameWindowTest {};
+
+TEST_F(StartUpTest, OpensTheStartUpSoundSetsUpAMatchAndLoadsTheDefaultBank)
+{
+    writeGameMedia(folder.path());
+    startGame();
+    EXPECT_TRUE(errors.boxes.empty());
+    const MatchState& state = form->matchState();
+    EXPECT_EQ(state.GameOn, 1);
+    EXPECT_EQ(state.NextShipNumber, 41);
+    EXPECT_EQ(state.QuestionBank[40].QuestionText, questionText("Вопрос", 40));
+    EXPECT_EQ(form->soundPlayer().fileName(), "waves.mp3");
+    EXPECT_TRUE(form->soundPlayer().isOpen());
+}
+
+TEST_F(StartUpTest, MissingDefaultBankShowsOneBoxAndTheMatchIsStillPlayable)
+{
+    writeGameMedia(folder.path());
+    QFile::remove(folder.file(QStringLiteral("Default.sb")));
+    startGame();
+    ASSERT_EQ(errors.boxes.size(), 1u);
+    EXPECT_EQ(errors.boxes[0].text, QStringLiteral("File not found."));
+    EXPECT_EQ(errors.boxes[0].title, applicationTitle());
+    EXPECT_EQ(form->matchState().ShipCellsLeft1, 20);
+
+    click(fixedShipCells(1)[0]);
+    EXPECT_EQ(picture(fixedShipCells(1)[0]), kShipColour);
+    EXPECT_EQ(form->EditQ->text(), QString()); // the empty question
+    EXPECT_EQ(errors.boxes.size(), 1u);
+}
+
+TEST_F(StartUpTest, MissingStartUpSoundFailsTheWindowBeforeFormCreate)
+{
+    writeGameMedia(folder.path());
+    QFile::remove(folder.file(QStringLiteral("waves.mp3")));
+    // Without the bank too: FormCreate would report it, but must not run.
+    QFile::remove(folder.file(QStringLiteral("Default.sb")));
+    try {
+        TForm1 window(std::make_unique<FixedFleet>());
+        FAIL() << "the window was built without its start-up sound";
+    } catch (const MediaError& error) {
+        EXPECT_NE(std::string(error.what()).find(folder.fullPath(QStringLiteral("waves.mp3"))), std::string::npos)
+            << error.what();
+    }
+    EXPECT_TRUE(errors.boxes.empty());
+}
+
+TEST_F(StartUpTest, ErrorBoxTitleIsTheProgramFileNameUpToTheFirstDot)
+{
+    EXPECT_EQ(applicationTitle(), QCoreApplication::applicationName().section('.', 0, 0));
+    EXPECT_EQ(errorBoxText("File not found"), QStringLiteral("File not found."));
+    EXPECT_EQ(errorBoxText("first line.\nsecond"), QStringLiteral("first line.\nsecond."));
+    EXPECT_EQ(errorBoxText("Already ends."), QStringLiteral("Already ends."));
+}
+
+class OpenCommandTest : public GameWindowTest {
+protected:
+    void SetUp() override
+    {
+        writeGameMedia(folder.path());
+        startGame();
+    }
+
+    // Answers the dialog with a file, or cancels it with an empty name.
+    void answerDialogWith(const QString& file)
+    {
+        form->runOpenDialog = [this, file](QFileDialog& dialog) {
+            ++dialogsShown;
+            filters = dialog.nameFilters();
+            suffix = dialog.defaultSuffix();
+            if (file.isEmpty())
+                return int(QDialog::Rejected);
+            dialog.selectFile(file);
+            return int(QDialog::Accepted);
+        };
+    }
+
+    int dialogsShown = 0;
+    QStringList filters;
+    QString suffix;
+};
+
+TEST_F(OpenCommandTest, CancelledDialogStillShowsAgainAndKeepsTheBank)
+{
+    answerDialogWith({});
+    clickWidget(form->Button3);
+    EXPECT_EQ(dialogsShown, 1);
+    EXPECT_EQ(filters, QStringList{QStringLiteral("Вопросы (*.sb)")});
+    EXPECT_EQ(suffix, QStringLiteral("sb"));
+    EXPECT_FALSE(form->btnAgain->isHidden());
+    EXPECT_TRUE(errors.boxes.empty());
+    EXPECT_EQ(form->matchState().QuestionBank[1].QuestionText, questionText("Вопрос", 1));
+}
+
+TEST_F(OpenCommandTest, ChosenBankServesTheNextHitAndTheMatchGoesOn)
+{
+    const QString other = folder.file(QStringLiteral("другой.sb"));
+    qb::writeBankFile(QFile::encodeName(other).toStdString(), makeBank("Другой"));
+    const std::vector<int> left = fixedShipCells(1);
+    click(left[0]);
+    answerDialogWith(other);
+    clickWidget(form->Button3);
+    EXPECT_TRUE(errors.boxes.empty()) << errors.texts().join('\n').toStdString();
+    EXPECT_FALSE(form->btnAgain->isHidden());
+    // The question on screen stays; the next hit reads the new bank.
+    EXPECT_EQ(form->EditQ->text(), QString::fromStdString(questionText("Вопрос", 1)));
+    click(left[1]);
+    EXPECT_EQ(form->EditQ->text(), QString::fromStdString(questionText("Другой", 2)));
+    EXPECT_EQ(form->matchState().ShipCellsLeft1, 18);
+}
+
+TEST_F(OpenCommandTest, UnreadableBankShowsItsErrorAndAgainStaysHidden)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes; // empty name: the file is not written
+        const char* message;
+    };
+    const Case cases[] = {
+        {"missing.sb", {}, "File not found."},
+        {"short.sb", QByteArray(288 * 3, '\0'), "Read beyond end of file."},
+    };
+    for (const Case& bad : cases) {
+        SCOPED_TRACE(bad.name);
+        errors.boxes.clear();
+        const QString path = folder.file(QString::fromLatin1(bad.name));
+        if (!bad.bytes.isEmpty())
+            writeBytes(path, bad.bytes);
+        answerDialogWith(path);
+        clickWidget(form->Button3);
+        ASSERT_EQ(errors.boxes.size(), 1u);
+        EXPECT_EQ(errors.boxes[0].text, QString::fromLatin1(bad.message));
+        EXPECT_TRUE(form->btnAgain->isHidden());
+        EXPECT_EQ(form->matchState().QuestionBank[1].QuestionText, questionText("Вопрос", 1));
+    }
+}
+
+TEST_F(OpenCommandTest, ExitEndsTheEventLoopAtOnceEvenWithAQuestionOpen)
+{
+    click(fixedShipCells(1)[0]);
+    QTimer::singleShot(0, form.get(), [this] { clickWidget(form->Button1); });
+    // A guard in case the exit does nothing: the loop would otherwise run on.
+    QTimer guard;
+    guard.setSingleShot(true);
+    bool timedOut = false;
+    QObject::connect(&guard, &QTimer::timeout, [&timedOut] {
+        timedOut = true;
+        QCoreApplication::exit(2);
+    });
+    guard.start(10000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(timedOut);
+}
+
+} // namespace
+} // namespace tarvella::testing

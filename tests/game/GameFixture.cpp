@@ -1,0 +1,223 @@
+#include "GameFixture.h"
+
+#include "BankFile.h"
+#include "CellNumbers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <stdexcept>
+
+namespace tarvella::testing {
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write fixture " + path.toStdString());
+}
+
+void writeBmp(const QString& path, const QColor& colour, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    if (!image.save(path, "BMP"))
+        throw std::runtime_error("cannot write fixture " + path.toStdString());
+}
+
+namespace {
+
+void appendLittleEndian(QByteArray& bytes, quint32 value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+} // namespace
+
+void writeWav(const QString& path)
+{
+    const quint32 rate = 22050;
+    const quint32 samples = rate; // one second: still playing when a test looks
+    const quint32 dataSize = samples * 2;
+    QByteArray wav("RIFF");
+    appendLittleEndian(wav, 36 + dataSize, 4);
+    wav.append("WAVEfmt ");
+    appendLittleEndian(wav, 16, 4);       // fmt chunk size
+    appendLittleEndian(wav, 1, 2);        // PCM
+    appendLittleEndian(wav, 1, 2);        // mono
+    appendLittleEndian(wav, rate, 4);
+    appendLittleEndian(wav, rate * 2, 4); // bytes a second
+    appendLittleEndian(wav, 2, 2);        // block align
+    appendLittleEndian(wav, 16, 2);       // bits a sample
+    wav.append("data");
+    appendLittleEndian(wav, dataSize, 4);
+    wav.append(QByteArray(static_cast<qsizetype>(dataSize), '\0'));
+    writeBytes(path, wav);
+}
+
+int rightVariant(int question)
+{
+    return question % 3 + 1;
+}
+
+std::string questionText(const std::string& tag, int question)
+{
+    return tag + " " + std::to_string(question);
+}
+
+qb::QuestionBank makeBank(const std::string& tag)
+{
+    qb::QuestionBank bank;
+    for (int n = 1; n <= qb::kQuestionCount; ++n) {
+        bank[n].QuestionText = questionText(tag, n);
+        bank[n].Variant1 = questionText(tag, n) + "/1";
+        bank[n].Variant2 = questionText(tag, n) + "/2";
+        bank[n].Variant3 = questionText(tag, n) + "/3";
+        bank[n].RightVariant = rightVariant(n);
+    }
+    return bank;
+}
+
+void writeGameMedia(const QString& folder)
+{
+    const QDir dir(folder);
+    writeBmp(dir.filePath(QStringLiteral("free.bmp")), kFreeColour);
+    writeBmp(dir.filePath(QStringLiteral("море.bmp")), kWaterColour);
+    writeBmp(dir.filePath(QStringLiteral("ship.bmp")), kShipColour);
+    writeBmp(dir.filePath(QStringLiteral("w.bmp")), kAnsweredColour);
+    for (const char* sound : {"BLAM.wav", "waves.wav", "ex-phs-7.wav", "waves.mp3"})
+        writeWav(dir.filePath(QString::fromLatin1(sound)));
+    qb::writeBankFile(QFile::encodeName(dir.filePath(QStringLiteral("Default.sb"))).toStdString(),
+                      makeBank("Вопрос"));
+}
+
+namespace {
+
+struct Ship {
+    int size;
+    bool vertical;
+    int row;
+    int column;
+};
+
+// In the placement order 4, 3, 3, 2, 2, 2, 1, 1, 1, 1.
+constexpr Ship kFleet[] = {
+    {4, false, 1, 1}, {3, false, 1, 7}, {3, true, 3, 1},  {2, false, 3, 4}, {2, false, 3, 8},
+    {2, true, 6, 6},  {1, false, 8, 1}, {1, false, 8, 3}, {1, false, 10, 6}, {1, false, 10, 10},
+};
+
+} // namespace
+
+FixedFleet::FixedFleet()
+{
+    for (int board = 1; board <= 2; ++board) {
+        for (const Ship& ship : kFleet) {
+            if (ship.size > 1)
+                draws_.push_back(ship.vertical ? 1 : 0);
+            draws_.push_back(ship.row - 1);
+            draws_.push_back(ship.column - 1);
+        }
+    }
+}
+
+int FixedFleet::draw(int n)
+{
+    if (next_ >= draws_.size())
+        throw std::logic_error("the fixed fleet has no more draws");
+    const int value = draws_[next_++];
+    if (value >= n)
+        throw std::logic_error("a fixed draw does not fit the range asked for");
+    return value;
+}
+
+std::vector<int> fixedShipCells(int board)
+{
+    std::vector<int> cells;
+    for (const Ship& ship : kFleet)
+        for (int i = 0; i < ship.size; ++i)
+            cells.push_back(ship.vertical ? cellAt(board, ship.row + i, ship.column)
+                                          : cellAt(board, ship.row, ship.column + i));
+    return cells;
+}
+
+ErrorBoxRecorder::ErrorBoxRecorder()
+{
+    previous_ = setErrorBoxHandler([this](QWidget*, const QString& title, const QString& text) {
+        boxes.push_back({title, text});
+    });
+}
+
+ErrorBoxRecorder::~ErrorBoxRecorder()
+{
+    setErrorBoxHandler(previous_);
+}
+
+QStringList ErrorBoxRecorder::texts() const
+{
+    QStringList texts;
+    for (const ErrorBoxRecord& box : boxes)
+        texts << box.text;
+    return texts;
+}
+
+WorkingFolder::WorkingFolder()
+    : previous_(QDir::currentPath())
+{
+    if (!dir_.isValid() || !QDir::setCurrent(dir_.path()))
+        throw std::runtime_error("cannot enter a temporary folder");
+}
+
+WorkingFolder::~WorkingFolder()
+{
+    QDir::setCurrent(previous_);
+}
+
+std::string WorkingFolder::fullPath(const QString& name) const
+{
+    return QFile::encodeName(file(name)).toStdString();
+}
+
+void GameWindowTest::startGame()
+{
+    form = std::make_unique<TForm1>(std::make_unique<FixedFleet>());
+    statistics = std::make_unique<TForm2>();
+    form->setStatisticsWindow(statistics.get());
+    form->show();
+}
+
+void GameWindowTest::click(int cell)
+{
+    QTest::mouseClick(button(cell), Qt::LeftButton);
+}
+
+void GameWindowTest::clickWidget(QWidget* widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+QColor GameWindowTest::picture(int cell) const
+{
+    const QToolButton* cellButton = button(cell);
+    if (cellButton->icon().isNull())
+        return {};
+    const QImage image = cellButton->icon().pixmap(cellButton->iconSize()).toImage();
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+void GameWindowTest::answer(int variant)
+{
+    QRadioButton* buttons[] = {form->RB1, form->RB2, form->RB3};
+    QRadioButton* chosen = buttons[variant - 1];
+    // On the circle: the middle of the wide button lies past its caption.
+    QTest::mouseClick(chosen, Qt::LeftButton, {}, QPoint(8, chosen->height() / 2));
+    clickWidget(form->btnBomb);
+}
+
+} // namespace tarvella::testing

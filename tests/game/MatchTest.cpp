@@ -1,0 +1,170 @@
+// Whole matches played with the mouse on the fixed fleet.
+#include "GameFixture.h"
+#include "SoundPlayer.h"
+#include "Unit1.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace tarvella::testing {
+namespace {
+
+class MatchTest : public GameWindowTest {
+protected:
+    void SetUp() override
+    {
+        writeGameMedia(folder.path());
+        startGame();
+    }
+
+    std::string lastSound() const { return form->soundPlayer().fileName(); }
+
+    void expectQuestionShown(int question)
+    {
+        const QString text = QString::fromStdString(questionText("Вопрос", question));
+        EXPECT_EQ(form->EditQ->text(), text);
+        EXPECT_EQ(form->RB1->text(), text + "/1");
+        EXPECT_EQ(form->RB2->text(), text + "/2");
+        EXPECT_EQ(form->RB3->text(), text + "/3");
+    }
+
+    void expectQuestionCleared()
+    {
+        EXPECT_EQ(form->EditQ->text(), QString());
+        EXPECT_EQ(form->RB1->text(), QStringLiteral("Вариант 1"));
+        EXPECT_EQ(form->RB2->text(), QStringLiteral("Вариант 2"));
+        EXPECT_EQ(form->RB3->text(), QStringLiteral("Вариант 3"));
+    }
+
+    void expectMoveOf(int player)
+    {
+        EXPECT_EQ(!form->lblHod1->isHidden(), player == 1);
+        EXPECT_EQ(!form->lblHod2->isHidden(), player == 2);
+        EXPECT_EQ(form->Frame11->GroupBox1->isEnabled(), player == 1);
+        EXPECT_EQ(form->Frame12->GroupBox1->isEnabled(), player == 2);
+    }
+};
+
+TEST_F(MatchTest, HitAnswerMissAndTheLastShipEndTheMatchThenAgainResetsIt)
+{
+    const std::vector<int> left = fixedShipCells(1);
+    const std::vector<int> right = fixedShipCells(2);
+
+    // A hit shows the cell's question; the right answer scores and marks it.
+    click(left[0]);
+    EXPECT_EQ(picture(left[0]), kShipColour);
+    EXPECT_EQ(lastSound(), "BLAM.wav");
+    expectQuestionShown(1);
+    expectMoveOf(1);
+    answer(rightVariant(1));
+    EXPECT_EQ(form->lblPoints1->text(), QStringLiteral("Набрано очков 1"));
+    EXPECT_EQ(form->lblPoints2->text(), QStringLiteral("Набрано очков: 0"));
+    EXPECT_EQ(picture(left[0]), kAnsweredColour);
+    EXPECT_EQ(lastSound(), "ex-phs-7.wav");
+    EXPECT_TRUE(form->soundPlayer().isPlaying());
+    expectMoveOf(1);
+    for (QRadioButton* variant : {form->RB1, form->RB2, form->RB3})
+        EXPECT_FALSE(variant->isEnabled());
+
+    // A miss shows the sea and passes the move.
+    click(kWaterCell);
+    EXPECT_EQ(picture(kWaterCell), kWaterColour);
+    EXPECT_EQ(lastSound(), "waves.wav");
+    expectMoveOf(2);
+    expectQuestionCleared();
+
+    // The waiting board takes no clicks.
+    click(left[1]);
+    EXPECT_FALSE(picture(left[1]).isValid());
+    EXPECT_EQ(form->matchState().CellFree[static_cast<std::size_t>(left[1])], 1);
+    expectMoveOf(2);
+
+    // Player 2 hits and answers wrong: the move comes back, the cell stays a ship.
+    click(right[4]);
+    expectQuestionShown(25);
+    answer(rightVariant(25) % 3 + 1);
+    EXPECT_EQ(picture(right[4]), kShipColour);
+    EXPECT_EQ(form->lblPoints2->text(), QStringLiteral("Набрано очков: 0"));
+    expectMoveOf(1);
+    expectQuestionCleared();
+
+    // Player 1 sinks the rest of the left fleet without answering.
+    for (std::size_t i = 1; i + 1 < left.size(); ++i)
+        click(left[i]);
+    EXPECT_TRUE(form->btnAgain->isHidden());
+    EXPECT_TRUE(statistics->isHidden());
+    click(left.back());
+    EXPECT_FALSE(statistics->isHidden());
+    EXPECT_EQ(statistics->lblRa->text(), QStringLiteral("20"));
+    EXPECT_EQ(statistics->lblRb->text(), QStringLiteral("1"));
+    EXPECT_EQ(statistics->lblBallsa->text(), QStringLiteral("1"));
+    EXPECT_EQ(statistics->lblBallsb->text(), QStringLiteral("0"));
+    EXPECT_FALSE(form->btnAgain->isHidden());
+    EXPECT_EQ(picture(left.back()), kShipColour);
+    expectQuestionShown(20);
+
+    // The match is over: further shots change no cell.
+    click(kWaterCell + 1);
+    EXPECT_FALSE(picture(kWaterCell + 1).isValid());
+    expectMoveOf(1);
+
+    // "Снова": all back to the start of a match, every cell free.
+    clickWidget(form->btnAgain);
+    for (int cell = 1; cell <= 200; ++cell)
+        ASSERT_EQ(picture(cell), kFreeColour) << "cell " << cell;
+    EXPECT_EQ(form->lblPoints1->text(), QStringLiteral("Набрано очков 0"));
+    EXPECT_EQ(form->lblPoints2->text(), QStringLiteral("Набрано очков 0"));
+    expectMoveOf(1);
+    expectQuestionCleared();
+    EXPECT_TRUE(form->btnAgain->isHidden());
+    EXPECT_EQ(form->matchState().GameOn, 1);
+    EXPECT_TRUE(errors.boxes.empty()) << errors.texts().join('\n').toStdString();
+
+    // And the new match plays: the same fixed fleet, its first question.
+    click(left[0]);
+    expectQuestionShown(1);
+}
+
+TEST_F(MatchTest, StatisticsButtonShowsTheFiguresOfTheMomentWithoutBlocking)
+{
+    clickWidget(form->Button2);
+    EXPECT_FALSE(statistics->isHidden());
+    EXPECT_FALSE(statistics->isModal());
+    for (QLabel* figure : {statistics->lblRa, statistics->lblRb, statistics->lblBallsa, statistics->lblBallsb})
+        EXPECT_EQ(figure->text(), QStringLiteral("0"));
+
+    const std::vector<int> left = fixedShipCells(1);
+    click(left[2]);
+    answer(rightVariant(3));
+    click(left[3]);
+    // A snapshot: the open window keeps its figures until the next press.
+    EXPECT_EQ(statistics->lblRa->text(), QStringLiteral("0"));
+    clickWidget(form->Button2);
+    EXPECT_EQ(statistics->lblRa->text(), QStringLiteral("2"));
+    EXPECT_EQ(statistics->lblBallsa->text(), QStringLiteral("1"));
+}
+
+TEST_F(MatchTest, EachCueClosesThePreviousOne)
+{
+    // Start-up leaves the start-up sound open and silent.
+    EXPECT_EQ(lastSound(), "waves.mp3");
+    EXPECT_TRUE(form->soundPlayer().isOpen());
+    EXPECT_FALSE(form->soundPlayer().isPlaying());
+
+    click(fixedShipCells(1)[0]);
+    EXPECT_EQ(lastSound(), "BLAM.wav");
+    EXPECT_TRUE(form->soundPlayer().isPlaying());
+    answer(rightVariant(1));
+    EXPECT_EQ(lastSound(), "ex-phs-7.wav");
+    EXPECT_TRUE(form->soundPlayer().isPlaying());
+}
+
+} // namespace
+} // namespace tarvella::testing

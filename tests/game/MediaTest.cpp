@@ -1,0 +1,150 @@
+// Cell pictures read from the working folder, and what a missing picture or
+// sound does to a rule.
+#include "CellPicture.h"
+#include "GameFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace tarvella::testing {
+namespace {
+
+class CellPictureTest : public GameWindowTest {
+protected:
+    void SetUp() override
+    {
+        writeGameMedia(folder.path());
+        startGame();
+    }
+
+    std::string failureOf(const std::string& fileName)
+    {
+        try {
+            form->ShowCellPicture(button(1), fileName);
+        } catch (const MediaError& error) {
+            return error.what();
+        }
+        return "no failure";
+    }
+};
+
+TEST_F(CellPictureTest, ReadsTheFileAtEveryCallAndFitsTheIconToThePicture)
+{
+    const QString file = folder.file(QStringLiteral("free.bmp"));
+    writeBmp(file, Qt::red, {30, 20});
+    form->ShowCellPicture(button(7), "free.bmp");
+    EXPECT_EQ(picture(7), QColor(Qt::red));
+    EXPECT_EQ(button(7)->iconSize(), QSize(30, 20));
+
+    writeBmp(file, Qt::blue, {39, 39});
+    form->ShowCellPicture(button(7), "free.bmp");
+    EXPECT_EQ(picture(7), QColor(Qt::blue));
+    EXPECT_EQ(button(7)->iconSize(), QSize(39, 39));
+
+    // The waiting board shows its pictures unchanged, not greyed.
+    form->ShowCellPicture(button(101), "free.bmp");
+    const QImage disabled = button(101)->icon().pixmap(QSize(39, 39), QIcon::Disabled).toImage();
+    EXPECT_EQ(disabled.pixelColor(19, 19), QColor(Qt::blue));
+}
+
+TEST_F(CellPictureTest, FailuresNameTheFileOrTheBadPictureAndKeepTheOldPicture)
+{
+    form->ShowCellPicture(button(1), "ship.bmp");
+    writeBytes(folder.file(QStringLiteral("text.bmp")), "not a picture at all");
+    // PNG data under a BMP name is no bitmap either.
+    QImage(8, 8, QImage::Format_RGB32).save(folder.file(QStringLiteral("png.bmp")), "PNG");
+    QDir(folder.path()).mkdir(QStringLiteral("folder.bmp"));
+
+    struct Case {
+        const char* file;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"missing.bmp", "Cannot open file \"" + folder.fullPath("missing.bmp") + "\". No such file or directory"},
+        {"folder.bmp", "Cannot open file \"" + folder.fullPath("folder.bmp") + "\". Is a directory"},
+        {"text.bmp", "Bitmap image is not valid"},
+        {"png.bmp", "Bitmap image is not valid"},
+    };
+    for (const Case& bad : cases) {
+        SCOPED_TRACE(bad.file);
+        EXPECT_EQ(failureOf(bad.file), bad.message);
+        EXPECT_EQ(picture(1), kShipColour);
+    }
+}
+
+TEST_F(CellPictureTest, FilesAreLookedUpInTheWorkingFolderNotBesideTheProgram)
+{
+    WorkingFolder elsewhere; // empty
+    EXPECT_EQ(failureOf("море.bmp"),
+              "Cannot open file \"" + elsewhere.fullPath(QStringLiteral("море.bmp")) + "\". No such file or directory");
+}
+
+class MissingMediaTest : public GameWindowTest {
+protected:
+    void SetUp() override { writeGameMedia(folder.path()); }
+
+    void remove(const char* name) { ASSERT_TRUE(QFile::remove(folder.file(QString::fromUtf8(name)))); }
+
+    QString expectedBox(const char* kind, const char* name)
+    {
+        return QStringLiteral("Cannot open %1file \"%2\". No such file or directory.")
+            .arg(QString::fromLatin1(kind), folder.file(QString::fromUtf8(name)));
+    }
+};
+
+TEST_F(MissingMediaTest, MissingShipPictureAndHitSoundGiveOneBoxAndTheQuestionIsShown)
+{
+    remove("ship.bmp");
+    remove("BLAM.wav");
+    startGame();
+    const int cell = fixedShipCells(1)[0];
+    click(cell);
+    ASSERT_EQ(errors.boxes.size(), 1u);
+    EXPECT_EQ(errors.boxes[0].title, applicationTitle());
+    // Both failures, one a line.
+    EXPECT_EQ(errors.boxes[0].text, expectedBox("", "ship.bmp") + '\n' + expectedBox("sound ", "BLAM.wav"));
+    EXPECT_FALSE(picture(cell).isValid());
+    EXPECT_EQ(form->EditQ->text(), QString::fromStdString(questionText("Вопрос", 1)));
+    EXPECT_EQ(form->matchState().CurrentQuestion, 1);
+}
+
+TEST_F(MissingMediaTest, MissingSoundOfAMissStillPassesTheMove)
+{
+    remove("waves.wav");
+    startGame();
+    click(kWaterCell);
+    ASSERT_EQ(errors.boxes.size(), 1u);
+    EXPECT_EQ(errors.boxes[0].text, expectedBox("sound ", "waves.wav"));
+    EXPECT_EQ(picture(kWaterCell), kWaterColour);
+    EXPECT_TRUE(form->lblHod1->isHidden());
+}
+
+TEST_F(MissingMediaTest, MissingFreePictureGivesOneBoxForTheWholeNewMatch)
+{
+    remove("free.bmp");
+    startGame();
+    form->btnAgain->show();
+    clickWidget(form->btnAgain);
+    ASSERT_EQ(errors.boxes.size(), 1u);
+    EXPECT_EQ(errors.boxes[0].text, expectedBox("", "free.bmp"));
+    EXPECT_EQ(form->lblPoints1->text(), QStringLiteral("Набрано очков 0"));
+    EXPECT_EQ(form->matchState().GameOn, 1);
+}
+
+TEST_F(MissingMediaTest, MissingRightAnswerSoundStillCountsThePoint)
+{
+    remove("ex-phs-7.wav");
+    startGame();
+    click(fixedShipCells(1)[0]);
+    answer(rightVariant(1));
+    ASSERT_EQ(errors.boxes.size(), 1u);
+    EXPECT_EQ(errors.boxes[0].text, expectedBox("sound ", "ex-phs-7.wav"));
+    EXPECT_EQ(form->lblPoints1->text(), QStringLiteral("Набрано очков 1"));
+    EXPECT_EQ(picture(fixedShipCells(1)[0]), kAnsweredColour);
+}
+
+} // namespace
+} // namespace tarvella::testing

@@ -1,0 +1,104 @@
+// The real SDL2_mixer layer, on SDL's silent dummy output.
+#include "GameFixture.h"
+#include "SoundPlayer.h"
+
+#include <QFile>
+
+#include <SDL_mixer.h>
+
+#include <cstdlib>
+
+namespace tarvella::testing {
+namespace {
+
+class SoundPlayerTest : public ::testing::Test {
+protected:
+    std::string failureOf(SoundPlayer& player, const std::string& fileName)
+    {
+        try {
+            player.open(fileName);
+        } catch (const MediaError& error) {
+            return error.what();
+        }
+        return "no failure";
+    }
+
+    WorkingFolder folder;
+};
+
+TEST_F(SoundPlayerTest, OpensAWavSilentlyThenPlaysItWithoutWaiting)
+{
+    writeWav(folder.file(QStringLiteral("cue.wav")));
+    SoundPlayer player;
+    player.open("cue.wav");
+    EXPECT_TRUE(player.isOpen());
+    EXPECT_FALSE(player.isPlaying());
+    player.play();
+    EXPECT_TRUE(player.isPlaying());
+    EXPECT_EQ(player.lastPlayError(), "");
+    player.close();
+    EXPECT_FALSE(player.isOpen());
+    EXPECT_FALSE(player.isPlaying());
+}
+
+TEST_F(SoundPlayerTest, OpeningTheNextCueStopsThePreviousOne)
+{
+    writeWav(folder.file(QStringLiteral("first.wav")));
+    writeWav(folder.file(QStringLiteral("second.wav")));
+    SoundPlayer player;
+    player.open("first.wav");
+    player.play();
+    player.open("second.wav");
+    EXPECT_EQ(player.fileName(), "second.wav");
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_EQ(Mix_Playing(-1), 0) << "the first cue still sounds";
+}
+
+TEST_F(SoundPlayerTest, FailedOpenNamesTheFileAndTheReasonAndLeavesNothingOpen)
+{
+    writeWav(folder.file(QStringLiteral("good.wav")));
+    writeBytes(folder.file(QStringLiteral("noise.wav")), QByteArray(4000, 'x'));
+    struct Case {
+        const char* file;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"absent.wav", "No such file or directory"},
+        {"noise.wav", ""}, // the decoder's own words
+    };
+    SoundPlayer player;
+    for (const Case& bad : cases) {
+        SCOPED_TRACE(bad.file);
+        player.open("good.wav");
+        player.play();
+        const std::string message = failureOf(player, bad.file);
+        const std::string prefix = "Cannot open sound file \"" + folder.fullPath(QString::fromLatin1(bad.file)) + "\". ";
+        EXPECT_EQ(message.substr(0, prefix.size()), prefix) << message;
+        if (!bad.reason.empty())
+            EXPECT_EQ(message.substr(prefix.size()), bad.reason);
+        else
+            EXPECT_GT(message.size(), prefix.size()) << "no reason given";
+        // The previous cue was closed before the open failed.
+        EXPECT_FALSE(player.isOpen());
+        EXPECT_EQ(Mix_Playing(-1), 0);
+    }
+}
+
+TEST_F(SoundPlayerTest, MachineWithoutAudioFallsBackToTheSilentOutput)
+{
+    // No player is open here, so the next one probes afresh.
+    const QByteArray previous = qgetenv("SDL_AUDIODRIVER");
+    qputenv("SDL_AUDIODRIVER", "no-such-audio-driver");
+    {
+        SoundPlayer player;
+        EXPECT_EQ(SoundPlayer::driverName(), "dummy");
+        writeWav(folder.file(QStringLiteral("cue.wav")));
+        player.open("cue.wav");
+        player.play();
+        EXPECT_TRUE(player.isPlaying());
+    }
+    qputenv("SDL_AUDIODRIVER", previous);
+}
+
+} // namespace
+} // namespace tarvella::testing

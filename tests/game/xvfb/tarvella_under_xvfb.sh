@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# The real Tarvella on a virtual X screen, started in a copy of media/.
+# Usage: tarvella_under_xvfb.sh <Tarvella program> <media folder> <case>
+#   exit-button      the window comes up and "Выход" ends it with code 0
+#   no-start-sound   without waves.mp3: "Application Error", exit code 1
+#   no-default-bank  without Default.sb: the "File not found." box, then a playable match
+set -euo pipefail
+
+if [[ "${1:-}" != --inner ]]; then
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --inner "$@"
+fi
+shift
+program=$1 media=$2 case=$3
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp -r "$media"/. "$work"/
+cd "$work"
+
+# The real display, and the real audio probe: no sound card here, so the
+# game must fall back to silence without a word on the terminal.
+export QT_QPA_PLATFORM=xcb
+unset SDL_AUDIODRIVER
+
+fail() {
+    echo "FAIL: $*" >&2
+    [[ -s $work/stderr.txt ]] && { echo "--- the program said:" >&2; tail -n 40 "$work/stderr.txt" >&2; }
+    exit 1
+}
+
+# Prints the id of the first visible window whose name matches, waiting for it.
+wait_for_window() {
+    local pattern=$1 id
+    for _ in $(seq 300); do
+        if id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n1) && [[ -n $id ]]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# Waits for the program to end and leaves its exit code in $rc.
+wait_for_exit() {
+    local pid=$1
+    for _ in $(seq 300); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            rc=0
+            wait "$pid" || rc=$?
+            return 0
+        fi
+        sleep 0.1
+    done
+    kill "$pid" 2>/dev/null || true
+    return 1
+}
+
+# No window manager here: give the box the keyboard, then press its default button.
+press_return_on() {
+    xdotool windowfocus --sync "$1"
+    xdotool key Return
+}
+
+cell_picture() { import -window root -crop 41x41+"$1"+"$2" png:- | md5sum; }
+
+exit_button() { xdotool mousemove 957 516 click 1; } # the middle of "Выход"
+
+main_window='^Тарвелла$'
+box='^Tarvella$'
+
+"$program" 2>"$work/stderr.txt" &
+pid=$!
+
+case $case in
+exit-button)
+    window=$(wait_for_window "$main_window") || fail "the main window did not appear"
+    geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
+    [[ $geometry == 1280x1024 ]] || fail "the window does not cover the screen: $geometry"
+    exit_button
+    wait_for_exit "$pid" || fail "Выход did not end the program"
+    [[ $rc == 0 ]] || fail "exit code $rc"
+    ;;
+no-start-sound)
+    rm waves.mp3
+    error=$(wait_for_window '^Application Error$') || fail "no Application Error box"
+    if xdotool search --onlyvisible --name "$main_window" >/dev/null 2>&1; then
+        fail "the main window was shown"
+    fi
+    press_return_on "$error"
+    wait_for_exit "$pid" || fail "the program did not end after the box"
+    [[ $rc == 1 ]] || fail "exit code $rc"
+    ;;
+no-default-bank)
+    rm Default.sb
+    error=$(wait_for_window "$box") || fail "no error box titled Tarvella"
+    if xdotool search --onlyvisible --name "$main_window" >/dev/null 2>&1; then
+        fail "the main window was shown before the box was closed"
+    fi
+    press_return_on "$error"
+    wait_for_window "$main_window" >/dev/null || fail "the main window did not appear after the box"
+    sleep 0.5
+    before=$(cell_picture 40 128)
+    xdotool mousemove 60 148 click 1 # the top-left cell of the left board
+    after=$before
+    for _ in $(seq 50); do
+        sleep 0.1
+        after=$(cell_picture 40 128)
+        [[ $after != "$before" ]] && break
+    done
+    [[ $after != "$before" ]] || fail "a shot at the first cell changed nothing"
+    exit_button
+    wait_for_exit "$pid" || fail "Выход did not end the program"
+    [[ $rc == 0 ]] || fail "exit code $rc"
+    ;;
+*)
+    fail "unknown case $case"
+    ;;
+esac
+
+if grep -q 'ALSA lib' "$work/stderr.txt"; then
+    fail "the audio probe talked on the terminal: $(grep -m1 'ALSA lib' "$work/stderr.txt")"
+fi
