@@ -15,8 +15,7 @@ void ClockRandom::reseed()
     const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
     // Both halves of the tick count, so seeds differ even when the low bits repeat.
     const auto bits = static_cast<unsigned long long>(ticks);
-    std::seed_seq seed{static_cast<std::uint32_t>(bits), static_cast<std::uint32_t>(bits >> 32)};
-    engine_.seed(seed);
+    engine_.seed(static_cast<std::uint32_t>(bits ^ (bits >> 32)));
 }
 
 int ClockRandom::draw(int n)

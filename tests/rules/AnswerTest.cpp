@@ -1,0 +1,193 @@
+// "Стрелять": judging the chosen variant, points and their captions.
+#include "MatchFixture.h"
+
+#include <ostream>
+
+namespace tarvella::testing {
+namespace {
+
+using Answer = MatchFixture;
+
+TEST_F(Answer, NothingPendingDoesNothingAtAll)
+{
+    view.setVariantEnabled(1, true);
+    view.calls.clear();
+    const MatchState before = state;
+    EXPECT_TRUE(answerLogged(1).empty());
+    EXPECT_TRUE(sameState(state, before));
+}
+
+TEST_F(Answer, PendingWithoutAQuestionCountsAsNothingPending)
+{
+    // Question 0 names nothing in the bank; judging it must not read outside.
+    state.AnswerPending = 1;
+    state.CurrentQuestion = 0;
+    const MatchState before = state;
+    EXPECT_TRUE(answerLogged(1).empty());
+    EXPECT_TRUE(sameState(state, before));
+}
+
+struct RightAnswerCase {
+    const char* name;
+    int cell;
+    int question;
+    int player;
+};
+
+void PrintTo(const RightAnswerCase& c, std::ostream* out) { *out << c.name; }
+
+class RightAnswer : public MatchFixture, public ::testing::WithParamInterface<RightAnswerCase> {};
+
+TEST_P(RightAnswer, ScoresForTheQuestionsSideAndMarksTheCell)
+{
+    const auto& c = GetParam();
+    rules.shoot(c.cell);
+    ASSERT_EQ(state.CurrentQuestion, c.question);
+    const auto movesBefore = view.moveLabel;
+
+    EXPECT_EQ(answerLogged(rightVariantOf(c.question)),
+              concat({variantsSwitched(false),
+                      {"sound ex-phs-7.wav", "points " + std::to_string(c.player) + " Набрано очков 1",
+                       "picture " + std::to_string(c.cell) + " w.bmp"}}));
+    EXPECT_EQ(state.AnswerPending, 0);
+    EXPECT_EQ(state.Points1, c.player == 1 ? 1 : 0);
+    EXPECT_EQ(state.Points2, c.player == 2 ? 1 : 0);
+    EXPECT_EQ(view.pointsCaption[std::size_t(3 - c.player)], "Набрано очков: 0") << "the other side keeps the form's caption";
+    EXPECT_EQ(view.moveLabel, movesBefore) << "a right answer keeps the move";
+    EXPECT_EQ(view.questionLine, "Вопрос " + std::to_string(c.question)) << "the answered question stays shown";
+}
+
+INSTANTIATE_TEST_SUITE_P(BySide, RightAnswer,
+                         ::testing::Values(RightAnswerCase{"FirstOfLeft", cellAt(1, 1, 1), 1, 1},
+                                           RightAnswerCase{"LastOfLeft", cellAt(1, 10, 10), 20, 1},
+                                           RightAnswerCase{"FirstOfRight", cellAt(2, 1, 1), 21, 2},
+                                           RightAnswerCase{"LastOfRight", cellAt(2, 10, 10), 40, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Answer, WrongAnswerPassesTheMoveAndNothingElse)
+{
+    rules.shoot(cellAt(1, 1, 1));
+    EXPECT_EQ(answerLogged(wrongVariantOf(1)), concat({variantsSwitched(false), turnPassed(1)}));
+    EXPECT_EQ(state.AnswerPending, 0);
+    EXPECT_EQ(state.Points1, 0);
+    EXPECT_EQ(view.picture[std::size_t(cellAt(1, 1, 1))], "ship.bmp");
+    EXPECT_EQ(view.pointsCaption[1], "Набрано очков: 0");
+}
+
+TEST_F(Answer, EachHitAllowsOneJudging)
+{
+    rules.shoot(cellAt(1, 1, 1));
+    answer(rightVariantOf(1));
+    EXPECT_TRUE(answerLogged(rightVariantOf(1)).empty());
+    EXPECT_EQ(state.Points1, 1);
+}
+
+struct ChoiceCase {
+    int checked;      // 0: none checked
+    int rightVariant; // as the bank holds it
+    bool right;
+};
+
+void PrintTo(const ChoiceCase& c, std::ostream* out)
+{
+    *out << "checked " << c.checked << ", right variant " << c.rightVariant;
+}
+
+class Choice : public MatchFixture, public ::testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(Choice, NoneCheckedCountsAsVariantOneAndOddRightVariantsNeverMatch)
+{
+    const auto& c = GetParam();
+    state.QuestionBank[2].RightVariant = static_cast<std::uint8_t>(c.rightVariant);
+    rules.shoot(cellAt(1, 1, 2));
+    answer(c.checked);
+    EXPECT_EQ(state.Points1, c.right ? 1 : 0);
+    EXPECT_EQ(view.moveLabel[1], c.right);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Choice,
+                         ::testing::Values(ChoiceCase{0, 1, true}, ChoiceCase{1, 1, true}, ChoiceCase{2, 2, true},
+                                           ChoiceCase{3, 3, true}, ChoiceCase{0, 2, false}, ChoiceCase{3, 1, false},
+                                           ChoiceCase{2, 3, false}, ChoiceCase{0, 0, false}, ChoiceCase{1, 0, false},
+                                           ChoiceCase{3, 4, false}, ChoiceCase{1, 255, false}));
+
+TEST_F(Answer, PointsCaptionLosesTheFormsColonAndCountsOn)
+{
+    EXPECT_EQ(view.pointsCaption[2], "Набрано очков: 0");
+    const int rightCells[] = {cellAt(2, 1, 1), cellAt(2, 1, 2), cellAt(2, 1, 3)};
+    const char* captions[] = {"Набрано очков 1", "Набрано очков 2", "Набрано очков 3"};
+    for (int i = 0; i < 3; ++i) {
+        rules.shoot(rightCells[i]);
+        answer(rightVariantOf(state.CurrentQuestion));
+        EXPECT_EQ(view.pointsCaption[2], captions[i]);
+    }
+}
+
+TEST(PointsCaption, PrefixWithTrailingSpaceThenPlainDigits)
+{
+    EXPECT_EQ(GameRules::pointsCaption(0), "Набрано очков 0");
+    EXPECT_EQ(GameRules::pointsCaption(7), "Набрано очков 7");
+    EXPECT_EQ(GameRules::pointsCaption(20), "Набрано очков 20");
+}
+
+TEST_F(Answer, QuestionPendingAcrossAMissIsJudgedByTheNextPressWhoeverMakesIt)
+{
+    rules.shoot(cellAt(1, 1, 1)); // player 1 hits question 1
+    rules.shoot(kOpenWaterCell);   // and misses: the move goes to player 2
+    ASSERT_TRUE(view.moveLabel[2]);
+
+    EXPECT_EQ(answerLogged(rightVariantOf(1)),
+              concat({variantsSwitched(false),
+                      {"sound ex-phs-7.wav", "points 1 Набрано очков 1",
+                       "picture " + std::to_string(kOpenWaterCell) + " w.bmp"}}));
+    EXPECT_EQ(state.Points1, 1) << "question 1 always scores for player 1";
+    EXPECT_TRUE(view.moveLabel[2]) << "the move stays with player 2";
+}
+
+TEST_F(Answer, ScoresByTheQuestionNumberNotByTheClickedBoard)
+{
+    rules.shoot(cellAt(1, 1, 1));        // player 1 hits question 1
+    rules.shoot(kOpenWaterCell);          // and misses
+    rules.shoot(cellAt(2, 6, 8));         // player 2 misses on the right board
+    answer(rightVariantOf(1));
+    EXPECT_EQ(state.Points1, 1);
+    EXPECT_EQ(state.Points2, 0);
+    EXPECT_EQ(view.pointsCaption[1], "Набрано очков 1");
+    EXPECT_EQ(view.picture[std::size_t(cellAt(2, 6, 8))], "w.bmp");
+}
+
+TEST_F(Answer, WrongAnswerAfterAMissPassesTheMoveBack)
+{
+    rules.shoot(cellAt(1, 1, 1));
+    rules.shoot(kOpenWaterCell);
+    answer(wrongVariantOf(1));
+    EXPECT_TRUE(view.moveLabel[1]);
+    EXPECT_TRUE(view.board[1]);
+    EXPECT_FALSE(view.board[2]);
+}
+
+TEST_F(Answer, RightAnswerAfterClickingASpentCellMarksTheSpentCell)
+{
+    rules.shoot(cellAt(1, 1, 1));
+    rules.shoot(cellAt(1, 1, 2));
+    answer(wrongVariantOf(2));
+    view.moveLabel = {false, true, false}; // the other player handed the move back
+    view.board = {false, true, false};
+    rules.shoot(cellAt(1, 1, 3));          // hit question 3
+    rules.shoot(cellAt(1, 1, 1));          // a click on a spent cell
+    answer(rightVariantOf(3));
+    EXPECT_EQ(view.picture[std::size_t(cellAt(1, 1, 1))], "w.bmp");
+    EXPECT_EQ(view.picture[std::size_t(cellAt(1, 1, 3))], "ship.bmp");
+    EXPECT_EQ(state.Points1, 1);
+}
+
+TEST_F(Answer, JudgesAgainstTheBankAsItIsAtThePress)
+{
+    rules.shoot(cellAt(2, 3, 9)); // question 35
+    state.QuestionBank[35].RightVariant = 3;
+    answer(3);
+    EXPECT_EQ(state.Points2, 1);
+}
+
+} // namespace
+} // namespace tarvella::testing

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "GameRules.h"
+#include "KnownFleet.h"
+#include "MatchState.h"
+#include "RecordingView.h"
+#include "ScriptedRandom.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace tarvella::testing {
+
+// A match set up on the known fleet, with a bank whose question n reads
+// "Вопрос n" and has the right variant n % 3 + 1. The view's log starts empty.
+struct KnownMatch {
+    KnownMatch()
+    {
+        for (int n = 1; n <= qb::kQuestionCount; ++n) {
+            auto& question = state.QuestionBank[n];
+            question.QuestionText = "Вопрос " + std::to_string(n);
+            question.Variant1 = std::to_string(n) + ".1";
+            question.Variant2 = std::to_string(n) + ".2";
+            question.Variant3 = std::to_string(n) + ".3";
+            question.RightVariant = static_cast<std::uint8_t>(rightVariantOf(n));
+        }
+        random.script(knownMatchDraws());
+        rules.SetUpMatch();
+        if (!random.finished())
+            throw std::logic_error("the known fleet left draws unused");
+        view.calls.clear();
+    }
+
+    static int rightVariantOf(int question) { return question % 3 + 1; }
+    static int wrongVariantOf(int question) { return rightVariantOf(question) % 3 + 1; }
+
+    void answer(int variant)
+    {
+        view.checked = variant;
+        rules.btnBombClick();
+    }
+
+    // Shoots and returns only the calls that shot made.
+    std::vector<std::string> shootLogged(int cell)
+    {
+        view.calls.clear();
+        rules.shoot(cell);
+        return view.calls;
+    }
+
+    std::vector<std::string> answerLogged(int variant)
+    {
+        view.calls.clear();
+        answer(variant);
+        return view.calls;
+    }
+
+    MatchState state;
+    RecordingView view;
+    ScriptedRandom random;
+    GameRules rules{state, view, random};
+};
+
+class MatchFixture : public ::testing::Test, public KnownMatch {};
+
+// Every field of the match state, bank included.
+inline ::testing::AssertionResult sameState(const MatchState& a, const MatchState& b)
+{
+    auto fail = [](const char* field) { return ::testing::AssertionFailure() << field << " differs"; };
+    if (!(a.Board1 == b.Board1)) return fail("Board1");
+    if (!(a.Board2 == b.Board2)) return fail("Board2");
+    if (a.NextShipNumber != b.NextShipNumber) return fail("NextShipNumber");
+    if (a.ShipCellsLeft1 != b.ShipCellsLeft1) return fail("ShipCellsLeft1");
+    if (a.ShipCellsLeft2 != b.ShipCellsLeft2) return fail("ShipCellsLeft2");
+    if (a.GameOn != b.GameOn) return fail("GameOn");
+    if (a.CellFree != b.CellFree) return fail("CellFree");
+    if (a.AnswerPending != b.AnswerPending) return fail("AnswerPending");
+    if (a.Points1 != b.Points1) return fail("Points1");
+    if (a.Points2 != b.Points2) return fail("Points2");
+    if (a.CurrentQuestion != b.CurrentQuestion) return fail("CurrentQuestion");
+    if (a.CurrentCell != b.CurrentCell) return fail("CurrentCell");
+    if (!(a.QuestionBank == b.QuestionBank)) return fail("QuestionBank");
+    return ::testing::AssertionSuccess();
+}
+
+// Lines the view sees for the common steps.
+inline std::vector<std::string> variantsSwitched(bool on)
+{
+    const std::string word = on ? " on" : " off";
+    return {"variant 1" + word, "variant 2" + word, "variant 3" + word};
+}
+
+inline std::vector<std::string> concat(std::initializer_list<std::vector<std::string>> parts)
+{
+    std::vector<std::string> all;
+    for (const auto& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+// PassTurn from player `from` to the other one.
+inline std::vector<std::string> turnPassed(int from)
+{
+    const bool toTwo = from == 1;
+    return {
+        std::string("moveLabel 1 ") + (toTwo ? "off" : "on"),
+        std::string("moveLabel 2 ") + (toTwo ? "on" : "off"),
+        std::string("board 1 ") + (toTwo ? "off" : "on"),
+        std::string("board 2 ") + (toTwo ? "on" : "off"),
+        "question ",
+        "caption 1 Вариант 1",
+        "caption 2 Вариант 2",
+        "caption 3 Вариант 3",
+    };
+}
+
+inline std::vector<std::string> questionShown(int n)
+{
+    const std::string number = std::to_string(n);
+    return {"question Вопрос " + number, "caption 1 " + number + ".1", "caption 2 " + number + ".2",
+            "caption 3 " + number + ".3"};
+}
+
+} // namespace tarvella::testing

@@ -1,0 +1,164 @@
+// A picture or sound that fails never cuts a rule short: the rule ends exactly
+// as it would have, and one error box follows.
+#include "MatchFixture.h"
+#include "MediaFailures.h"
+
+#include <functional>
+#include <ostream>
+
+namespace tarvella::testing {
+namespace {
+
+struct FailureCase {
+    const char* name;
+    std::function<void(KnownMatch&)> prepare;
+    std::function<void(KnownMatch&)> act;
+    std::vector<std::string> failing;
+    std::string report; // "" when nothing is to be reported
+};
+
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
+
+std::string failed(const std::string& file) { return RecordingView::failureMessage(file); }
+
+void nothing(KnownMatch&) {}
+
+void hitQuestionOne(KnownMatch& m)
+{
+    m.rules.shoot(cellAt(1, 1, 1));
+}
+
+void sinkAllButTheLast(KnownMatch& m)
+{
+    const auto cells = knownShipCells(1);
+    for (std::size_t i = 0; i + 1 < cells.size(); ++i)
+        m.rules.shoot(cells[i]);
+}
+
+void shootTheLast(KnownMatch& m)
+{
+    m.rules.shoot(knownShipCells(1).back());
+}
+
+void answerRight(KnownMatch& m)
+{
+    m.answer(KnownMatch::rightVariantOf(m.state.CurrentQuestion));
+}
+
+void pressAgain(KnownMatch& m)
+{
+    m.random.script(knownMatchDraws());
+    m.rules.btnAgainClick();
+}
+
+class MediaFailure : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(MediaFailure, RuleCompletesAndReportsOnce)
+{
+    const auto& c = GetParam();
+    KnownMatch clean;
+    KnownMatch broken;
+    c.prepare(clean);
+    c.prepare(broken);
+    for (const auto& file : c.failing)
+        broken.view.failOn(file);
+    clean.view.calls.clear();
+    broken.view.calls.clear();
+
+    c.act(clean);
+    c.act(broken);
+
+    auto expected = clean.view.calls;
+    if (!c.report.empty())
+        expected.push_back("error " + c.report);
+    EXPECT_EQ(broken.view.calls, expected);
+    EXPECT_TRUE(sameState(broken.state, clean.state));
+    EXPECT_EQ(broken.view.errors.size(), c.report.empty() ? 0u : 1u);
+    EXPECT_EQ(broken.view.questionLine, clean.view.questionLine);
+    EXPECT_EQ(broken.view.variantCaption, clean.view.variantCaption);
+    EXPECT_EQ(broken.view.moveLabel, clean.view.moveLabel);
+    EXPECT_EQ(broken.view.board, clean.view.board);
+    EXPECT_EQ(broken.view.pointsCaption, clean.view.pointsCaption);
+    EXPECT_EQ(broken.view.againVisible, clean.view.againVisible);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryStep, MediaFailure,
+    ::testing::Values(
+        FailureCase{"HitPicture", nothing, hitQuestionOne, {"ship.bmp"}, failed("ship.bmp")},
+        FailureCase{"HitSound", nothing, hitQuestionOne, {"BLAM.wav"}, failed("BLAM.wav")},
+        FailureCase{"HitPictureAndSound", nothing, hitQuestionOne, {"ship.bmp", "BLAM.wav"},
+                    failed("ship.bmp") + ".\n" + failed("BLAM.wav")},
+        FailureCase{"LastHitPicture", sinkAllButTheLast, shootTheLast, {"ship.bmp"}, failed("ship.bmp")},
+        FailureCase{"MissPicture", nothing, [](KnownMatch& m) { m.rules.shoot(kHaloCell); }, {"море.bmp"},
+                    failed("море.bmp")},
+        FailureCase{"MissSound", nothing, [](KnownMatch& m) { m.rules.shoot(kOpenWaterCell); }, {"waves.wav"},
+                    failed("waves.wav")},
+        FailureCase{"RightAnswerSound", hitQuestionOne, answerRight, {"ex-phs-7.wav"}, failed("ex-phs-7.wav")},
+        FailureCase{"RightAnswerPicture", hitQuestionOne, answerRight, {"w.bmp"}, failed("w.bmp")},
+        FailureCase{"NewMatchPictures", hitQuestionOne, pressAgain, {"free.bmp"}, failed("free.bmp")},
+        FailureCase{"UnusedFileMissing", nothing, hitQuestionOne, {"free.bmp", "waves.wav"}, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MediaFailure, FailedPictureLeavesTheCellAsItWas)
+{
+    KnownMatch m;
+    m.rules.shoot(cellAt(1, 1, 1));
+    m.view.failOn("w.bmp");
+    m.answer(KnownMatch::rightVariantOf(1));
+    EXPECT_EQ(m.view.picture[std::size_t(cellAt(1, 1, 1))], "ship.bmp");
+    EXPECT_EQ(m.state.Points1, 1);
+}
+
+TEST(MediaFailure, FailedHitStillLeavesItsQuestionToAnswer)
+{
+    // Without completing the rule, "Стрелять" would judge a question nobody saw.
+    KnownMatch m;
+    m.rules.shoot(cellAt(1, 1, 1));
+    m.answer(KnownMatch::rightVariantOf(1));
+    m.view.failOn("ship.bmp");
+    m.view.failOn("BLAM.wav");
+    m.rules.shoot(cellAt(2, 1, 1));
+    EXPECT_EQ(m.state.CurrentQuestion, 21);
+    EXPECT_EQ(m.view.questionLine, "Вопрос 21");
+    m.answer(KnownMatch::rightVariantOf(21));
+    EXPECT_EQ(m.state.Points2, 1);
+    EXPECT_EQ(m.state.Points1, 1);
+}
+
+struct JoinCase {
+    std::vector<std::string> messages;
+    std::string report;
+};
+
+class FailureMessage : public ::testing::TestWithParam<JoinCase> {};
+
+TEST_P(FailureMessage, DistinctMessagesOneALineWithoutTheFinalFullStop)
+{
+    const auto& c = GetParam();
+    MediaFailures failures;
+    for (const auto& message : c.messages)
+        failures.attempt([&] { throw MediaError(message); });
+    RecordingView view;
+    failures.reportTo(view);
+    if (c.report.empty()) {
+        EXPECT_TRUE(view.errors.empty());
+    } else {
+        EXPECT_EQ(view.errors, std::vector<std::string>{c.report});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FailureMessage,
+                         ::testing::Values(JoinCase{{}, ""}, JoinCase{{"A"}, "A"}, JoinCase{{"A", "A", "A"}, "A"},
+                                           JoinCase{{"A", "B"}, "A.\nB"}, JoinCase{{"A.", "B"}, "A.\nB"},
+                                           JoinCase{{"A", "B", "A", "C"}, "A.\nB.\nC"}));
+
+TEST(FailureMessage, OtherExceptionsAreNotSwallowed)
+{
+    MediaFailures failures;
+    EXPECT_THROW(failures.attempt([] { throw std::logic_error("a fault of ours"); }), std::logic_error);
+    EXPECT_TRUE(failures.empty());
+}
+
+} // namespace
+} // namespace tarvella::testing

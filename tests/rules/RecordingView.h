@@ -1,0 +1,62 @@
+#pragma once
+
+#include "GameView.h"
+
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tarvella::testing {
+
+// A GameView that keeps the screen as plain fields and writes every change,
+// picture and sound into `calls`, in order, as one short line each:
+//   "moveLabel 1 on", "board 2 off", "question <text>", "caption 1 <text>",
+//   "variant 3 off", "points 1 <caption>", "again on", "picture 5 ship.bmp",
+//   "sound BLAM.wav", "statistics 20 3 1 0", "error <message>".
+// Reads (whose move, checked variant) are not recorded.
+class RecordingView : public GameView {
+public:
+    RecordingView();
+
+    // A picture or sound of this file name throws MediaError from now on.
+    void failOn(const std::string& fileName) { failing_.insert(fileName); }
+    static std::string failureMessage(const std::string& fileName);
+
+    bool moveLabelVisible(int player) const override;
+    void setMoveLabelVisible(int player, bool visible) override;
+    bool boardEnabled(int board) const override;
+    void setBoardEnabled(int board, bool enabled) override;
+    void setQuestionLine(const std::string& text) override;
+    void setVariantCaption(int variant, const std::string& caption) override;
+    void setVariantEnabled(int variant, bool enabled) override;
+    int checkedVariant() const override { return checked; }
+    void setPointsCaption(int player, const std::string& caption) override;
+    void setAgainVisible(bool visible) override;
+    void showCellPicture(int cell, const std::string& fileName) override;
+    void playSound(const std::string& fileName) override;
+    void showStatistics(const Statistics& statistics) override;
+    void reportError(const std::string& message) override;
+
+    // The screen as the form starts it.
+    std::array<bool, 3> moveLabel{false, true, false};
+    std::array<bool, 3> board{false, true, false};
+    std::string questionLine;
+    std::array<std::string, 4> variantCaption{"", "Вариант 1", "Вариант 2", "Вариант 3"};
+    std::array<bool, 4> variantEnabled{false, true, true, true};
+    int checked = 0; // the user's choice; the rules only read it
+    std::array<std::string, 3> pointsCaption{"", "Набрано очков: 0", "Набрано очков: 0"};
+    bool againVisible = false;
+    std::array<std::string, 201> picture{}; // by cell number; "" is no picture
+    std::vector<std::string> errors;
+
+    std::vector<std::string> calls;
+
+private:
+    void record(std::string call) { calls.push_back(std::move(call)); }
+    void failIfAsked(const std::string& fileName) const;
+
+    std::set<std::string> failing_;
+};
+
+} // namespace tarvella::testing

@@ -1,0 +1,71 @@
+// Set-up of a match on scripted draws, and the cell numbering the shots use.
+#include "CellNumbers.h"
+#include "MatchFixture.h"
+
+#include <algorithm>
+
+namespace tarvella::testing {
+namespace {
+
+using MatchSetUp = MatchFixture;
+
+TEST_F(MatchSetUp, ReseedsOnceBeforeTheFirstDraw)
+{
+    ASSERT_FALSE(random.events.empty());
+    EXPECT_EQ(random.events.front(), "reseed");
+    EXPECT_EQ(std::count(random.events.begin(), random.events.end(), "reseed"), 1);
+}
+
+TEST_F(MatchSetUp, NumbersTheLeftFleetOneToTwentyAndTheRightTwentyOneToForty)
+{
+    for (int board = 1; board <= 2; ++board) {
+        const BoardGrid& grid = board == 1 ? state.Board1 : state.Board2;
+        const auto cells = knownShipCells(board);
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const CellAddress a = cellAddress(cells[i]);
+            EXPECT_EQ(grid.at(a.row, a.column), (board - 1) * 20 + int(i) + 1) << "cell " << cells[i];
+        }
+    }
+    EXPECT_EQ(state.NextShipNumber, 41);
+    EXPECT_EQ(state.Board1.at(1, 5), -1);
+    EXPECT_EQ(state.Board1.at(6, 8), 0);
+}
+
+TEST_F(MatchSetUp, LeavesTheBankAndTheScreenAlone)
+{
+    EXPECT_EQ(state.QuestionBank[40].QuestionText, "Вопрос 40");
+    random.script(knownMatchDraws());
+    rules.SetUpMatch();
+    EXPECT_TRUE(view.calls.empty());
+    EXPECT_EQ(state.QuestionBank[40].QuestionText, "Вопрос 40");
+}
+
+struct CellCase {
+    int cell;
+    int board;
+    int button;
+    int row;
+    int column;
+};
+
+class CellNumbering : public ::testing::TestWithParam<CellCase> {};
+
+TEST_P(CellNumbering, MapsToBoardButtonRowAndColumn)
+{
+    const auto& c = GetParam();
+    const CellAddress a = cellAddress(c.cell);
+    EXPECT_EQ(a.board, c.board);
+    EXPECT_EQ(a.button, c.button);
+    EXPECT_EQ(a.row, c.row);
+    EXPECT_EQ(a.column, c.column);
+    EXPECT_EQ(cellNumber(c.board, c.button), c.cell);
+}
+
+INSTANTIATE_TEST_SUITE_P(Corners, CellNumbering,
+                         ::testing::Values(CellCase{1, 1, 1, 1, 1}, CellCase{10, 1, 10, 1, 10},
+                                           CellCase{11, 1, 11, 2, 1}, CellCase{100, 1, 100, 10, 10},
+                                           CellCase{101, 2, 1, 1, 1}, CellCase{155, 2, 55, 6, 5},
+                                           CellCase{200, 2, 100, 10, 10}));
+
+} // namespace
+} // namespace tarvella::testing

@@ -1,0 +1,175 @@
+// A click on a cell: refusals, hits, misses and the move.
+#include "MatchFixture.h"
+
+#include <ostream>
+
+namespace tarvella::testing {
+namespace {
+
+using Shot = MatchFixture;
+
+struct HitCase {
+    const char* name;
+    int cell;
+    int question;
+};
+
+void PrintTo(const HitCase& c, std::ostream* out) { *out << c.name; }
+
+class Hit : public MatchFixture, public ::testing::WithParamInterface<HitCase> {};
+
+TEST_P(Hit, SpendsTheCellCountsDownAndAsksItsQuestion)
+{
+    const auto& c = GetParam();
+    const bool left = c.cell <= 100;
+    EXPECT_EQ(shootLogged(c.cell), concat({variantsSwitched(true),
+                                           {"picture " + std::to_string(c.cell) + " ship.bmp", "sound BLAM.wav"},
+                                           questionShown(c.question)}));
+    EXPECT_EQ(state.CurrentCell, c.cell);
+    EXPECT_EQ(state.CellFree[std::size_t(c.cell)], 0);
+    EXPECT_EQ(state.AnswerPending, 1);
+    EXPECT_EQ(state.CurrentQuestion, c.question);
+    EXPECT_EQ(state.ShipCellsLeft1, left ? 19 : 20);
+    EXPECT_EQ(state.ShipCellsLeft2, left ? 20 : 19);
+    EXPECT_EQ(state.GameOn, 1);
+    EXPECT_TRUE(view.moveLabel[1]) << "a hit keeps the move";
+    EXPECT_TRUE(view.board[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothBoards, Hit,
+                         ::testing::Values(HitCase{"LeftFourShipEnd", cellAt(1, 1, 1), 1},
+                                           HitCase{"LeftVerticalMiddle", cellAt(1, 4, 1), 9},
+                                           HitCase{"LeftLastOneCell", cellAt(1, 10, 10), 20},
+                                           HitCase{"RightFirstCell", cellAt(2, 1, 1), 21},
+                                           HitCase{"RightVerticalTwoBottom", cellAt(2, 4, 9), 36}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class Miss : public MatchFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Miss, ShowsWaterPassesTheMoveThenPlaysWaves)
+{
+    const int cell = GetParam();
+    EXPECT_EQ(shootLogged(cell), concat({variantsSwitched(true), {"picture " + std::to_string(cell) + " море.bmp"},
+                                         turnPassed(1), {"sound waves.wav"}}));
+    EXPECT_EQ(state.CellFree[std::size_t(cell)], 0);
+    EXPECT_EQ(state.AnswerPending, 0);
+    EXPECT_EQ(state.ShipCellsLeft1, 20);
+    EXPECT_EQ(state.ShipCellsLeft2, 20);
+    EXPECT_EQ(state.CurrentCell, cell);
+}
+
+INSTANTIATE_TEST_SUITE_P(HaloAndOpenWater, Miss, ::testing::Values(kHaloCell, kOpenWaterCell, kRightHaloCell));
+
+TEST_F(Shot, ReadsTheRightBoardAtRowAndColumnOfItsButton)
+{
+    state.Board2.at(6, 5) = 33; // button 55 of the right board
+    shootLogged(155);
+    EXPECT_EQ(state.CurrentQuestion, 33);
+    EXPECT_EQ(state.ShipCellsLeft2, 19);
+    EXPECT_EQ(state.ShipCellsLeft1, 20);
+}
+
+struct RefusalCase {
+    const char* name;
+    std::vector<int> before; // shots taken first
+    bool matchOver;
+    int cell;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
+
+class Refused : public MatchFixture, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(Refused, OnlyTakesTheCellAndEnablesTheVariants)
+{
+    const auto& c = GetParam();
+    for (const int cell : c.before)
+        rules.shoot(cell);
+    if (c.matchOver)
+        state.GameOn = 0;
+    view.setVariantEnabled(2, false);
+    MatchState expected = state;
+    expected.CurrentCell = static_cast<std::uint8_t>(c.cell);
+    const auto screenBefore = view.picture;
+    const std::string question = view.questionLine;
+
+    EXPECT_EQ(shootLogged(c.cell), variantsSwitched(true));
+    EXPECT_TRUE(sameState(state, expected));
+    EXPECT_EQ(view.picture, screenBefore);
+    EXPECT_EQ(view.questionLine, question);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SpentOrOver, Refused,
+    ::testing::Values(RefusalCase{"SpentHitCell", {cellAt(1, 1, 2)}, false, cellAt(1, 1, 2)},
+                      RefusalCase{"SpentWaterCell", {kHaloCell}, false, kHaloCell},
+                      RefusalCase{"FreeShipCellAfterTheEnd", {}, true, cellAt(1, 1, 1)},
+                      RefusalCase{"FreeWaterCellAfterTheEnd", {}, true, kOpenWaterCell}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Shot, SecondHitWithoutAnsweringReplacesTheQuestion)
+{
+    rules.shoot(cellAt(1, 1, 1));
+    EXPECT_EQ(shootLogged(cellAt(1, 7, 3)), concat({variantsSwitched(true),
+                                                    {"picture " + std::to_string(cellAt(1, 7, 3)) + " ship.bmp",
+                                                     "sound BLAM.wav"},
+                                                    questionShown(18)}));
+    EXPECT_EQ(state.ShipCellsLeft1, 18);
+    EXPECT_EQ(state.CurrentQuestion, 18);
+    EXPECT_EQ(view.picture[std::size_t(cellAt(1, 1, 1))], "ship.bmp");
+}
+
+TEST_F(Shot, MissLeavesAPendingQuestionPending)
+{
+    rules.shoot(cellAt(1, 1, 1));
+    rules.shoot(kOpenWaterCell);
+    EXPECT_EQ(state.AnswerPending, 1);
+    EXPECT_EQ(state.CurrentQuestion, 1);
+    EXPECT_EQ(state.CurrentCell, kOpenWaterCell);
+    EXPECT_EQ(view.questionLine, "");
+}
+
+struct TurnCase {
+    std::array<bool, 2> labels;
+    std::array<bool, 2> boards;
+};
+
+class PassTurnFlips : public MatchFixture, public ::testing::WithParamInterface<TurnCase> {};
+
+TEST_P(PassTurnFlips, EachFlagFromWhatTheScreenShows)
+{
+    const auto& c = GetParam();
+    view.moveLabel = {false, c.labels[0], c.labels[1]};
+    view.board = {false, c.boards[0], c.boards[1]};
+    view.checked = 2;
+    view.setVariantEnabled(1, false);
+    view.calls.clear();
+    const MatchState before = state;
+
+    rules.PassTurn();
+
+    auto word = [](bool on) { return on ? std::string(" on") : std::string(" off"); };
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"moveLabel 1" + word(!c.labels[0]), "moveLabel 2" + word(!c.labels[1]),
+                                                    "board 1" + word(!c.boards[0]), "board 2" + word(!c.boards[1]),
+                                                    "question ", "caption 1 Вариант 1", "caption 2 Вариант 2",
+                                                    "caption 3 Вариант 3"}));
+    EXPECT_TRUE(sameState(state, before));
+    EXPECT_FALSE(view.variantEnabled[1]) << "PassTurn leaves the variants' enabled state";
+}
+
+INSTANTIATE_TEST_SUITE_P(AnyScreen, PassTurnFlips,
+                         ::testing::Values(TurnCase{{true, false}, {true, false}},
+                                           TurnCase{{false, true}, {false, true}},
+                                           TurnCase{{true, true}, {false, false}}));
+
+TEST_F(Shot, CellNumbersOutsideTheBoardsAreRefusedLoudly)
+{
+    const MatchState before = state;
+    EXPECT_THROW(rules.shoot(0), std::out_of_range);
+    EXPECT_THROW(rules.shoot(201), std::out_of_range);
+    EXPECT_TRUE(sameState(state, before));
+    EXPECT_TRUE(view.calls.empty());
+}
+
+} // namespace
+} // namespace tarvella::testing

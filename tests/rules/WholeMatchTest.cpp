@@ -1,0 +1,82 @@
+// One match from the first shot to the last question, on the known fleet.
+#include "MatchFixture.h"
+
+namespace tarvella::testing {
+namespace {
+
+using WholeMatch = MatchFixture;
+
+TEST_F(WholeMatch, PlayedToTheEnd)
+{
+    const auto leftShips = knownShipCells(1);
+
+    // Player 1 hits question 1, answers right and keeps the move, then misses.
+    rules.shoot(leftShips[0]);
+    answer(rightVariantOf(1));
+    EXPECT_EQ(view.pointsCaption[1], "Набрано очков 1");
+    EXPECT_EQ(view.picture[std::size_t(leftShips[0])], "w.bmp");
+    EXPECT_TRUE(view.board[1]);
+    rules.shoot(kHaloCell);
+    EXPECT_EQ(view.picture[std::size_t(kHaloCell)], "море.bmp");
+    EXPECT_TRUE(view.board[2]);
+    EXPECT_FALSE(view.board[1]);
+
+    // Player 2 hits question 21 and answers wrong: the move goes back.
+    rules.shoot(cellAt(2, 1, 1));
+    answer(wrongVariantOf(21));
+    EXPECT_TRUE(view.board[1]);
+    EXPECT_TRUE(view.moveLabel[1]);
+    EXPECT_FALSE(view.moveLabel[2]);
+    EXPECT_EQ(view.pointsCaption[2], "Набрано очков: 0");
+
+    // Player 1 sinks the rest, answering every question but the last at once.
+    for (std::size_t i = 1; i + 1 < leftShips.size(); ++i) {
+        rules.shoot(leftShips[i]);
+        ASSERT_EQ(state.CurrentQuestion, int(i) + 1);
+        answer(rightVariantOf(int(i) + 1));
+    }
+    EXPECT_EQ(state.Points1, 19);
+    EXPECT_EQ(state.ShipCellsLeft1, 1);
+    EXPECT_EQ(state.GameOn, 1);
+
+    // The last ship cell: the match ends and the figures show before the cell
+    // gets its picture and the last question appears.
+    const int last = leftShips.back();
+    EXPECT_EQ(shootLogged(last), concat({variantsSwitched(true),
+                                         {"again on", "statistics 20 1 19 0", "picture " + std::to_string(last) + " ship.bmp",
+                                          "sound BLAM.wav"},
+                                         questionShown(20)}));
+    EXPECT_EQ(state.GameOn, 0);
+    EXPECT_EQ(state.ShipCellsLeft1, 0);
+    EXPECT_EQ(state.AnswerPending, 1);
+    EXPECT_TRUE(view.moveLabel[1]) << "the end of a match does not pass the move";
+
+    // The last question can still be answered.
+    EXPECT_EQ(answerLogged(rightVariantOf(20)),
+              concat({variantsSwitched(false),
+                      {"sound ex-phs-7.wav", "points 1 Набрано очков 20", "picture " + std::to_string(last) + " w.bmp"}}));
+
+    // Every further shot is refused, on either board.
+    for (const int cell : {kOpenWaterCell, cellAt(2, 1, 2), last})
+        EXPECT_EQ(shootLogged(cell), variantsSwitched(true)) << "cell " << cell;
+
+    const Statistics figures = rules.statistics();
+    EXPECT_EQ(figures.hits1, 20);
+    EXPECT_EQ(figures.hits2, 1);
+    EXPECT_EQ(figures.points1, 20);
+    EXPECT_EQ(figures.points2, 0);
+}
+
+TEST_F(WholeMatch, LastWrongAnswerStillPassesTheMove)
+{
+    for (const int cell : knownShipCells(2))
+        rules.shoot(cell);
+    ASSERT_EQ(state.GameOn, 0);
+    EXPECT_EQ(rules.statistics().hits2, 20);
+    answer(wrongVariantOf(40));
+    EXPECT_TRUE(view.moveLabel[2]);
+    EXPECT_TRUE(view.board[2]);
+}
+
+} // namespace
+} // namespace tarvella::testing
