@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -70,6 +71,17 @@ QToolButton* arrowButton(QWidget* parent, const char* name, QRect geometry, cons
     button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
+
+// Draws menu pictures at their own 32 x 32 instead of the style's small icons.
+class MenuPictureStyle final : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_SmallIconSize)
+            return kMenuIconSize;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
 
 } // namespace
 
@@ -176,8 +188,8 @@ void TfrmMain::buildMenu()
 {
     QMenuBar* MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    // The menu pictures are drawn at 32 x 32, larger than the style's usual icons.
-    const QString bigIcons = QStringLiteral("QMenu { icon-size: %1px; }").arg(kMenuIconSize);
+    auto* pictureStyle = new MenuPictureStyle;
+    pictureStyle->setParent(this);
 
     auto addItem = [this](QMenu* menu, const char* name, const QString& text, QKeySequence shortcut,
                           const QString& picture, void (TfrmMain::*handler)()) {
@@ -190,7 +202,7 @@ void TfrmMain::buildMenu()
 
     mnuFile = MainMenu1->addMenu(QStringLiteral("Файл"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuFile->setStyleSheet(bigIcons);
+    mnuFile->setStyle(pictureStyle);
     mnuOpen = addItem(mnuFile, "mnuOpen", QStringLiteral("Открыть"), QKeySequence(Qt::CTRL | Qt::Key_O),
                       QStringLiteral(":/editor/menu-open.png"), &TfrmMain::mnuOpenClick);
     mnuSave = addItem(mnuFile, "mnuSave", QStringLiteral("Сохранить"), QKeySequence(Qt::CTRL | Qt::Key_S),
@@ -201,7 +213,7 @@ void TfrmMain::buildMenu()
 
     mnuHelp = MainMenu1->addMenu(QStringLiteral("Справка"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHelp->setStyleSheet(bigIcons);
+    mnuHelp->setStyle(pictureStyle);
     mnuHelpF1 = addItem(mnuHelp, "mnuHelpF1", QStringLiteral("Помощь"), QKeySequence(Qt::Key_F1),
                         QStringLiteral(":/editor/menu-help.png"), &TfrmMain::mnuHelpF1Click);
     mnuAbout = addItem(mnuHelp, "mnuAbout", QStringLiteral("О программе"), QKeySequence(Qt::CTRL | Qt::Key_F1),

@@ -17,6 +17,8 @@ if [ -z "${TARVELLA_ON_XVFB:-}" ]; then
 fi
 
 export QT_QPA_PLATFORM=xcb
+# Found by its Russian caption; a locale that is not installed would hide it from xdotool.
+export LC_ALL=C.UTF-8
 workdir=$(mktemp -d)
 trap 'rm -rf "$workdir"' EXIT
 cd "$workdir"
