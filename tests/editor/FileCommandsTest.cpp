@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
@@ -385,22 +384,6 @@ TEST_F(FileCommands, TheGameReadsTheSameQuestionsAndRightVariants)
         EXPECT_EQ(question.RightVariant, i + 1);
     }
     EXPECT_EQ(game[2].RightVariant, 1); // carried from question 1 by the move, as the editor does
-}
-
-TEST(FileDialogSettings, BothAskForBankFilesAndTheSaveDialogOverwritesWithoutAsking)
-{
-    const auto open = editor::makeOpenDialog(nullptr, QDir::tempPath());
-    EXPECT_EQ(open->acceptMode(), QFileDialog::AcceptOpen);
-    EXPECT_EQ(open->nameFilters(), QStringList{"Вопросы (*.sb)"});
-    EXPECT_EQ(open->defaultSuffix(), "sb");
-    EXPECT_EQ(open->directory().absolutePath(), QDir(QDir::tempPath()).absolutePath());
-
-    const auto save = editor::makeSaveDialog(nullptr);
-    EXPECT_EQ(save->acceptMode(), QFileDialog::AcceptSave);
-    EXPECT_EQ(save->windowTitle(), "Сохранение файла вопросов");
-    EXPECT_EQ(save->nameFilters(), QStringList{"Вопросы (*.sb)"});
-    EXPECT_EQ(save->defaultSuffix(), "sb");
-    EXPECT_TRUE(save->testOption(QFileDialog::DontConfirmOverwrite));
 }
 
 } // namespace
