@@ -29,6 +29,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -64,7 +65,7 @@ QToolButton* arrowButton(QWidget* parent, const char* name, QRect geometry, cons
     const QIcon icon(picture);
     // The picture at its own size, as far as the button's face leaves room.
     const QSize room = geometry.size() - QSize(4, 4);
-    QSize pictureSize = icon.availableSizes().value(0, room);
+    const QSize pictureSize = icon.availableSizes().value(0, room);
     button->setIcon(icon);
     button->setIconSize(pictureSize.boundedTo(room));
     button->setAutoRaise(false);
@@ -256,12 +257,8 @@ void TfrmMain::CommitQuestion()
 
 void TfrmMain::ShowQuestion()
 {
-    const qb::Question& question = store_.Current();
     setNumberText(QString::number(store_.CurrentNumber));
-    EditQuestion->setText(fromStd(question.QuestionText));
-    Editv1->setText(fromStd(question.Variant1));
-    Editv2->setText(fromStd(question.Variant2));
-    Editv3->setText(fromStd(question.Variant3));
+    showTexts();
     // Any other number leaves the check of the question shown before.
     if (const int radio = store_.RadioToCheck(); radio != 0)
         variantGroup_->button(radio)->setChecked(true);
@@ -295,22 +292,14 @@ void TfrmMain::Button2Click()
 {
     store_.ClearCurrentQuestion();
     uncheckVariants();
-    const qb::Question& question = store_.Current();
-    EditQuestion->setText(fromStd(question.QuestionText));
-    Editv1->setText(fromStd(question.Variant1));
-    Editv2->setText(fromStd(question.Variant2));
-    Editv3->setText(fromStd(question.Variant3));
+    showTexts();
     UpdateCounters();
 }
 
 void TfrmMain::Button3Click()
 {
     store_.ClearAllQuestions();
-    const qb::Question& question = store_.Current();
-    EditQuestion->setText(fromStd(question.QuestionText));
-    Editv1->setText(fromStd(question.Variant1));
-    Editv2->setText(fromStd(question.Variant2));
-    Editv3->setText(fromStd(question.Variant3));
+    showTexts();
     uncheckVariants();
     setNumberText(QStringLiteral("1"));
     setWindowTitle(fromStd(store_.TitleText));
@@ -376,6 +365,15 @@ void TfrmMain::WriteQuestionFile()
 void TfrmMain::showFileCaption(const QString& path)
 {
     setWindowTitle(fromStd(editor::PathFileName(toStd(path))) + QStringLiteral(" - ") + fromStd(store_.TitleText));
+}
+
+void TfrmMain::showTexts()
+{
+    const qb::Question& question = store_.Current();
+    EditQuestion->setText(fromStd(question.QuestionText));
+    Editv1->setText(fromStd(question.Variant1));
+    Editv2->setText(fromStd(question.Variant2));
+    Editv3->setText(fromStd(question.Variant3));
 }
 
 void TfrmMain::setNumberText(const QString& text)

@@ -63,6 +63,7 @@ private:
     void ReadQuestionFile();
     void WriteQuestionFile();
     void showFileCaption(const QString& path);
+    void showTexts(); // the four texts of the current question into the edit fields
     void setNumberText(const QString& text);
     void uncheckVariants();
     // Runs a command; a failure ends it where it happened and is shown in an
