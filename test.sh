@@ -28,6 +28,5 @@ export SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export TARVELLA_FUZZ_DIR="$fuzz"
 cd "$build"
 ctest --output-on-failure -j"$jobs"
