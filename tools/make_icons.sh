@@ -4,12 +4,15 @@
 #   editor/resources/briefcase.png   the editor's window icon, 32 x 32
 #   editor/resources/arrow-*.png     the blue arrows of the two navigation buttons, 24 x 18
 #   editor/resources/menu-*.png      the six 32 x 32 menu pictures
+#   packaging/icons/*.png            both programs' 128 x 128 desktop icons
 # Each is drawn eight times larger and scaled down for smooth edges.
 # Needs ImageMagick and the Liberation fonts.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 game="$top/game/resources"
 editor="$top/editor/resources"
+package="$top/packaging/icons"
+mkdir -p "$package"
 bold=/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf
 serif=/usr/share/fonts/truetype/liberation/LiberationSerif-Bold.ttf
 
@@ -32,6 +35,7 @@ convert -size 256x256 xc:none \
     -draw "roundrectangle 108,114 148,154 6,6" \
     "$tmp/briefcase.png"
 shrink "$tmp/briefcase.png" 32x32 "$editor/briefcase.png"
+shrink "$tmp/briefcase.png" 128x128 "$package/tarvella-editor.png"
 
 # Arrows: a fat blue arrow with a darker rim, pointing right; the left one
 # is its mirror image.
@@ -120,5 +124,6 @@ convert -size 512x512 xc:none \
     -font "$bold" -pointsize 150 -annotate +356+164 '?' \
     "$tmp/tarvella.png"
 shrink "$tmp/tarvella.png" 64x64 "$game/tarvella.png"
+shrink "$tmp/tarvella.png" 128x128 "$package/tarvella.png"
 
-echo "Icons written to $game and $editor"
+echo "Icons written to $game, $editor and $package"
