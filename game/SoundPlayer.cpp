@@ -69,6 +69,9 @@ void acquireOutput()
     if (openPlayers++ > 0)
         return;
     SDL_SetMainReady();
+    // SDL would turn SIGINT and SIGTERM into events nobody reads, and the
+    // game could then not be ended from outside.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_LogSetOutputFunction(discardSdlLog, nullptr);
     bool opened = false;
     {

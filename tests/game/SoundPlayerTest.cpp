@@ -6,7 +6,10 @@
 
 #include <SDL_mixer.h>
 
+#include <csignal>
 #include <cstdlib>
+
+#include <signal.h>
 
 namespace tarvella::testing {
 namespace {
@@ -81,6 +84,16 @@ TEST_F(SoundPlayerTest, FailedOpenNamesTheFileAndTheReasonAndLeavesNothingOpen)
         // The previous cue was closed before the open failed.
         EXPECT_FALSE(player.isOpen());
         EXPECT_EQ(Mix_Playing(-1), 0);
+    }
+}
+
+TEST_F(SoundPlayerTest, LeavesTheTerminationSignalsToTheirDefaultAction)
+{
+    SoundPlayer player;
+    for (int signal : {SIGINT, SIGTERM}) {
+        struct sigaction action {};
+        ASSERT_EQ(sigaction(signal, nullptr, &action), 0);
+        EXPECT_EQ(action.sa_handler, SIG_DFL) << "signal " << signal << " is caught";
     }
 }
 

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Screenshots for the README: a match in progress and the statistics window,
+# taken from the real game on a virtual 1024 x 768 screen. Writes
+# docs/game-match.png and docs/game-statistics.png.
+# Usage: tools/screenshots_game.sh [path/to/Tarvella]   (default: builds build/bench)
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+
+if [[ "${INNER:-}" != 1 ]]; then
+    program=${1:-}
+    if [[ -z $program ]]; then
+        build="$top/build/bench"
+        cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+        cmake --build "$build" -j2 --target Tarvella >/dev/null
+        program="$build/game/Tarvella"
+    fi
+    export INNER=1
+    exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$(realpath "$program")"
+fi
+program=$1
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp -r "$top/media/." "$work/"
+cd "$work"
+export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
+mkdir -p "$top/docs"
+
+"$program" 2>/dev/null &
+pid=$!
+for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '^Тарвелла$' >/dev/null 2>&1 && break
+    sleep 0.1
+done
+sleep 0.5
+
+click() { xdotool mousemove "$1" "$2" click 1; sleep 0.15; }
+visible_windows() { xdotool search --onlyvisible --name . 2>/dev/null | sort; }
+question_line() { import -window root -crop 600x30+120+558 png:- | md5sum; }
+
+# "Открыть", cancelled, makes "Снова" visible; "Снова" puts the free-water
+# picture on every cell.
+before=$(visible_windows)
+click 956 468
+dialog=
+for _ in $(seq 50); do
+    dialog=$(comm -13 <(echo "$before") <(visible_windows) | head -n1)
+    [[ -n $dialog ]] && break
+    sleep 0.1
+done
+[[ -n $dialog ]] || { echo "the file dialog did not open" >&2; kill "$pid"; exit 1; }
+xdotool windowfocus --sync "$dialog"
+xdotool key Escape
+sleep 0.3
+click 956 172
+
+# Both players shoot along a fixed path over their boards; only the board
+# whose turn it is takes the click. Stop once a question is on screen.
+empty_line=$(question_line)
+shots=0
+for step in 0 23 47 61 5 88 34 72 16 99 41 57 8 66 29 93 50 12 77 38 84 3 69 25 96 44 18 60 81 31; do
+    row=$((step / 10 + 1)) column=$((step % 10 + 1))
+    y=$((88 + 40 * row + 20))
+    click $((40 * column + 20)) "$y"
+    click $((456 + 40 * column + 20)) "$y"
+    shots=$((shots + 1))
+    if ((shots >= 12)) && [[ $(question_line) != "$empty_line" ]]; then
+        break
+    fi
+done
+click 32 644 # the first variant's circle
+xdotool mousemove 1010 760
+sleep 0.3
+import -window root "$top/docs/game-match.png"
+
+click 956 124 # "Счёт"
+sleep 0.5
+xdotool mousemove 1010 760
+import -window root "$top/docs/game-statistics.png"
+
+click 957 516 # "Выход"
+wait "$pid" || true
+echo "wrote docs/game-match.png and docs/game-statistics.png"
