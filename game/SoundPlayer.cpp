@@ -12,7 +12,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 namespace tarvella {
 
@@ -60,6 +62,29 @@ bool openOutput()
     return true;
 }
 
+// Whether anything could play sound here: a sound server's socket or a
+// sound card. Probing SDL's drivers one by one where there is none costs a
+// tenth of a second of start-up, spent mostly inside ALSA.
+bool machineMayHaveAudio()
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (std::getenv("PULSE_SERVER") != nullptr)
+        return true;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
+        const fs::path folder(runtime);
+        for (const char* socket : {"pulse/native", "pipewire-0"})
+            if (fs::exists(folder / socket, error))
+                return true;
+    }
+    if (fs::exists("/dev/dsp", error))
+        return true;
+    for (const auto& entry : fs::directory_iterator("/dev/snd", error))
+        if (entry.path().filename().string().rfind("pcm", 0) == 0)
+            return true;
+    return false;
+}
+
 // Several players may live at once (tests); the device is opened by the
 // first and closed by the last.
 int openPlayers = 0;
@@ -73,8 +98,10 @@ void acquireOutput()
     // game could then not be ended from outside.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_LogSetOutputFunction(discardSdlLog, nullptr);
+    // A driver named by the user is tried as asked; otherwise SDL picks one
+    // when there is anything to pick from.
     bool opened = false;
-    {
+    if (std::getenv("SDL_AUDIODRIVER") != nullptr || machineMayHaveAudio()) {
         const QuietStderr quiet;
         opened = openOutput();
     }
@@ -82,6 +109,8 @@ void acquireOutput()
         // No sound card, no sound server: play into the void instead.
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         opened = openOutput();
+        // Only for this opening: a later one probes the machine again.
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     }
     if (!opened) {
         openPlayers = 0;

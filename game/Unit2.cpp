@@ -58,9 +58,9 @@ TForm2::TForm2(QWidget* parent)
     // Bottom to top: the picture, then the texts over it.
     Image1 = new StatisticsPicture(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    const QPixmap sea(QStringLiteral(":/tarvella/sea.jpg"));
-    Image1->setPixmap(sea);
-    Image1->setGeometry(0, 0, sea.isNull() ? 800 : sea.width(), sea.isNull() ? 488 : sea.height());
+    // The picture's own size; it is decoded when the window is first shown,
+    // which keeps the JPEG decoder off the game's start-up.
+    Image1->setGeometry(0, 0, 800, 488);
 
     lblRb = makeLabel(this, "lblRb", QStringLiteral("0"), 752, 16, 65, 33, look::Aqua);
     lblBallsa = makeLabel(this, "lblBallsa", QStringLiteral("0"), 344, 48, 49, 33, look::Aqua);
@@ -79,6 +79,17 @@ TForm2::TForm2(QWidget* parent)
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
+}
+
+void TForm2::showEvent(QShowEvent* event)
+{
+    if (Image1->pixmap().isNull()) {
+        const QPixmap sea(QStringLiteral(":/tarvella/sea.jpg"));
+        Image1->setPixmap(sea);
+        if (!sea.isNull())
+            Image1->resize(sea.size());
+    }
+    QWidget::showEvent(event);
 }
 
 void TForm2::ShowStatistics(const Statistics& statistics)

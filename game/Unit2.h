@@ -55,6 +55,9 @@ public:
     QLabel* lblRa = nullptr;
     QTimer* TimerStatistics = nullptr;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void setOpacity(int opacity);
 

@@ -34,10 +34,10 @@ unset SDL_AUDIODRIVER # the real audio probe, as a player's machine runs it
 startup_us() {
     local program=$1 title=$2 t0 t1 pid
     t0=$(date +%s%N)
-    "$program" >/dev/null 2>&1 &
+    "$program" >/dev/null 2>"$work/stderr.txt" &
     pid=$!
     until xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; do
-        kill -0 "$pid" 2>/dev/null || { echo "$program ended early" >&2; exit 1; }
+        kill -0 "$pid" 2>/dev/null || { echo "$program ended early:" >&2; cat "$work/stderr.txt" >&2; exit 1; }
     done
     t1=$(date +%s%N)
     kill "$pid"

@@ -233,9 +233,7 @@ TEST_F(LayoutTest, StatisticsWindowIsAHiddenToolWindowWithItsTexts)
     EXPECT_EQ(form2.TimerStatistics->interval(), 50);
     EXPECT_FALSE(form2.TimerStatistics->isActive());
 
-    ASSERT_FALSE(form2.Image1->pixmap().isNull());
     EXPECT_EQ(form2.Image1->geometry(), QRect(0, 0, 800, 488));
-    EXPECT_EQ(form2.Image1->pixmap().size(), QSize(800, 488));
 
     expectControls(&form2, {
         {"lblRb", {752, 16, 65, 33}, "0", 24, true, look::Aqua, true},
@@ -250,6 +248,12 @@ TEST_F(LayoutTest, StatisticsWindowIsAHiddenToolWindowWithItsTexts)
     // The texts lie over the picture.
     const QObjectList& children = form2.children();
     EXPECT_LT(children.indexOf(form2.Image1), children.indexOf(form2.lblRb));
+
+    // The sea picture is there once the window is shown.
+    form2.ShowStatistics({});
+    ASSERT_FALSE(form2.Image1->pixmap().isNull());
+    EXPECT_EQ(form2.Image1->pixmap().size(), QSize(800, 488));
+    EXPECT_EQ(form2.Image1->geometry(), QRect(0, 0, 800, 488));
 }
 
 } // namespace

@@ -9,7 +9,9 @@
 #include <csignal>
 #include <cstdlib>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
 
 namespace tarvella::testing {
 namespace {
@@ -97,18 +99,45 @@ TEST_F(SoundPlayerTest, LeavesTheTerminationSignalsToTheirDefaultAction)
     }
 }
 
-TEST_F(SoundPlayerTest, MachineWithoutAudioFallsBackToTheSilentOutput)
+// What the process writes to its stderr while `action` runs.
+template <typename Action>
+QByteArray stderrDuring(const QString& file, Action&& action)
 {
-    // No player is open here, so the next one probes afresh.
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    const int capture = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(capture, STDERR_FILENO);
+    ::close(capture);
+    action();
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    QFile written(file);
+    return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray("cannot read the capture");
+}
+
+TEST_F(SoundPlayerTest, DriverThatCannotOpenFallsBackToSilenceWithoutAWord)
+{
+    writeWav(folder.file(QStringLiteral("cue.wav")));
     const QByteArray previous = qgetenv("SDL_AUDIODRIVER");
-    qputenv("SDL_AUDIODRIVER", "no-such-audio-driver");
-    {
-        SoundPlayer player;
-        EXPECT_EQ(SoundPlayer::driverName(), "dummy");
-        writeWav(folder.file(QStringLiteral("cue.wav")));
-        player.open("cue.wav");
-        player.play();
-        EXPECT_TRUE(player.isPlaying());
+    // ALSA without a sound card talks a lot on stderr while it fails.
+    for (const char* driver : {"no-such-audio-driver", "alsa"}) {
+        SCOPED_TRACE(driver);
+        qputenv("SDL_AUDIODRIVER", driver);
+        std::string used;
+        bool played = false;
+        const QByteArray said = stderrDuring(folder.file(QStringLiteral("stderr.txt")), [&] {
+            SoundPlayer player; // no other player is open: the output is probed afresh
+            used = SoundPlayer::driverName();
+            player.open("cue.wav");
+            player.play();
+            played = player.isPlaying();
+        });
+        EXPECT_TRUE(played);
+        EXPECT_EQ(said, QByteArray());
+        if (std::string(driver) != "alsa") {
+            EXPECT_EQ(used, "dummy");
+        }
     }
     qputenv("SDL_AUDIODRIVER", previous);
 }

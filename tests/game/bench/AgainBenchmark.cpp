@@ -26,25 +26,55 @@ bool copyMedia(const QString& from, const QString& to)
     return !names.isEmpty();
 }
 
-void AgainClick(benchmark::State& state)
-{
+// The game's main window on screen, with the error boxes counted, not shown.
+class ShownGame {
+public:
+    ShownGame()
+    {
+        tarvella::setErrorBoxHandler([this](QWidget*, const QString&, const QString&) { ++boxes; });
+        form.setStatisticsWindow(&statistics);
+        form.resize(1024, 768);
+        form.show();
+        QApplication::processEvents();
+    }
+    ~ShownGame() { tarvella::setErrorBoxHandler(nullptr); }
+
     std::size_t boxes = 0;
-    tarvella::setErrorBoxHandler([&boxes](QWidget*, const QString&, const QString&) { ++boxes; });
     TForm1 form;
     TForm2 statistics;
-    form.setStatisticsWindow(&statistics);
-    form.resize(1024, 768);
-    form.show();
-    QApplication::processEvents();
+};
 
+// The whole command as the player sees it.
+void AgainClick(benchmark::State& state)
+{
+    ShownGame game;
     for (auto _ : state) {
-        form.btnAgainClick();
-        form.repaint(); // paints all 200 cells at once
+        game.form.btnAgainClick();
+        game.form.repaint(); // paints all 200 cells at once
     }
-    if (boxes != 0)
+    if (game.boxes != 0)
         state.SkipWithError("the media folder is incomplete");
 }
 BENCHMARK(AgainClick)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Its two halves: reading the 200 pictures, and painting the window.
+void AgainPicturesOnly(benchmark::State& state)
+{
+    ShownGame game;
+    for (auto _ : state)
+        game.form.btnAgainClick();
+    QApplication::processEvents();
+}
+BENCHMARK(AgainPicturesOnly)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+void RepaintOnly(benchmark::State& state)
+{
+    ShownGame game;
+    game.form.btnAgainClick();
+    for (auto _ : state)
+        game.form.repaint();
+}
+BENCHMARK(RepaintOnly)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 } // namespace
 
