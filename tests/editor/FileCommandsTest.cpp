@@ -1,6 +1,7 @@
 // "Открыть" and "Сохранить" through real files in a temporary folder, with
 // the dialogs answered by the test.
 #include "EditorTestWindow.h"
+#include "FileSizeLimit.h"
 
 #include "BankFile.h"
 #include "QuestionRecord.h"
@@ -290,34 +291,6 @@ INSTANTIATE_TEST_SUITE_P(Files, FileCommandsFailedOpen, testing::Values(
     FailedOpen{"MissingFolder", [](const QString& folder) { return folder + "/none/bank.sb"; },
                "Invalid filename."}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// Lowers the process's file size limit so that a write fails half-way;
-// restores both the limit and the signal on scope exit.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit limited = old_;
-        limited.rlim_cur = bytes;
-        ok_ = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-    bool ok() const { return ok_; }
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-    bool ok_ = false;
-};
 
 TEST_F(FileCommands, ASaveThatFailsHalfWayLeavesTheOldFileAndCaption)
 {

@@ -1,6 +1,7 @@
 #include "BankFile.h"
 #include "FileError.h"
 #include "QuestionRecord.h"
+#include "FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -300,34 +301,6 @@ TEST_F(BankFileTest, SaveOverAReadOnlyFileIsAccessDeniedAndKeepsIt)
     EXPECT_EQ(readBytes(path), imageOf(sampleBank()));
     EXPECT_EQ(namesIn(folder_), std::vector<std::string>{"bank.sb"});
 }
-
-// Lowers the process's file size limit, so that writes past it fail with
-// EFBIG instead of raising SIGXFSZ; restores both on scope exit.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit limited = old_;
-        limited.rlim_cur = bytes;
-        ok_ = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-    bool ok() const { return ok_; }
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-    bool ok_ = false;
-};
 
 struct HalfWay {
     const char* name;

@@ -2,6 +2,7 @@
 
 #include "Cp1251.h"
 #include "QuestionRecord.h"
+#include "Utf8.h"
 
 #include <array>
 #include <cstdint>
@@ -116,60 +117,6 @@ bool isBlank(const RawRecord& record)
     return true;
 }
 
-// One UTF-8 character at pos: its code point and byte count, or nothing for
-// a malformed sequence.
-struct Utf8Char {
-    char32_t codePoint;
-    std::size_t size;
-};
-
-std::optional<Utf8Char> utf8CharAt(std::string_view text, std::size_t pos)
-{
-    const auto lead = static_cast<std::uint8_t>(text[pos]);
-    if (lead < 0x80)
-        return Utf8Char{lead, 1};
-    std::size_t size = 0;
-    char32_t cp = 0;
-    char32_t minimum = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        size = 2;
-        cp = lead & 0x1F;
-        minimum = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        size = 3;
-        cp = lead & 0x0F;
-        minimum = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        size = 4;
-        cp = lead & 0x07;
-        minimum = 0x10000;
-    } else {
-        return std::nullopt;
-    }
-    if (pos + size > text.size())
-        return std::nullopt;
-    for (std::size_t i = 1; i < size; ++i) {
-        const auto byte = static_cast<std::uint8_t>(text[pos + i]);
-        if ((byte & 0xC0) != 0x80)
-            return std::nullopt;
-        cp = (cp << 6) | (byte & 0x3F);
-    }
-    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        return std::nullopt;
-    return Utf8Char{cp, size};
-}
-
-bool isUtf8(std::string_view text)
-{
-    for (std::size_t pos = 0; pos < text.size();) {
-        const auto c = utf8CharAt(text, pos);
-        if (!c)
-            return false;
-        pos += c->size;
-    }
-    return true;
-}
-
 struct Unfit {
     std::string character;
     char32_t codePoint;
@@ -178,12 +125,13 @@ struct Unfit {
 // The first character of valid UTF-8 text that code page 1251 cannot hold.
 std::optional<Unfit> firstUnfitCharacter(std::string_view text)
 {
-    for (std::size_t pos = 0; pos < text.size();) {
-        const auto c = utf8CharAt(text, pos);
-        const auto character = text.substr(pos, c->size);
-        if (!qb::fitsCp1251(character))
-            return Unfit{std::string(character), c->codePoint};
-        pos += c->size;
+    qb::Utf8Reader reader(text);
+    while (!reader.atEnd()) {
+        const auto start = reader.position();
+        const auto codePoint = reader.next();
+        const auto character = text.substr(start, reader.position() - start);
+        if (codePoint && !qb::fitsCp1251(character))
+            return Unfit{std::string(character), *codePoint};
     }
     return std::nullopt;
 }
@@ -209,7 +157,7 @@ public:
     {
         const int line = record.line;
         for (const auto& field : record.fields) {
-            if (!isUtf8(field)) {
+            if (!qb::isUtf8(field)) {
                 add(line, Fault::NotUtf8, "строка " + std::to_string(line)
                     + ": текст не в кодировке UTF-8 (сохраните таблицу как текст в UTF-8)");
                 return;
@@ -274,25 +222,6 @@ private:
     std::vector<Problem>& problems_;
 };
 
-void appendUtf8(std::string& out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 // Some spreadsheets save "Unicode text" as UTF-16 with a byte order mark;
 // such a table is taken as well. Nothing for a broken one.
 std::optional<std::string> utf16ToUtf8(std::string_view bytes, bool littleEndian)
@@ -318,7 +247,7 @@ std::optional<std::string> utf16ToUtf8(std::string_view bytes, bool littleEndian
             cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
             i += 2;
         }
-        appendUtf8(out, cp);
+        qb::appendUtf8(out, cp);
     }
     return out;
 }
