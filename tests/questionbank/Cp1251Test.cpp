@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -25,6 +26,8 @@ struct KnownByte {
     unsigned char byte;
     const char* utf8;
 };
+
+void PrintTo(const KnownByte& k, std::ostream* out) { *out << "byte " << int(k.byte) << " is " << k.utf8; }
 
 class Cp1251KnownBytes : public testing::TestWithParam<KnownByte> {};
 

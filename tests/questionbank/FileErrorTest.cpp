@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -12,6 +13,8 @@ struct Message {
     int code;
     const char* text;
 };
+
+void PrintTo(const Message& m, std::ostream* out) { *out << m.code << " " << m.text; }
 
 class FileErrorMessages : public testing::TestWithParam<Message> {};
 

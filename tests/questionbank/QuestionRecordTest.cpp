@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -93,6 +94,8 @@ struct TextLength {
     int characters;
     int kept;
 };
+
+void PrintTo(const TextLength& t, std::ostream* out) { *out << t.characters << " characters keep " << t.kept; }
 
 class QuestionRecordTextLength : public testing::TestWithParam<TextLength> {};
 

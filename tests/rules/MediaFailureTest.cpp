@@ -131,6 +131,8 @@ struct JoinCase {
     std::string report;
 };
 
+void PrintTo(const JoinCase& c, std::ostream* out) { *out << c.messages.size() << " messages"; }
+
 class FailureMessage : public ::testing::TestWithParam<JoinCase> {};
 
 TEST_P(FailureMessage, DistinctMessagesOneALineWithoutTheFinalFullStop)

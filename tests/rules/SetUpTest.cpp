@@ -3,6 +3,7 @@
 #include "MatchFixture.h"
 
 #include <algorithm>
+#include <ostream>
 
 namespace tarvella::testing {
 namespace {
@@ -47,6 +48,8 @@ struct CellCase {
     int row;
     int column;
 };
+
+void PrintTo(const CellCase& c, std::ostream* out) { *out << "cell " << c.cell; }
 
 class CellNumbering : public ::testing::TestWithParam<CellCase> {};
 

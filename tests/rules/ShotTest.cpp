@@ -3,6 +3,7 @@
 
 #include <ostream>
 
+
 namespace tarvella::testing {
 namespace {
 
@@ -133,6 +134,11 @@ struct TurnCase {
     std::array<bool, 2> labels;
     std::array<bool, 2> boards;
 };
+
+void PrintTo(const TurnCase& c, std::ostream* out)
+{
+    *out << "labels " << c.labels[0] << c.labels[1] << " boards " << c.boards[0] << c.boards[1];
+}
 
 class PassTurnFlips : public MatchFixture, public ::testing::WithParamInterface<TurnCase> {};
 
