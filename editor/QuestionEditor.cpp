@@ -316,12 +316,7 @@ void TfrmMain::mnuOpenClick()
 
 void TfrmMain::mnuSaveClick()
 {
-    runCommand([this] {
-        // What is on screen goes into the file too, not only what a move stored.
-        CommitQuestion();
-        UpdateCounters();
-        WriteQuestionFile();
-    });
+    runCommand([this] { WriteQuestionFile(); });
 }
 
 void TfrmMain::mnuExitClick()
@@ -358,6 +353,10 @@ void TfrmMain::WriteQuestionFile()
     const std::optional<QString> path = dialogs_.saveFileName(this);
     if (!path)
         return;
+    // What is on screen goes into the file too, not only what a move stored;
+    // a cancelled dialog leaves the store alone.
+    CommitQuestion();
+    UpdateCounters();
     qb::writeBankFile(QFile::encodeName(*path).toStdString(), store_.QuestionBank);
     showFileCaption(*path);
 }

@@ -26,7 +26,7 @@ class UrlOpener;
 // The editor's main window: one question of the bank at a time, the menu of
 // file commands, help and the About window. The edit fields and radio
 // buttons are a view of the question at CurrentNumber; the store takes them
-// on a move, and before a save.
+// on a move, and when a save has its file name.
 class TfrmMain : public QMainWindow {
     Q_OBJECT
 

@@ -215,7 +215,7 @@ TEST_F(FileCommands, ACancelledOpenKeepsStoreAndCaptionButShowsQuestionOne)
     EXPECT_EQ(counters(), (std::array<QString, 3>{"2/0", "0/0", "0/0"})); // question 2 took the carried check
 }
 
-TEST_F(FileCommands, ACancelledSaveWritesNothingAndKeepsTheCaption)
+TEST_F(FileCommands, ACancelledSaveChangesNothing)
 {
     type("Вопрос", "а", "б", "в", 2);
     dialogs.saveAnswers.push_back(std::nullopt);
@@ -225,6 +225,10 @@ TEST_F(FileCommands, ACancelledSaveWritesNothingAndKeepsTheCaption)
     EXPECT_TRUE(filesInFolder().isEmpty());
     EXPECT_EQ(frmMain.windowTitle(), title());
     EXPECT_TRUE(errors.shown.empty());
+    // The screen stays a view: nothing went into the store or the counters.
+    EXPECT_EQ(frmMain.store().QuestionBank, qb::QuestionBank{});
+    EXPECT_EQ(counters(), (std::array<QString, 3>{"0/0", "0/0", "0/0"}));
+    EXPECT_EQ(screen(), (Screen{"1", "Вопрос", "а", "б", "в", 2}));
 }
 
 struct FailedOpen {
