@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 namespace {
 
@@ -57,6 +58,15 @@ QString fromStd(const std::string& text)
 std::string toStd(const QString& text)
 {
     return text.toStdString();
+}
+
+// A one-line field without the line edit's usual cap of 32767 characters:
+// the store keeps whatever was typed or pasted, only a save cuts it.
+QLineEdit* textField(QWidget* parent, const char* name, QRect geometry)
+{
+    auto* field = place<QLineEdit>(parent, name, geometry);
+    field->setMaxLength(std::numeric_limits<int>::max());
+    return field;
 }
 
 QToolButton* arrowButton(QWidget* parent, const char* name, QRect geometry, const QString& picture)
@@ -132,7 +142,7 @@ void TfrmMain::buildControls()
     Gb = place<QGroupBox>(client, "Gb", {8, 40, 593, 185});
     Gb->setTitle(QStringLiteral(" Сформулируйте вопрос, варианты ответов и правильный вариант "));
 
-    EditQuestion = place<QLineEdit>(Gb, "EditQuestion", {8, 24, 577, 33});
+    EditQuestion = textField(Gb, "EditQuestion", {8, 24, 577, 33});
     editor::applyFontA(EditQuestion);
     EditQuestion->setToolTip(QStringLiteral("Введите сюда вопрос"));
 
@@ -151,7 +161,7 @@ void TfrmMain::buildControls()
         variantGroup_->addButton(radio, variant);
         *radios[row] = radio;
 
-        QLineEdit* edit = place<QLineEdit>(Gb, ("Editv" + number).constData(), {88, top, 209, 33});
+        QLineEdit* edit = textField(Gb, ("Editv" + number).constData(), {88, top, 209, 33});
         editor::applyFontB(edit);
         edit->setToolTip(QStringLiteral("Введите сюда варинат ответа"));
         *edits[row] = edit;

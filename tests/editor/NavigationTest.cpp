@@ -82,6 +82,15 @@ TEST_F(Navigation, ALongTextComesBackWhole)
     clickRight();
     clickLeft();
     EXPECT_EQ(screen(), (Screen{"1", longText, longText, QString(120, QChar(u'ы')), "x", 0}));
+
+    // Pasted, far beyond a line edit's usual cap.
+    const QString pasted(40000, QChar(u'ё'));
+    for (const char* field : {"EditQuestion", "Editv1", "Editv2", "Editv3"})
+        control<QLineEdit>(field)->setText(pasted);
+    clickRight();
+    clickLeft();
+    for (const char* field : {"EditQuestion", "Editv1", "Editv2", "Editv3"})
+        EXPECT_EQ(control<QLineEdit>(field)->text().size(), pasted.size()) << field;
 }
 
 TEST_F(Navigation, ClearingTheCurrentQuestionKeepsItsStoredNumber)
