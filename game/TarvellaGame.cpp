@@ -301,6 +301,9 @@ void TForm1::setBoardEnabled(int number, bool enabled)
 void TForm1::setQuestionLine(const std::string& text)
 {
     EditQ->setText(fromUtf8(text));
+    // setText leaves the cursor at the end, which scrolls a question wider
+    // than the line to its last words; it must be read from its first.
+    EditQ->setCursorPosition(0);
 }
 
 void TForm1::setVariantCaption(int number, const std::string& caption)

@@ -151,6 +151,18 @@ TEST_F(MatchTest, StatisticsButtonShowsTheFiguresOfTheMomentWithoutBlocking)
     EXPECT_EQ(statistics->lblBallsa->text(), QStringLiteral("1"));
 }
 
+TEST_F(MatchTest, LongQuestionIsShownFromItsFirstWord)
+{
+    // Seventy letters, the most a bank holds: wider than the question line.
+    const QString question = QStringLiteral("Какая река длиннее всех остальных рек на всём свете, Нил или Амазонка?");
+    ASSERT_EQ(question.size(), 70);
+    form->setQuestionLine(question.toStdString());
+    form->EditQ->grab(); // lays the text out as on screen
+    ASSERT_GT(form->EditQ->fontMetrics().horizontalAdvance(question), form->EditQ->width());
+    EXPECT_LT(form->EditQ->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), form->EditQ->width() / 4)
+        << "the line shows the end of the question instead of its beginning";
+}
+
 TEST_F(MatchTest, EachCueClosesThePreviousOne)
 {
     // Start-up leaves the start-up sound open and silent.
