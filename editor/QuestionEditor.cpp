@@ -134,7 +134,7 @@ void TfrmMain::buildControls()
     setNumberText(QStringLiteral("1"));
 
     sbtnLeft = arrowButton(client, "sbtnLeft", {192, 8, 33, 25}, QStringLiteral(":/editor/arrow-left.png"));
-    // Shown although the original kept it switched off: a teacher finds it useful.
+    // Both arrows say where they lead.
     sbtnLeft->setToolTip(QStringLiteral("Предыдущий вопрос"));
     sbtnRight = arrowButton(client, "sbtnRight", {232, 8, 33, 25}, QStringLiteral(":/editor/arrow-right.png"));
     sbtnRight->setToolTip(QStringLiteral("Следующий вопрос"));

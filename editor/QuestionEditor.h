@@ -38,8 +38,6 @@ public:
     void setAboutWindow(TfrmAbout* about);
 
     const editor::EditorStore& store() const { return store_; }
-    // Where the open dialog starts: the program's own folder.
-    const QString& openDialogFolder() const { return openDialogFolder_; }
 
     void CommitQuestion();
     void ShowQuestion();
@@ -76,7 +74,7 @@ private:
     TfrmAbout* about_ = nullptr;
 
     editor::EditorStore store_;
-    QString openDialogFolder_;
+    QString openDialogFolder_; // the program's own folder
 
     QLabel* Label1 = nullptr;
     QLabel* lblNumber = nullptr;

@@ -17,10 +17,10 @@ namespace {
 constexpr int kClientWidth = 533;
 constexpr int kClientHeight = 166;
 
-// Credit texts come from the build settings and may be longer than the
-// designed width: such a label widens to its text, never narrows.
 enum class Weight { Regular, Bold };
 
+// Credit texts come from the build settings and may be longer than the
+// designed width: such a label widens to its text, never narrows.
 template <typename Label>
 Label* creditLabel(QWidget* parent, const char* name, QRect geometry, const char* text,
                    Weight weight = Weight::Regular)
