@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <exception>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -379,10 +380,16 @@ void TfrmMain::showFileCaption(const QString& path)
 void TfrmMain::showTexts()
 {
     const qb::Question& question = store_.Current();
-    EditQuestion->setText(fromStd(question.QuestionText));
-    Editv1->setText(fromStd(question.Variant1));
-    Editv2->setText(fromStd(question.Variant2));
-    Editv3->setText(fromStd(question.Variant3));
+    const std::pair<QLineEdit*, const std::string&> fields[] = {{EditQuestion, question.QuestionText},
+                                                                 {Editv1, question.Variant1},
+                                                                 {Editv2, question.Variant2},
+                                                                 {Editv3, question.Variant3}};
+    for (const auto& [field, text] : fields) {
+        field->setText(fromStd(text));
+        // setText leaves the cursor at the end, which scrolls a text wider
+        // than its field to its last words; it is read from its first.
+        field->setCursorPosition(0);
+    }
 }
 
 void TfrmMain::setNumberText(const QString& text)

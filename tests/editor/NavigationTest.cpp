@@ -82,6 +82,9 @@ TEST_F(Navigation, ALongTextComesBackWhole)
     clickRight();
     clickLeft();
     EXPECT_EQ(screen(), (Screen{"1", longText, longText, QString(120, QChar(u'ы')), "x", 0}));
+    // Shown from its first word, not scrolled to its last.
+    for (const char* field : {"EditQuestion", "Editv1", "Editv2", "Editv3"})
+        EXPECT_EQ(control<QLineEdit>(field)->cursorPosition(), 0) << field;
 
     // Pasted, far beyond a line edit's usual cap.
     const QString pasted(40000, QChar(u'ё'));
