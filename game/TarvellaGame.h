@@ -59,7 +59,8 @@ public:
     const tarvella::MatchState& matchState() const { return state_; }
     tarvella::SoundPlayer& soundPlayer() const { return *mp; }
 
-    // How OpenDialog is run: exec() by default. Tests choose the file here.
+    // How the "OpenDialog" built by OpenQuestionFile is run: exec() by
+    // default. Tests choose the file here.
     std::function<int(QFileDialog&)> runOpenDialog;
 
     // tarvella::GameView
@@ -97,7 +98,6 @@ public:
     QPushButton* Button2 = nullptr;
     QPushButton* btnAgain = nullptr;
     QPushButton* Button3 = nullptr;
-    QFileDialog* OpenDialog = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
