@@ -100,6 +100,9 @@ void TForm1::buildControls()
         label->setFont(look::sansFont(24, true));
         look::setTextColour(label, look::Fuchsia);
     }
+    // A label's text starts at its top-left corner, however tall the label.
+    for (QLabel* label : {Label1, lblHod1, lblHod2, lblPoints1, lblPoints2})
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     Frame11 = place(new TFrame1(this), "Frame11", 0, 96, 455, 452);
     Frame12 = place(new TFrame1(this), "Frame12", 456, 96, 455, 452);

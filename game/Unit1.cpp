@@ -81,12 +81,14 @@ TFrame1::TFrame1(QWidget* parent)
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(columnNumbersFont(labelFont));
     Label1->setGeometry(40, 16, 377, 16);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     keepColoursWhenDisabled(Label1);
 
     for (const RowLetter& row : kRowLetters) {
         auto* label = new QLabel(QString::fromUtf8(row.letter), GroupBox1);
         label->setObjectName(QString::fromLatin1(row.name));
         label->setFont(labelFont);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setGeometry(16, row.top, label->fontMetrics().horizontalAdvance(label->text()), 16);
         keepColoursWhenDisabled(label);
     }

@@ -39,6 +39,8 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int x,
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(x, y, w, h);
+    // Caption and figure of a row share their top, though the figures' labels are taller.
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setFont(look::sansFont(24, true));
     look::setTextColour(label, colour);
     return label;

@@ -67,6 +67,10 @@ protected:
                 EXPECT_EQ(textColourOf(widget), control.colour);
             }
             EXPECT_EQ(!widget->isHidden(), control.visible);
+            // Texts hang from the top of their labels, even of the taller ones.
+            if (auto* label = qobject_cast<QLabel*>(widget)) {
+                EXPECT_TRUE(label->alignment().testFlag(Qt::AlignTop));
+            }
         }
     }
 };
