@@ -1,21 +1,16 @@
 #include "CellPicture.h"
 
 #include "GameView.h"
+#include "WorkingFolder.h"
 
 #include <QByteArray>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 
 namespace tarvella {
-
-std::string workingFolderPath(const std::string& fileName)
-{
-    return (std::filesystem::current_path() / fileName).string();
-}
 
 namespace {
 

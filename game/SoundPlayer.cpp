@@ -1,7 +1,7 @@
 #include "SoundPlayer.h"
 
-#include "CellPicture.h"
 #include "GameView.h"
+#include "WorkingFolder.h"
 
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
