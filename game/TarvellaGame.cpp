@@ -21,6 +21,7 @@
 #include <QToolButton>
 
 #include <exception>
+#include <limits>
 
 using namespace tarvella;
 
@@ -116,6 +117,8 @@ void TForm1::buildControls()
     Button1->setFont(look::sansFont(24, true));
 
     EditQ = place(new QLineEdit(this), "EditQ", 112, 552, 905, 42);
+    // No limit on what may be typed there, unlike the line edit's default.
+    EditQ->setMaxLength(std::numeric_limits<int>::max());
     EditQ->setFont(look::sansFont(29, true));
     look::setTextColour(EditQ, look::Navy);
 

@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <limits>
+
 namespace tarvella::testing {
 namespace {
 
@@ -115,6 +117,7 @@ TEST_F(LayoutTest, MainWindowIsBorderlessSkyBlueAndStartsAsTheFormSays)
     EXPECT_TRUE(form->Frame11->GroupBox1->isEnabled());
     EXPECT_FALSE(form->Frame12->GroupBox1->isEnabled());
     EXPECT_FALSE(form->EditQ->isReadOnly());
+    EXPECT_EQ(form->EditQ->maxLength(), std::numeric_limits<int>::max());
     for (int cell = 1; cell <= 200; ++cell)
         ASSERT_TRUE(button(cell)->icon().isNull()) << "cell " << cell << " has a picture before any match";
     EXPECT_TRUE(errors.boxes.empty());
