@@ -14,6 +14,7 @@
 #include <QButtonGroup>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QIcon>
 #include <QKeySequence>
@@ -275,12 +276,30 @@ void TfrmMain::ShowQuestion()
         variantGroup_->button(radio)->setChecked(true);
 }
 
+namespace {
+
+void setCounterText(QLabel* counter, const QString& text)
+{
+    // The label has room for "7/7" only; a lopsided bank ("12/10") is what
+    // the counters are there to show, so a longer text gets a smaller font
+    // rather than being cut off.
+    QFont font = counter->font();
+    font.setPixelSize(editor::kLargePixelSize);
+    while (font.pixelSize() > editor::kDefaultPixelSize
+           && QFontMetrics(font).horizontalAdvance(text) > counter->width())
+        font.setPixelSize(font.pixelSize() - 1);
+    counter->setFont(font);
+    counter->setText(text);
+}
+
+} // namespace
+
 void TfrmMain::UpdateCounters()
 {
     store_.UpdateCounters();
-    lblS1->setText(fromStd(store_.CounterText(1)));
-    lblS2->setText(fromStd(store_.CounterText(2)));
-    lblS3->setText(fromStd(store_.CounterText(3)));
+    QLabel* counters[] = {lblS1, lblS2, lblS3};
+    for (int variant = 1; variant <= 3; ++variant)
+        setCounterText(counters[variant - 1], fromStd(store_.CounterText(variant)));
 }
 
 void TfrmMain::sbtnRightClick()

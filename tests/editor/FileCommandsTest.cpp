@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
@@ -152,6 +154,27 @@ TEST_F(FileCommands, OpenedNumbersAreCountedPerHalfOfTheBank)
     EXPECT_EQ(counters(), (std::array<QString, 3>{"2/1", "0/0", "0/1"}));
     EXPECT_EQ(screen(), (Screen{"1", "Первый", "", "", "", 1}));
     EXPECT_EQ(frmMain.windowTitle(), captionFor("counted.sb"));
+}
+
+TEST_F(FileCommands, ALopsidedBankIsCountedInFullWithinTheCounterLabels)
+{
+    qb::QuestionBank bank;
+    for (int number = 1; number <= 12; ++number)
+        bank[number].RightVariant = 1;
+    for (int number = 21; number <= 40; ++number)
+        bank[number].RightVariant = 1;
+    qb::writeBankFile(local(path("lopsided.sb")), bank);
+
+    open(path("lopsided.sb"));
+    EXPECT_EQ(counters(), (std::array<QString, 3>{"12/20", "0/0", "0/0"}));
+    for (const char* name : {"lblS1", "lblS2", "lblS3"}) {
+        const QLabel* counter = control<QLabel>(name);
+        EXPECT_LE(QFontMetrics(counter->font()).horizontalAdvance(counter->text()), counter->width()) << name;
+    }
+
+    // Back to a balanced bank, back to the designed font.
+    QTest::mouseClick(control<QPushButton>("Button3"), Qt::LeftButton);
+    EXPECT_EQ(control<QLabel>("lblS1")->font().pixelSize(), 19);
 }
 
 TEST_F(FileCommands, ARightVariantOfSevenSurvivesUntilARadioButtonIsCommittedOverIt)
