@@ -1,7 +1,6 @@
 // "Снова": a new match on the same bank, whatever the last one left behind.
+#include "FreshMatch.h"
 #include "MatchFixture.h"
-
-#include <algorithm>
 
 namespace tarvella::testing {
 namespace {
@@ -54,13 +53,7 @@ TEST_F(NewMatch, MidMatchResetsTheScreenInOrderAndHandsPlayerOneTheMove)
 
     EXPECT_EQ(view.calls, expectedCalls());
     EXPECT_EQ(random.events.front(), "reseed");
-    EXPECT_EQ(state.ShipCellsLeft1, 20);
-    EXPECT_EQ(state.ShipCellsLeft2, 20);
-    EXPECT_EQ(state.GameOn, 1);
-    EXPECT_EQ(state.AnswerPending, 0);
-    EXPECT_EQ(state.Points1, 0);
-    EXPECT_EQ(state.Points2, 0);
-    EXPECT_TRUE(std::all_of(state.CellFree.begin() + 1, state.CellFree.end(), [](auto f) { return f == 1; }));
+    expectFreshMatch(state);
     EXPECT_EQ(state.CurrentQuestion, 2) << "kept from the last hit";
     EXPECT_EQ(state.CurrentCell, kOpenWaterCell) << "kept from the last click";
     EXPECT_TRUE(state.QuestionBank == bank);

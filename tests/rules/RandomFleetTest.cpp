@@ -1,5 +1,6 @@
 // Thousands of set-ups through the real procedure: every fleet must be legal.
 #include "ClockRandom.h"
+#include "FreshMatch.h"
 #include "GameRules.h"
 #include "RecordingView.h"
 
@@ -106,18 +107,6 @@ public:
 private:
     std::mt19937 engine_{20240611u};
 };
-
-void expectFreshMatch(const MatchState& state)
-{
-    EXPECT_EQ(state.NextShipNumber, 41);
-    EXPECT_EQ(state.ShipCellsLeft1, 20);
-    EXPECT_EQ(state.ShipCellsLeft2, 20);
-    EXPECT_EQ(state.GameOn, 1);
-    EXPECT_EQ(state.AnswerPending, 0);
-    EXPECT_EQ(state.Points1, 0);
-    EXPECT_EQ(state.Points2, 0);
-    EXPECT_TRUE(std::all_of(state.CellFree.begin() + 1, state.CellFree.end(), [](auto f) { return f == 1; }));
-}
 
 TEST(RandomFleets, ThousandsOfSetUpsAreAllLegal)
 {
