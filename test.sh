@@ -7,8 +7,11 @@ source "$top/tools/deps.sh"
 install_missing "${build_packages[@]}" "${test_packages[@]}"
 
 jobs=$(nproc)
+# A compiler cache, where the machine has one, makes rebuilds of other trees cheap.
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 build="$top/build/test"
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Debug \
+cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Debug "${launcher[@]}" \
       -DTARVELLA_TESTS=ON -DTARVELLA_SANITIZE=ON -DTARVELLA_WERROR=ON >/dev/null
 cmake --build "$build" -j"$jobs"
 
