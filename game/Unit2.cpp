@@ -125,4 +125,8 @@ void TForm2::setOpacity(int opacity)
 {
     opacity_ = opacity;
     setWindowOpacity(opacity / 255.0);
+    // Under X11 the new opacity is a window property that goes out with the
+    // next flush of the display connection; a fade that no mouse moves over
+    // would sit at full opacity until the window hides. A repaint flushes it.
+    update();
 }
