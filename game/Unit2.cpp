@@ -1,6 +1,7 @@
 #include "Unit2.h"
 
 #include "GameLook.h"
+#include "MatchOutcome.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -73,6 +74,17 @@ TForm2::TForm2(QWidget* parent)
     Label1 = makeLabel(this, "Label1", QStringLiteral("Попаданий игрока 1"), 0, 8, 254, 29, look::Yellow);
     lblRa = makeLabel(this, "lblRa", QStringLiteral("0"), 344, 8, 30, 33, look::Aqua);
 
+    lblOutcome = makeLabel(this, "lblOutcome", QString(), 0, 96, 800, 40, look::Yellow);
+    lblOutcome->setFont(look::sansFont(32, true));
+    lblCloseHint = makeLabel(this, "lblCloseHint", QStringLiteral("Щёлкните по картинке, чтобы закрыть это окно"),
+                             0, 140, 800, 20, Qt::white);
+    lblCloseHint->setFont(look::sansFont(15, false));
+    for (QLabel* line : {lblOutcome, lblCloseHint}) {
+        line->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        // They lie on the picture; a click on them is a click on the picture.
+        line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
     TimerStatistics = new QTimer(this);
     TimerStatistics->setObjectName(QStringLiteral("TimerStatistics"));
     TimerStatistics->setInterval(kFadeIntervalMs);
@@ -100,6 +112,7 @@ void TForm2::ShowStatistics(const Statistics& statistics)
     lblRb->setText(QString::number(statistics.hits2));
     lblBallsa->setText(QString::number(statistics.points1));
     lblBallsb->setText(QString::number(statistics.points2));
+    lblOutcome->setText(QString::fromStdString(outcomeLine(statistics)));
     show();
 }
 

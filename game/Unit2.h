@@ -54,6 +54,9 @@ public:
     QLabel* Label1 = nullptr;
     QLabel* lblRa = nullptr;
     QTimer* TimerStatistics = nullptr;
+    // Added under the figures: who won (or leads), and how to close the window.
+    QLabel* lblOutcome = nullptr;
+    QLabel* lblCloseHint = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
