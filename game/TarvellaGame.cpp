@@ -5,9 +5,11 @@
 #include "ClockRandom.h"
 #include "ErrorBox.h"
 #include "GameLook.h"
+#include "QuestionLine.h"
 #include "SoundPlayer.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "VariantButton.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -116,7 +118,7 @@ void TForm1::buildControls()
     Button1 = place(new QPushButton(QStringLiteral("Выход"), this), "Button1", 912, 496, 91, 41);
     Button1->setFont(look::sansFont(24, true));
 
-    EditQ = place(new QLineEdit(this), "EditQ", 112, 552, 905, 42);
+    EditQ = place(new QuestionLine(this), "EditQ", 112, 552, 905, 42);
     // No limit on what may be typed there, unlike the line edit's default.
     EditQ->setMaxLength(std::numeric_limits<int>::max());
     EditQ->setFont(look::sansFont(29, true));
@@ -128,12 +130,13 @@ void TForm1::buildControls()
 
     // Children of the window, not of the frame: the three are the window's
     // only radio buttons and so one exclusive group.
-    RB1 = place(new QRadioButton(QStringLiteral("Вариант 1"), this), "RB1", 24, 632, 369, 25);
-    RB2 = place(new QRadioButton(QStringLiteral("Вариант 2"), this), "RB2", 392, 632, 321, 25);
-    RB3 = place(new QRadioButton(QStringLiteral("Вариант 3"), this), "RB3", 712, 632, 297, 25);
+    RB1 = place(new VariantButton(QStringLiteral("Вариант 1"), this), "RB1", 24, 632, 369, 25);
+    RB2 = place(new VariantButton(QStringLiteral("Вариант 2"), this), "RB2", 392, 632, 321, 25);
+    RB3 = place(new VariantButton(QStringLiteral("Вариант 3"), this), "RB3", 712, 632, 297, 25);
     for (QRadioButton* button : {RB1, RB2, RB3}) {
         button->setFont(look::sansFont(24, true));
         look::setTextColour(button, look::Navy);
+        static_cast<VariantButton*>(button)->setFrame(RadioGroup1);
     }
 
     btnBomb = place(new QPushButton(QStringLiteral("Стрелять"), this), "btnBomb", 8, 688, 1009, 41);
@@ -314,7 +317,7 @@ void TForm1::setQuestionLine(const std::string& text)
 
 void TForm1::setVariantCaption(int number, const std::string& caption)
 {
-    variant(number)->setText(fromUtf8(caption));
+    static_cast<VariantButton*>(variant(number))->setCaption(fromUtf8(caption));
 }
 
 void TForm1::setVariantEnabled(int number, bool enabled)
