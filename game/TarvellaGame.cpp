@@ -1,5 +1,6 @@
 #include "TarvellaGame.h"
 
+#include "AnswerNotice.h"
 #include "CellNumbers.h"
 #include "CellPicture.h"
 #include "ClockRandom.h"
@@ -152,6 +153,9 @@ void TForm1::buildControls()
     btnAgain->hide();
     Button3 = place(new QPushButton(QStringLiteral("Открыть"), this), "Button3", 912, 448, 89, 41);
     Button3->setFont(look::sansFont(19, false));
+
+    // Last, so it lies over the question area.
+    answerNotice = new AnswerNotice(this, {Label1, EditQ, RadioGroup1});
 
     QWidget* tabOrder[] = {Button1, EditQ, RB1, RB2, RB3, btnBomb, Button2, btnAgain, Button3};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
@@ -361,6 +365,11 @@ void TForm1::showStatistics(const Statistics& statistics)
 {
     if (form2_)
         form2_->ShowStatistics(statistics);
+}
+
+void TForm1::showAnswerResult(bool right, const std::string& rightVariant)
+{
+    answerNotice->showResult(right, fromUtf8(rightVariant));
 }
 
 void TForm1::reportError(const std::string& message)

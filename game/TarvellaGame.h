@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class AnswerNotice;
 class QFileDialog;
 class QLabel;
 class QLineEdit;
@@ -77,6 +78,7 @@ public:
     void showCellPicture(int cell, const std::string& fileName) override;
     void playSound(const std::string& fileName) override;
     void showStatistics(const tarvella::Statistics& statistics) override;
+    void showAnswerResult(bool right, const std::string& rightVariant) override;
     void reportError(const std::string& message) override;
 
     QLabel* Label1 = nullptr;
@@ -98,6 +100,7 @@ public:
     QPushButton* Button2 = nullptr;
     QPushButton* btnAgain = nullptr;
     QPushButton* Button3 = nullptr;
+    AnswerNotice* answerNotice = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
