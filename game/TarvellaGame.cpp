@@ -1,6 +1,7 @@
 #include "TarvellaGame.h"
 
 #include "AnswerNotice.h"
+#include "BoardMarker.h"
 #include "CellNumbers.h"
 #include "CellPicture.h"
 #include "ClockRandom.h"
@@ -154,7 +155,8 @@ void TForm1::buildControls()
     Button3 = place(new QPushButton(QStringLiteral("Открыть"), this), "Button3", 912, 448, 89, 41);
     Button3->setFont(look::sansFont(19, false));
 
-    // Last, so it lies over the question area.
+    // Last, so they lie over the boards and the question area.
+    new BoardMarker(this, {Frame11->GroupBox1, Frame12->GroupBox1});
     answerNotice = new AnswerNotice(this, {Label1, EditQ, RadioGroup1});
 
     QWidget* tabOrder[] = {Button1, EditQ, RB1, RB2, RB3, btnBomb, Button2, btnAgain, Button3};
