@@ -94,6 +94,14 @@ void VariantButton::resizeEvent(QResizeEvent* event)
     layoutMovedMe();
 }
 
+void VariantButton::changeEvent(QEvent* event)
+{
+    QRadioButton::changeEvent(event);
+    // The layout may set the font after the place: refit to the new size.
+    if (event->type() == QEvent::FontChange)
+        refit();
+}
+
 bool VariantButton::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == frame_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))

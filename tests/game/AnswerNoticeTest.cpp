@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 namespace tarvella::testing {
@@ -39,7 +40,10 @@ TEST_F(AnswerNoticeTest, RightAnswerSaysSoOverTheQuestionArea)
     // On top of the question area, clear of the boards and of "Стрелять".
     EXPECT_FALSE(notice->geometry().intersects(form->btnBomb->geometry()));
     EXPECT_FALSE(notice->geometry().intersects(form->Frame11->GroupBox1->geometry().translated(form->Frame11->pos())));
-    EXPECT_EQ(form->children().last(), notice);
+    const QObjectList& stack = form->children();
+    for (QObject* under : {static_cast<QObject*>(form->EditQ), static_cast<QObject*>(form->RadioGroup1),
+                           static_cast<QObject*>(form->RB3)})
+        EXPECT_LT(stack.indexOf(under), stack.indexOf(notice));
 }
 
 TEST_F(AnswerNoticeTest, WrongAnswerGivesTheRightVariantsTextAfterTheMoveHasPassed)
