@@ -24,7 +24,8 @@ FittedText QuestionLine::fittedText() const
 void QuestionLine::paintEvent(QPaintEvent* event)
 {
     const FittedText fitted = fittedText();
-    if (hasFocus() || fitsAsDesigned(font(), fitted)) {
+    // Only text typed in by hand is shown the line edit's own way, with its cursor.
+    if ((hasFocus() && isModified()) || fitsAsDesigned(font(), fitted)) {
         QLineEdit::paintEvent(event);
         return;
     }

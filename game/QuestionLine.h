@@ -4,9 +4,9 @@
 
 #include <QLineEdit>
 
-// The question line. A question too wide for it is shown whole while the
-// line is not being typed into: in a smaller font, then on two lines. While
-// it has the focus it is a plain line edit again.
+// The question line. A question too wide for it is shown whole: in a smaller
+// font, then on two lines. Once someone types into it, it is a plain line
+// edit again until the next question.
 class QuestionLine : public QLineEdit {
     Q_OBJECT
 public:
