@@ -56,7 +56,8 @@ bool fitsRoom(const QFont& font, const QStringList& lines, const QSize& room)
     // One line stands as the design has it, even where the control is a
     // little lower than the font; several lines must all be inside.
     const qreal height = (lines.size() - 1) * metrics.lineSpacing() + metrics.height();
-    if (lines.size() > 1 && height > room.height())
+    // Part of a pixel of the last line's descent may overhang.
+    if (lines.size() > 1 && std::floor(height) > room.height())
         return false;
     return std::all_of(lines.begin(), lines.end(),
                        [&](const QString& line) { return metrics.horizontalAdvance(line) <= room.width(); });

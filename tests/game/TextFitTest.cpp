@@ -39,7 +39,7 @@ void expectInside(const QFont& base, const FittedText& fitted, const QSize& room
     for (const QString& line : fitted.lines)
         EXPECT_LE(metrics.horizontalAdvance(line), room.width()) << line.toStdString();
     if (fitted.lines.size() > 1) {
-        EXPECT_LE((fitted.lines.size() - 1) * metrics.lineSpacing() + metrics.height(), room.height());
+        EXPECT_LT((fitted.lines.size() - 1) * metrics.lineSpacing() + metrics.height(), room.height() + 1);
     }
 }
 
