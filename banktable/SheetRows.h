@@ -35,7 +35,7 @@ struct SheetRead {
 
 // Unpacked XML of one part of a spreadsheet file at most: a sheet of 40 rows
 // is some tens of kilobytes.
-inline constexpr std::size_t kMaxSheetXmlBytes = 32u << 20;
+inline constexpr std::size_t kMaxSheetXmlBytes = 8u << 20;
 
 // The Russian message for a sheet with too many filled rows.
 std::string tooManyRowsMessage();

@@ -455,13 +455,13 @@ def handmade_ods_content(rows):
 
 def oversized(folder):
     """Sheets that claim far more than a bank: a filled row repeated down to
-    the last row, and a sheet that unpacks to more than 32 MB."""
+    the last row, and a sheet that unpacks to more than 8 MB."""
     row = "".join(calc_cell(v) for v in questions()[0])
     content = calc_content([]).replace(
         '<table:table-row table:style-name="ro1" table:number-rows-repeated="1048576">',
         f'<table:table-row table:number-rows-repeated="1048576">{row}</table:table-row><table:table-row>', 1)
     ods_package(os.path.join(folder, "many-rows.ods"), content)
-    padding = " " * (33 << 20)
+    padding = " " * (9 << 20)
     ods_package(os.path.join(folder, "huge-sheet.ods"), calc_content([]).replace("<office:scripts/>", padding + "<office:scripts/>"))
 
 
