@@ -8,8 +8,9 @@ void SheetRowsBuilder::cell(long long column, std::string text)
 {
     if (text.empty() || column < 0)
         return;
-    const auto kept = std::min(static_cast<std::size_t>(std::min<long long>(column, kMaxSheetColumns)),
-                               kMaxSheetColumns - 1);
+    const std::size_t kept = column < static_cast<long long>(kMaxSheetColumns)
+        ? static_cast<std::size_t>(column)
+        : kMaxSheetColumns - 1;
     std::string& stored = cells_[kept];
     stored = stored.empty() ? std::move(text) : stored + " " + text;
 }

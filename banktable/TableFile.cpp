@@ -75,28 +75,23 @@ bool readBounded(const std::string& path, std::string& bytes, std::string& failu
         failure = tooBigMessage(kMaxSpreadsheetBytes);
         return false;
     }
-    bytes.assign(static_cast<std::size_t>(status.st_size), '\0');
-    std::size_t got = 0;
-    // One byte more than the limit tells a file that grew since fstat.
-    bytes.resize(std::min<std::size_t>(bytes.size() + 1, kMaxSpreadsheetBytes + 1));
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(file.get(), bytes.data() + got, bytes.size() - got);
-        if (n < 0 && errno == EINTR)
+    // Read in steps up to one byte past the limit, whatever size the file claimed.
+    bytes.clear();
+    char buffer[65536];
+    while (bytes.size() <= kMaxSpreadsheetBytes) {
+        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
             continue;
-        if (n < 0) {
+        if (got < 0) {
             failure = reasonForErrno(errno);
             return false;
         }
-        if (n == 0)
-            break;
-        got += static_cast<std::size_t>(n);
+        if (got == 0)
+            return true;
+        bytes.append(buffer, static_cast<std::size_t>(got));
     }
-    if (got > kMaxSpreadsheetBytes) {
-        failure = tooBigMessage(kMaxSpreadsheetBytes);
-        return false;
-    }
-    bytes.resize(got);
-    return true;
+    failure = tooBigMessage(kMaxSpreadsheetBytes);
+    return false;
 }
 
 bool startsWith(std::string_view text, std::string_view prefix)
