@@ -28,11 +28,6 @@ std::string reasonForErrno(int err)
     }
 }
 
-std::string tooBigMessage(std::size_t limit)
-{
-    return "файл больше " + std::to_string(limit >> 20) + " МБ: это не таблица вопросов";
-}
-
 class FileDescriptor {
 public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
@@ -49,8 +44,19 @@ private:
     int fd_;
 };
 
-// The bytes of a regular file of at most kMaxSpreadsheetBytes. Opening does
-// not wait for a writer, so a pipe is refused instead of hanging the program.
+bool startsWith(std::string_view text, std::string_view prefix)
+{
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+bool isZipContainer(std::string_view bytes)
+{
+    return startsWith(bytes, "PK\x03\x04");
+}
+
+// The bytes of a regular file, at most kMaxSpreadsheetBytes for a zip
+// container and kMaxTextTableBytes for anything else. Opening does not wait
+// for a writer, so a pipe is refused instead of hanging the program.
 bool readBounded(const std::string& path, std::string& bytes, std::string& failure)
 {
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
@@ -71,14 +77,12 @@ bool readBounded(const std::string& path, std::string& bytes, std::string& failu
         failure = "это не обычный файл (канал или устройство)";
         return false;
     }
-    if (status.st_size > static_cast<off_t>(kMaxSpreadsheetBytes)) {
-        failure = tooBigMessage(kMaxSpreadsheetBytes);
-        return false;
-    }
-    // Read in steps up to one byte past the limit, whatever size the file claimed.
+    // Read in steps up to one byte past the limit, whatever size the file
+    // claims; the first step tells which limit holds.
     bytes.clear();
+    std::size_t limit = kMaxSpreadsheetBytes;
     char buffer[65536];
-    while (bytes.size() <= kMaxSpreadsheetBytes) {
+    while (bytes.size() <= limit) {
         const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)
             continue;
@@ -88,15 +92,16 @@ bool readBounded(const std::string& path, std::string& bytes, std::string& failu
         }
         if (got == 0)
             return true;
+        const bool first = bytes.empty();
         bytes.append(buffer, static_cast<std::size_t>(got));
+        if (first) {
+            limit = isZipContainer(bytes) ? kMaxSpreadsheetBytes : kMaxTextTableBytes;
+            if (status.st_size > static_cast<off_t>(limit))
+                break;
+        }
     }
-    failure = tooBigMessage(kMaxSpreadsheetBytes);
+    failure = "файл больше " + std::to_string(limit >> 20) + " МБ: это не таблица вопросов";
     return false;
-}
-
-bool startsWith(std::string_view text, std::string_view prefix)
-{
-    return text.substr(0, prefix.size()) == prefix;
 }
 
 ParsedTable unreadable(std::string message)
@@ -132,13 +137,11 @@ TableFileRead readTableFile(const std::string& path)
     std::string bytes;
     if (!readBounded(path, bytes, result.failure))
         return result;
-    if (startsWith(bytes, "PK\x03\x04")) {
+    if (isZipContainer(bytes)) {
         result.table = parseContainer(bytes);
     } else if (startsWith(bytes, "\xD0\xCF\x11\xE0")) {
         result.table = unreadable("это книга старого формата Excel (.xls): сохраните её"
                                   " как «Книга Excel (.xlsx)» или как текст CSV");
-    } else if (bytes.size() > kMaxTextTableBytes) {
-        result.failure = tooBigMessage(kMaxTextTableBytes);
     } else {
         result.table = parseBankTable(bytes);
     }

@@ -85,6 +85,8 @@ TEST_F(TableFileRefusal, WhatCannotBeReadIsNamedAtOnce)
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string sparse = write("huge.csv", "");
     fs::resize_file(sparse, std::uintmax_t{1} << 30);
+    const std::string hugeBook = write("huge.xlsx", "PK\x03\x04");
+    fs::resize_file(hugeBook, (std::uintmax_t{16} << 20) + 1);
 
     const struct {
         std::string path;
@@ -95,7 +97,8 @@ TEST_F(TableFileRefusal, WhatCannotBeReadIsNamedAtOnce)
         {folder.string(), "это папка, а не файл"},
         {fifo, "это не обычный файл (канал или устройство)"},
         {"/dev/zero", "это не обычный файл (канал или устройство)"},
-        {sparse, "файл больше 16 МБ: это не таблица вопросов"},
+        {sparse, "файл больше 1 МБ: это не таблица вопросов"},
+        {hugeBook, "файл больше 16 МБ: это не таблица вопросов"},
         {write("big.csv", std::string((1u << 20) + 1, 'x')), "файл больше 1 МБ: это не таблица вопросов"},
     };
     for (const auto& c : cases) {
