@@ -5,6 +5,10 @@ include(GNUInstallDirs)
 set(TARVELLA_SHARE_DIR ${CMAKE_INSTALL_FULL_DATADIR}/tarvella)
 
 install(TARGETS Tarvella TarvellaEditor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The table converter, built under its installed name tarvella-sbconvert.
+if(TARGET sbconvert)
+  install(TARGETS sbconvert RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/media/ DESTINATION ${CMAKE_INSTALL_DATADIR}/tarvella)
 
 foreach(entry tarvella tarvella-editor)

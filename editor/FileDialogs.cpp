@@ -1,5 +1,7 @@
 #include "FileDialogs.h"
 
+#include "TableImport.h"
+
 #include <QFileDialog>
 
 namespace editor {
@@ -29,6 +31,9 @@ std::optional<QString> chosenPath(QFileDialog& dialog)
 std::unique_ptr<QFileDialog> makeOpenDialog(QWidget* parent, const QString& initialFolder)
 {
     auto dialog = makeBankDialog(parent, QFileDialog::AcceptOpen);
+    // Banks first and chosen; a spreadsheet table is opened as a bank to save.
+    dialog->setNameFilters({QString::fromUtf8(kBankFilter), QString::fromUtf8(kTableFilter)});
+    dialog->selectNameFilter(QString::fromUtf8(kBankFilter));
     dialog->setDirectory(initialFolder);
     return dialog;
 }

@@ -30,7 +30,8 @@ public:
     std::optional<QString> saveFileName(QWidget* parent) override;
 };
 
-// Built apart from showing so their settings can be checked.
+// Built apart from showing so their settings can be checked. The open dialog
+// also offers spreadsheet tables.
 // The open dialog takes a typed name of a missing file; opening it then
 // reports "File not found". The save dialog overwrites without asking.
 std::unique_ptr<QFileDialog> makeOpenDialog(QWidget* parent, const QString& initialFolder);

@@ -6,6 +6,7 @@
 #include "ErrorBox.h"
 #include "FileDialogs.h"
 #include "PathNames.h"
+#include "TableImport.h"
 #include "Unit1.h"
 #include "UrlOpener.h"
 
@@ -250,6 +251,9 @@ template <typename Command> void TfrmMain::runCommand(Command&& command)
 {
     try {
         command();
+    } catch (const editor::TableRejected& rejected) {
+        // Its own text, already a list of whole sentences.
+        errors_.showError(this, QString::fromLatin1(editor::kApplicationTitle), QString::fromStdString(rejected.what()));
     } catch (const std::exception& error) {
         errors_.showError(this, QString::fromLatin1(editor::kApplicationTitle),
                           QString::fromStdString(error.what()) + QLatin1Char('.'));
@@ -371,7 +375,10 @@ void TfrmMain::ReadQuestionFile()
 {
     if (const std::optional<QString> path = dialogs_.openFileName(this, openDialogFolder_)) {
         // All or nothing: a failure leaves the store, the caption and the screen as they were.
-        store_.QuestionBank = qb::readBankFile(QFile::encodeName(*path).toStdString());
+        // A spreadsheet table comes in as a bank not yet saved: its name in the caption
+        // until "Сохранить" asks for the *.sb to write.
+        store_.QuestionBank = editor::isTablePath(*path) ? editor::importTable(*path)
+                                                         : qb::readBankFile(QFile::encodeName(*path).toStdString());
         showFileCaption(*path);
     }
     store_.CurrentNumber = 1;

@@ -1,6 +1,8 @@
 # Installs the Debian packages that are missing. Sourced by run.sh and test.sh.
 
 build_packages=(cmake g++ make qt6-base-dev libsdl2-mixer-dev fonts-liberation)
+# The container of .xlsx and .ods tables.
+build_packages+=(libzip-dev)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
                xvfb xauth xdotool x11-utils imagemagick dpkg-dev file desktop-file-utils
                openbox xcompmgr dbus-daemon)

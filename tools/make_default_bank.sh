@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds sbconvert and remakes media/Default.sb from its table tools/Default.tsv.
+# Builds tarvella-sbconvert and remakes media/Default.sb from its table tools/Default.tsv.
 # Usage: make_default_bank.sh [build folder]   (default: build/tools)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -7,4 +7,4 @@ build="${1:-$top/build/tools}"
 
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j"$(nproc)" --target sbconvert >/dev/null
-"$build/tools/sbconvert/sbconvert" to-sb "$top/tools/Default.tsv" "$top/media/Default.sb"
+"$build/tools/sbconvert/tarvella-sbconvert" to-sb "$top/tools/Default.tsv" "$top/media/Default.sb"

@@ -12,11 +12,13 @@
 
 namespace {
 
-TEST(FileDialogSettings, BothAskForBankFilesAndTheSaveDialogOverwritesWithoutAsking)
+TEST(FileDialogSettings, BothAskForBankFilesFirstAndTheSaveDialogOverwritesWithoutAsking)
 {
     const auto open = editor::makeOpenDialog(nullptr, QDir::tempPath());
     EXPECT_EQ(open->acceptMode(), QFileDialog::AcceptOpen);
-    EXPECT_EQ(open->nameFilters(), QStringList{"Вопросы (*.sb)"});
+    EXPECT_EQ(open->nameFilters(),
+              (QStringList{"Вопросы (*.sb)", "Таблицы (*.csv *.tsv *.txt *.xlsx *.ods)"}));
+    EXPECT_EQ(open->selectedNameFilter(), "Вопросы (*.sb)");
     EXPECT_EQ(open->defaultSuffix(), "sb");
     EXPECT_EQ(open->directory().absolutePath(), QDir(QDir::tempPath()).absolutePath());
 

@@ -16,10 +16,10 @@ namespace {
 using media_test::readBytes;
 using media_test::sourceFile;
 
-sbtable::ParsedTable defaultTable()
+banktable::ParsedTable defaultTable()
 {
     const auto bytes = readBytes(sourceFile("tools/Default.tsv"));
-    return sbtable::parseBankTable(std::string(bytes.begin(), bytes.end()));
+    return banktable::parseBankTable(std::string(bytes.begin(), bytes.end()));
 }
 
 TEST(DefaultBank, IsExactlyItsTable)

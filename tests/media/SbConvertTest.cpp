@@ -3,8 +3,10 @@
 #include "BankFile.h"
 #include "BankTable.h"
 #include "SbConvert.h"
+#include "TableFixtures.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -176,6 +178,50 @@ TEST_F(SbConvertTest, TheProgramReportsFailureInItsExitStatus)
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), kFailed);
     EXPECT_FALSE(fs::exists(path("t.sb")));
+}
+
+// The installed program, as a teacher runs it: its exit status and its report.
+struct ProgramRun {
+    int status = -1;
+    std::string err;
+};
+
+TEST_F(SbConvertTest, TheProgramTurnsEveryKindOfTableIntoTheSameBank)
+{
+    const auto runProgram = [this](const std::string& table, const std::string& bank) {
+        const std::string command = std::string("timeout 60 '") + SBCONVERT_PROGRAM + "' to-sb '" + table + "' '"
+            + bank + "' >/dev/null 2>'" + path("err.txt") + "'";
+        const int status = std::system(command.c_str());
+        return ProgramRun{WIFEXITED(status) ? WEXITSTATUS(status) : -1, read("err.txt")};
+    };
+
+    const qb::QuestionBank expected = tablefixtures::expectedBank();
+    for (const auto& name : tablefixtures::goodTables()) {
+        SCOPED_TRACE(name);
+        const ProgramRun run = runProgram(tablefixtures::path(name), path("out.sb"));
+        ASSERT_EQ(run.status, kDone) << run.err;
+        EXPECT_EQ(qb::readBankFile(path("out.sb")), expected);
+        fs::remove(path("out.sb"));
+    }
+    for (const auto& name : tablefixtures::faultyTables()) {
+        SCOPED_TRACE(name);
+        const ProgramRun run = runProgram(tablefixtures::path(name), path("out.sb"));
+        EXPECT_EQ(run.status, kFailed);
+        EXPECT_NE(run.err.find("  строка 2: номер правильного варианта «4»"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("  строка 3: столбцов 6"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("  строка 4, вариант 2: пусто"), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(path("out.sb")));
+    }
+
+    // A pipe in place of the table is refused at once instead of waiting for a writer.
+    ASSERT_EQ(::mkfifo(path("pipe.tsv").c_str(), 0600), 0);
+    const ProgramRun pipe = runProgram(path("pipe.tsv"), path("out.sb"));
+    EXPECT_EQ(pipe.status, kFailed);
+    EXPECT_NE(pipe.err.find("«" + path("pipe.tsv") + "»: это не обычный файл"), std::string::npos) << pipe.err;
+    const ProgramRun zeros = runProgram("/dev/zero", path("out.sb"));
+    EXPECT_EQ(zeros.status, kFailed);
+    EXPECT_NE(zeros.err.find("это не обычный файл"), std::string::npos) << zeros.err;
+    EXPECT_FALSE(fs::exists(path("out.sb")));
 }
 
 } // namespace

@@ -13,7 +13,7 @@ deb=$(ls "$work"/out/*.deb)
 dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./||' >"$work/files"
 prefix=$(sed -n 's|/bin/Tarvella$||p' "$work/files")
 [ -n "$prefix" ] || fail "no bin/Tarvella in the package"
-for f in bin/Tarvella bin/TarvellaEditor \
+for f in bin/Tarvella bin/TarvellaEditor bin/tarvella-sbconvert \
          share/tarvella/Default.sb share/tarvella/Help.html \
          share/tarvella/free.bmp share/tarvella/море.bmp share/tarvella/ship.bmp share/tarvella/w.bmp \
          share/tarvella/BLAM.wav share/tarvella/waves.wav share/tarvella/ex-phs-7.wav share/tarvella/waves.mp3 \

@@ -3,6 +3,7 @@
 #include "BankFile.h"
 #include "BankTable.h"
 #include "FileError.h"
+#include "TableFile.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -13,25 +14,25 @@
 namespace sbtable {
 namespace {
 
+constexpr std::string_view kProgram = "tarvella-sbconvert";
 constexpr std::size_t kProblemsShown = 30;
 
 constexpr std::string_view kUsage =
     "Использование:\n"
-    "  sbconvert to-sb  ТАБЛИЦА.tsv ВОПРОСЫ.sb   таблица -> файл вопросов для игры\n"
-    "  sbconvert to-tsv ВОПРОСЫ.sb ТАБЛИЦА.tsv   файл вопросов -> таблица\n"
-    "  sbconvert --help                          эта справка\n"
+    "  tarvella-sbconvert to-sb  ТАБЛИЦА ВОПРОСЫ.sb       таблица -> файл вопросов для игры\n"
+    "  tarvella-sbconvert to-tsv ВОПРОСЫ.sb ТАБЛИЦА.tsv   файл вопросов -> таблица\n"
+    "  tarvella-sbconvert --help                          эта справка\n"
     "\n"
-    "Таблица - текст в кодировке UTF-8: ровно 40 строк, по строке на вопрос.\n"
-    "В строке пять столбцов через табуляцию: вопрос, вариант 1, вариант 2,\n"
-    "вариант 3 и номер правильного варианта (1, 2 или 3). Каждый текст - не\n"
-    "длиннее 70 знаков. Вопросы 1-20 спрятаны на левом поле (на них отвечает\n"
-    "игрок 1), вопросы 21-40 - на правом (игрок 2).\n"
-    "Такую таблицу сохраняет любая программа электронных таблиц: формат\n"
-    "\"Текст CSV\" с разделителем \"табуляция\" и кодировкой UTF-8, или\n"
-    "\"Текст в Юникоде\". Можно и скопировать 40 строк таблицы в Блокнот\n"
-    "и сохранить их в кодировке UTF-8.\n"
+    "Таблица - ровно 40 строк, по строке на вопрос, в пяти столбцах: вопрос,\n"
+    "вариант 1, вариант 2, вариант 3 и номер правильного варианта (1, 2 или 3).\n"
+    "Каждый текст - не длиннее 70 знаков. Вопросы 1-20 спрятаны на левом поле\n"
+    "(на них отвечает игрок 1), вопросы 21-40 - на правом (игрок 2).\n"
+    "Подходит книга Excel (.xlsx) или таблица OpenDocument (.ods) - читается\n"
+    "первый лист, - а также текст CSV (.csv, .tsv, .txt) с разделителем\n"
+    "\"табуляция\", \"точка с запятой\" или \"запятая\" в кодировке UTF-8,\n"
+    "UTF-16 (\"Текст в Юникоде\") или Windows-1251.\n"
     "\n"
-    "Если в таблице есть ошибки, sbconvert называет строку и ошибку\n"
+    "Если в таблице есть ошибки, tarvella-sbconvert называет строку и ошибку\n"
     "и не записывает файл.\n";
 
 std::string quoted(const std::string& path)
@@ -61,26 +62,6 @@ std::string reasonForFileError(const qb::FileError& e)
     case qb::FileError::DiskFull: return "на диске нет места";
     default: return e.what();
     }
-}
-
-bool readWholeFile(const std::string& path, std::string& content, std::string& reason)
-{
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        reason = reasonForErrno(errno);
-        return false;
-    }
-    content.clear();
-    char buffer[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        content.append(buffer, got);
-    const bool failed = std::ferror(file) != 0;
-    const int err = errno;
-    std::fclose(file);
-    if (failed)
-        reason = reasonForErrno(err);
-    return !failed;
 }
 
 // Writes beside the target and renames over it, so a failure leaves no
@@ -113,15 +94,14 @@ bool writeWholeFile(const std::string& path, const std::string& content, std::st
 int tableToBank(const std::string& tablePath, const std::string& bankPath,
                 std::ostream& out, std::ostream& err)
 {
-    std::string text;
-    std::string reason;
-    if (!readWholeFile(tablePath, text, reason)) {
-        err << "sbconvert: не удаётся прочитать " << quoted(tablePath) << ": " << reason << "\n";
+    const banktable::TableFileRead read = banktable::readTableFile(tablePath);
+    if (!read.failure.empty()) {
+        err << kProgram << ": не удаётся прочитать " << quoted(tablePath) << ": " << read.failure << "\n";
         return kFailed;
     }
-    const ParsedTable table = parseBankTable(text);
+    const banktable::ParsedTable& table = read.table;
     if (!table.ok()) {
-        err << "sbconvert: ошибки в таблице " << quoted(tablePath) << ":\n";
+        err << kProgram << ": ошибки в таблице " << quoted(tablePath) << ":\n";
         for (std::size_t i = 0; i < table.problems.size() && i < kProblemsShown; ++i)
             err << "  " << table.problems[i].message << "\n";
         if (table.problems.size() > kProblemsShown)
@@ -132,12 +112,12 @@ int tableToBank(const std::string& tablePath, const std::string& bankPath,
     try {
         qb::writeBankFile(bankPath, table.bank);
     } catch (const qb::FileError& e) {
-        err << "sbconvert: не удаётся записать " << quoted(bankPath) << ": "
+        err << kProgram << ": не удаётся записать " << quoted(bankPath) << ": "
             << reasonForFileError(e) << "\n";
         return kFailed;
     }
     out << "Записан " << quoted(bankPath) << ": 40 вопросов. Правильные варианты"
-        << " (вопросы 1-20 / 21-40): " << rightVariantSummary(table.bank) << ".\n";
+        << " (вопросы 1-20 / 21-40): " << banktable::rightVariantSummary(table.bank) << ".\n";
     return kDone;
 }
 
@@ -148,13 +128,13 @@ int bankToTable(const std::string& bankPath, const std::string& tablePath,
     try {
         bank = qb::readBankFile(bankPath);
     } catch (const qb::FileError& e) {
-        err << "sbconvert: не удаётся прочитать " << quoted(bankPath) << ": "
+        err << kProgram << ": не удаётся прочитать " << quoted(bankPath) << ": "
             << reasonForFileError(e) << "\n";
         return kFailed;
     }
     std::string reason;
-    if (!writeWholeFile(tablePath, formatBankTable(bank), reason)) {
-        err << "sbconvert: не удаётся записать " << quoted(tablePath) << ": " << reason << "\n";
+    if (!writeWholeFile(tablePath, banktable::formatBankTable(bank), reason)) {
+        err << kProgram << ": не удаётся записать " << quoted(tablePath) << ": " << reason << "\n";
         return kFailed;
     }
     out << "Записана таблица " << quoted(tablePath) << ": 40 вопросов.\n";

@@ -11,8 +11,8 @@ inline constexpr int kDone = 0;
 inline constexpr int kFailed = 1;   // bad table, or a file that cannot be read or written
 inline constexpr int kBadUsage = 2; // unknown command or wrong number of arguments
 
-// The sbconvert command: its arguments without the program name.
-//   to-sb  TABLE BANK   table (UTF-8, tab-separated) -> *.sb file
+// The tarvella-sbconvert command: its arguments without the program name.
+//   to-sb  TABLE BANK   table (text, .xlsx or .ods) -> *.sb file
 //   to-tsv BANK TABLE   *.sb file -> table
 //   --help
 // Reports to out and err; on any failure no output file is written.

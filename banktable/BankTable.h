@@ -1,18 +1,19 @@
 #pragma once
 
 #include "QuestionBank.h"
+#include "TableRows.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-// A question bank as a plain UTF-8 table, as a spreadsheet saves it: one line
-// per question, five tab-separated columns — the question, variants 1, 2 and
-// 3, and the number of the right variant.
-namespace sbtable {
+// A question bank as a table, as teachers keep it in a spreadsheet: one row
+// per question, five columns — the question, variants 1, 2 and 3, and the
+// number of the right variant.
+namespace banktable {
 
 enum class Fault {
-    NotUtf8,       // bytes that are not UTF-8 (a table saved in 1251, say)
+    Unreadable,    // not a table that can be read at all (encoding, damaged file)
     ColumnCount,   // not five columns
     EmptyText,     // a question or a variant left empty
     NotInCp1251,   // a character that code page 1251 cannot hold
@@ -22,7 +23,7 @@ enum class Fault {
 };
 
 struct Problem {
-    int line = 0; // line of the table, from 1; 0 when it is about the whole table
+    int line = 0; // row of the table, from 1; 0 when it is about the whole table
     Fault fault = Fault::ColumnCount;
     std::string message; // for the teacher, in Russian, naming the line
 };
@@ -34,10 +35,13 @@ struct ParsedTable {
     bool ok() const { return problems.empty(); }
 };
 
-// Reads a whole table. A UTF-8 byte order mark, a CR before each line end and
-// blank lines are ignored; UTF-16 with a byte order mark is taken as well. A field in double quotes (doubled inside) is taken
-// as spreadsheets write it. The bank is usable only when ok().
-ParsedTable parseBankTable(std::string_view text);
+// Checks the rows of a table and makes the bank of them. Blank rows are
+// skipped, and empty cells right of the fifth are not columns.
+ParsedTable checkTableRows(const TableRows& rows);
+
+// Reads a whole text table (see decodeTableText and splitDelimitedText).
+// The bank is usable only when ok().
+ParsedTable parseBankTable(std::string_view bytes);
 
 // Writes a bank as such a table, quoting fields that hold quotes, tabs or
 // line breaks, so that parseBankTable gives the same texts back.
@@ -47,4 +51,4 @@ std::string formatBankTable(const qb::QuestionBank& bank);
 // have each right variant, as the editor's counters show it.
 std::string rightVariantSummary(const qb::QuestionBank& bank);
 
-} // namespace sbtable
+} // namespace banktable

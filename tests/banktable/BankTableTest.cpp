@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace sbtable {
+namespace banktable {
 namespace {
 
 std::vector<std::string> validLines()
@@ -133,7 +133,7 @@ TEST(BankTable, TakesUtf16WithByteOrderMark)
 
     const ParsedTable broken = parseBankTable(toUtf16(ascii, true) + "x"); // odd byte count
     ASSERT_EQ(broken.problems.size(), 1u);
-    EXPECT_EQ(broken.problems[0].fault, Fault::NotUtf8);
+    EXPECT_EQ(broken.problems[0].fault, Fault::Unreadable);
 }
 
 TEST(BankTable, QuotedFieldsAreReadAsSpreadsheetsWriteThem)
@@ -186,7 +186,6 @@ TEST(BankTable, EachKindOfBadLineIsNamedWithItsLine)
         {"right variant missing", "Вопрос\tа\tб\tв\t", Fault::RightVariant, "не указан"},
         {"empty variant", "Вопрос\tа\t\tв\t2", Fault::EmptyText, "вариант 2: пусто"},
         {"blank question", "   \tа\tб\tв\t2", Fault::EmptyText, "вопрос: пусто"},
-        {"saved in 1251", "\xC2\xEE\xEF\xF0\xEE\xF1\ta\tb\tc\t1", Fault::NotUtf8, "не в кодировке UTF-8"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -254,4 +253,4 @@ TEST(BankTable, SummaryCountsRightVariantsPerHalfLikeTheEditor)
 }
 
 } // namespace
-} // namespace sbtable
+} // namespace banktable

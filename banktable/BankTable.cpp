@@ -1,0 +1,213 @@
+#include "BankTable.h"
+
+#include "Cp1251.h"
+#include "DelimitedText.h"
+#include "QuestionRecord.h"
+#include "TextDecoding.h"
+#include "Utf8.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+
+namespace banktable {
+namespace {
+
+constexpr std::size_t kColumnCount = 5;
+constexpr std::array<const char*, kColumnCount> kColumnNames = {
+    "вопрос", "вариант 1", "вариант 2", "вариант 3", "номер правильного варианта",
+};
+
+bool isBlank(const std::string& cell)
+{
+    return cell.find_first_not_of(' ') == std::string::npos;
+}
+
+bool isBlank(const TableRow& row)
+{
+    for (const auto& cell : row.cells) {
+        if (!isBlank(cell))
+            return false;
+    }
+    return true;
+}
+
+struct Unfit {
+    std::string character;
+    char32_t codePoint;
+};
+
+// The first character of valid UTF-8 text that code page 1251 cannot hold.
+std::optional<Unfit> firstUnfitCharacter(std::string_view text)
+{
+    qb::Utf8Reader reader(text);
+    while (!reader.atEnd()) {
+        const auto start = reader.position();
+        const auto codePoint = reader.next();
+        const auto character = text.substr(start, reader.position() - start);
+        if (codePoint && !qb::fitsCp1251(character))
+            return Unfit{std::string(character), *codePoint};
+    }
+    return std::nullopt;
+}
+
+std::string codePointName(char32_t cp)
+{
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(cp));
+    return buffer;
+}
+
+std::string where(int line, int column)
+{
+    return "строка " + std::to_string(line) + ", " + kColumnNames[static_cast<std::size_t>(column)];
+}
+
+class Checker {
+public:
+    explicit Checker(std::vector<Problem>& problems) : problems_(problems) {}
+
+    // Checks one record; fills the question when its fields can be read.
+    void check(const TableRow& row, qb::Question& question)
+    {
+        const int line = row.line;
+        std::size_t used = row.cells.size();
+        while (used > kColumnCount && isBlank(row.cells[used - 1]))
+            --used;
+        if (used != kColumnCount) {
+            add(line, Fault::ColumnCount, "строка " + std::to_string(line) + ": столбцов "
+                + std::to_string(used) + ", а нужно 5 — вопрос, три варианта ответа"
+                " и номер правильного варианта");
+            return;
+        }
+        std::array<std::string*, 4> texts = {
+            &question.QuestionText, &question.Variant1, &question.Variant2, &question.Variant3,
+        };
+        for (int column = 0; column < 4; ++column) {
+            const auto& text = row.cells[static_cast<std::size_t>(column)];
+            checkText(line, column, text);
+            *texts[static_cast<std::size_t>(column)] = text;
+        }
+        question.RightVariant = rightVariant(line, row.cells[4]);
+    }
+
+private:
+    void checkText(int line, int column, const std::string& text)
+    {
+        if (isBlank(text)) {
+            add(line, Fault::EmptyText, where(line, column) + ": пусто, а нужен текст");
+            return;
+        }
+        if (const auto unfit = firstUnfitCharacter(text)) {
+            add(line, Fault::NotInCp1251, where(line, column) + ": знак «" + unfit->character
+                + "» (" + codePointName(unfit->codePoint)
+                + ") нельзя записать в кодировке Windows-1251");
+        }
+        const std::size_t bytes = qb::encodeCp1251(text).size();
+        if (bytes > qb::kTextCapacity) {
+            add(line, Fault::TooLong, where(line, column) + ": знаков " + std::to_string(bytes)
+                + ", а помещается не больше " + std::to_string(qb::kTextCapacity));
+        }
+    }
+
+    std::int32_t rightVariant(int line, const std::string& field)
+    {
+        const auto first = field.find_first_not_of(' ');
+        const std::string value = first == std::string::npos
+            ? std::string()
+            : field.substr(first, field.find_last_not_of(' ') - first + 1);
+        if (value == "1" || value == "2" || value == "3")
+            return value[0] - '0';
+        const std::string what = value.empty() ? "не указан" : "«" + value + "»";
+        add(line, Fault::RightVariant, "строка " + std::to_string(line)
+            + ": номер правильного варианта " + what + ", а нужен 1, 2 или 3");
+        return 0;
+    }
+
+    void add(int line, Fault fault, std::string message)
+    {
+        problems_.push_back(Problem{line, fault, std::move(message)});
+    }
+
+    std::vector<Problem>& problems_;
+};
+
+std::string quoteIfNeeded(const std::string& text)
+{
+    if (text.find_first_of("\"\t\r\n") == std::string::npos)
+        return text;
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
+    return out;
+}
+
+} // namespace
+
+ParsedTable checkTableRows(const TableRows& rows)
+{
+    ParsedTable table;
+    Checker checker(table.problems);
+    int count = 0;
+    qb::Question spare; // questions after the 40th are checked all the same
+    for (const auto& row : rows) {
+        if (isBlank(row))
+            continue;
+        ++count;
+        checker.check(row, count <= qb::kQuestionCount ? table.bank[count] : spare);
+    }
+    if (count != qb::kQuestionCount) {
+        table.problems.push_back(Problem{0, Fault::QuestionCount,
+            "вопросов в таблице: " + std::to_string(count) + ", а нужно ровно "
+                + std::to_string(qb::kQuestionCount)});
+    }
+    return table;
+}
+
+ParsedTable parseBankTable(std::string_view bytes)
+{
+    const DecodedText decoded = decodeTableText(bytes);
+    if (!decoded.fault.empty()) {
+        ParsedTable table;
+        table.problems.push_back(Problem{0, Fault::Unreadable, decoded.fault});
+        return table;
+    }
+    return checkTableRows(splitDelimitedText(decoded.text));
+}
+
+std::string formatBankTable(const qb::QuestionBank& bank)
+{
+    std::string out;
+    for (int n = 1; n <= qb::kQuestionCount; ++n) {
+        const auto& q = bank[n];
+        out += quoteIfNeeded(q.QuestionText) + '\t' + quoteIfNeeded(q.Variant1) + '\t'
+            + quoteIfNeeded(q.Variant2) + '\t' + quoteIfNeeded(q.Variant3) + '\t'
+            + std::to_string(q.RightVariant) + '\n';
+    }
+    return out;
+}
+
+std::string rightVariantSummary(const qb::QuestionBank& bank)
+{
+    std::array<std::array<int, 2>, 3> counts{};
+    for (int n = 1; n <= qb::kQuestionCount; ++n) {
+        const auto v = bank[n].RightVariant;
+        if (v >= 1 && v <= 3)
+            ++counts[static_cast<std::size_t>(v - 1)][n <= qb::kQuestionCount / 2 ? 0 : 1];
+    }
+    std::string out;
+    for (std::size_t v = 0; v < 3; ++v) {
+        if (!out.empty())
+            out += ", ";
+        out += std::to_string(v + 1) + " — " + std::to_string(counts[v][0]) + "/"
+            + std::to_string(counts[v][1]);
+    }
+    return out;
+}
+
+} // namespace banktable

@@ -1,0 +1,87 @@
+#include "TextDecoding.h"
+
+#include "Cp1251.h"
+#include "Utf8.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace banktable {
+namespace {
+
+bool startsWith(std::string_view text, std::string_view prefix)
+{
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+// Nothing for a broken text (odd length, a lone surrogate).
+std::optional<std::string> utf16ToUtf8(std::string_view bytes, bool littleEndian)
+{
+    if (bytes.size() % 2 != 0)
+        return std::nullopt;
+    const auto unitAt = [&](std::size_t i) {
+        const auto first = static_cast<std::uint8_t>(bytes[i]);
+        const auto second = static_cast<std::uint8_t>(bytes[i + 1]);
+        return static_cast<char32_t>(littleEndian ? first | (second << 8) : (first << 8) | second);
+    };
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); i += 2) {
+        char32_t cp = unitAt(i);
+        if (cp >= 0xDC00 && cp <= 0xDFFF)
+            return std::nullopt;
+        if (cp >= 0xD800 && cp <= 0xDBFF) {
+            if (i + 2 >= bytes.size())
+                return std::nullopt;
+            const char32_t low = unitAt(i + 2);
+            if (low < 0xDC00 || low > 0xDFFF)
+                return std::nullopt;
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+            i += 2;
+        }
+        qb::appendUtf8(out, cp);
+    }
+    return out;
+}
+
+// Tabs, digits and line breaks are ASCII, so UTF-16 text without a byte order
+// mark has its zero bytes all on one side of each pair.
+bool looksLikeUtf16(std::string_view bytes)
+{
+    std::size_t zerosAt[2] = {0, 0};
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\0')
+            ++zerosAt[i % 2];
+    }
+    return (zerosAt[0] == 0) != (zerosAt[1] == 0);
+}
+
+DecodedText failed(std::string fault)
+{
+    return DecodedText{{}, std::move(fault)};
+}
+
+} // namespace
+
+DecodedText decodeTableText(std::string_view bytes)
+{
+    const bool littleEndian = startsWith(bytes, "\xFF\xFE");
+    if (littleEndian || startsWith(bytes, "\xFE\xFF")) {
+        auto utf8 = utf16ToUtf8(bytes.substr(2), littleEndian);
+        if (!utf8)
+            return failed("таблица в кодировке UTF-16 повреждена (сохраните её как текст в UTF-8)");
+        return DecodedText{std::move(*utf8), {}};
+    }
+    if (startsWith(bytes, "\xEF\xBB\xBF"))
+        bytes.remove_prefix(3);
+    if (bytes.find('\0') != std::string_view::npos) {
+        if (looksLikeUtf16(bytes))
+            return failed("таблица в кодировке UTF-16 без метки порядка байтов (BOM): сохраните её"
+                          " как текст в UTF-8 или как «Текст в Юникоде»");
+        return failed("в файле есть нулевые байты: это не текстовая таблица");
+    }
+    if (qb::isUtf8(bytes))
+        return DecodedText{std::string(bytes), {}};
+    return DecodedText{qb::decodeCp1251(bytes), {}};
+}
+
+} // namespace banktable

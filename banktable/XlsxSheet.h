@@ -1,0 +1,12 @@
+#pragma once
+
+#include "SheetRows.h"
+#include "ZipArchive.h"
+
+namespace banktable {
+
+// The first sheet of an Office Open XML workbook (.xlsx): shared and inline
+// strings, rich-text runs, numbers, and cells and rows that skip empty ones.
+SheetRead readXlsxSheet(const ZipArchive& archive);
+
+} // namespace banktable

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct zip;
+
+namespace banktable {
+
+// A zip container (the .xlsx and .ods files) held in memory, read through libzip.
+class ZipArchive {
+public:
+    // Nothing when the bytes are not a zip container. The bytes must outlive the archive.
+    static std::optional<ZipArchive> open(std::string_view bytes);
+
+    bool contains(const std::string& name) const;
+
+    // A member's whole content. Nothing when it is missing, damaged or would
+    // unpack to more than limit bytes (tooBig says which).
+    std::optional<std::string> read(const std::string& name, std::size_t limit, bool* tooBig = nullptr) const;
+
+private:
+    struct Closer {
+        void operator()(zip* archive) const;
+    };
+    explicit ZipArchive(zip* archive) : archive_(archive) {}
+
+    std::unique_ptr<zip, Closer> archive_;
+};
+
+} // namespace banktable

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "QuestionBank.h"
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace editor {
+
+inline constexpr const char* kTableFilter = "Таблицы (*.csv *.tsv *.txt *.xlsx *.ods)";
+
+// A table that cannot become a bank; what() is the whole text of the error
+// box, every fault on a line of its own.
+class TableRejected : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Whether "Открыть" reads this file as a spreadsheet table instead of a bank.
+bool isTablePath(const QString& path);
+
+// The 40 questions of a table file, or TableRejected.
+qb::QuestionBank importTable(const QString& path);
+
+} // namespace editor

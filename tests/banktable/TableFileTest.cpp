@@ -1,0 +1,179 @@
+// Question tables from files as spreadsheets save them, and files that are no
+// table at all.
+#include "DelimitedText.h"
+#include "TableFile.h"
+#include "TableFixtures.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace banktable {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string firstProblem(const TableFileRead& read)
+{
+    if (!read.failure.empty())
+        return "failure: " + read.failure;
+    return read.table.problems.empty() ? std::string() : read.table.problems.front().message;
+}
+
+TEST(TableFile, EveryFormatEncodingAndSeparatorGivesTheSameBank)
+{
+    const qb::QuestionBank expected = tablefixtures::expectedBank();
+    for (const auto& name : tablefixtures::goodTables()) {
+        SCOPED_TRACE(name);
+        const TableFileRead read = readTableFile(tablefixtures::path(name));
+        ASSERT_TRUE(read.ok()) << firstProblem(read);
+        for (int n = 1; n <= qb::kQuestionCount; ++n)
+            EXPECT_EQ(read.table.bank[n], expected[n]) << "question " << n;
+    }
+}
+
+TEST(TableFile, FaultsAreNamedByTheRowOfTheSheet)
+{
+    for (const auto& name : tablefixtures::faultyTables()) {
+        SCOPED_TRACE(name);
+        const TableFileRead read = readTableFile(tablefixtures::path(name));
+        ASSERT_TRUE(read.failure.empty()) << read.failure;
+        const auto& problems = read.table.problems;
+        ASSERT_EQ(problems.size(), 3u) << firstProblem(read);
+        EXPECT_EQ(problems[0].message, "строка 2: номер правильного варианта «4», а нужен 1, 2 или 3");
+        EXPECT_EQ(problems[1].line, 3);
+        EXPECT_EQ(problems[1].fault, Fault::ColumnCount);
+        EXPECT_NE(problems[1].message.find("столбцов 6"), std::string::npos) << problems[1].message;
+        // A cell the sheet leaves out is still in its column.
+        EXPECT_EQ(problems[2].message, "строка 4, вариант 2: пусто, а нужен текст");
+    }
+}
+
+class TableFileRefusal : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = fs::temp_directory_path() / ("tablefile-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::string write(const std::string& name, const std::string& bytes) const
+    {
+        const auto file = (folder / name).string();
+        std::ofstream(file, std::ios::binary) << bytes;
+        return file;
+    }
+
+    static std::string fixtureBytes(const std::string& name)
+    {
+        std::ifstream in(tablefixtures::path(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    fs::path folder;
+};
+
+TEST_F(TableFileRefusal, WhatCannotBeReadIsNamedAtOnce)
+{
+    const std::string fifo = (folder / "pipe.csv").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string sparse = write("huge.csv", "");
+    fs::resize_file(sparse, std::uintmax_t{1} << 30);
+    const std::string hugeBook = write("huge.xlsx", "PK\x03\x04");
+    fs::resize_file(hugeBook, (std::uintmax_t{16} << 20) + 1);
+
+    const struct {
+        std::string path;
+        std::string failure;
+    } cases[] = {
+        {(folder / "missing.csv").string(), "нет такого файла или папки"},
+        {(folder / "no/such.csv").string(), "нет такого файла или папки"},
+        {folder.string(), "это папка, а не файл"},
+        {fifo, "это не обычный файл (канал или устройство)"},
+        {"/dev/zero", "это не обычный файл (канал или устройство)"},
+        {sparse, "файл больше 1 МБ: это не таблица вопросов"},
+        {hugeBook, "файл больше 16 МБ: это не таблица вопросов"},
+        {write("big.csv", std::string((1u << 20) + 1, 'x')), "файл больше 1 МБ: это не таблица вопросов"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const TableFileRead read = readTableFile(c.path);
+        EXPECT_EQ(read.failure, c.failure);
+        EXPECT_FALSE(read.ok());
+    }
+}
+
+TEST_F(TableFileRefusal, WhatIsNoTableGetsOneMessage)
+{
+    const std::string excel = fixtureBytes("excel.xlsx");
+    const struct {
+        std::string path;
+        std::string message;
+    } cases[] = {
+        {tablefixtures::path("tab-utf16-no-bom.txt"), "таблица в кодировке UTF-16 без метки порядка байтов"},
+        {write("broken16.txt", "\xFF\xFE\x41"), "таблица в кодировке UTF-16 повреждена"},
+        {write("binary.txt", std::string("\x7F" "ELF\x02\x01\x01\0\0\0\x01\0\0", 13)), "нулевые байты"},
+        {write("old.xls", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1" + std::string(500, '\0')), "(.xls)"},
+        {write("cut.xlsx", excel.substr(0, excel.size() / 2)), "не удаётся распаковать"},
+        {tablefixtures::path("many-rows.ods"), "в таблице больше 1000 заполненных строк"},
+        {tablefixtures::path("huge-sheet.ods"), "лист таблицы слишком большой"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const TableFileRead read = readTableFile(c.path);
+        ASSERT_TRUE(read.failure.empty()) << read.failure;
+        ASSERT_EQ(read.table.problems.size(), 1u) << firstProblem(read);
+        EXPECT_EQ(read.table.problems[0].fault, Fault::Unreadable);
+        EXPECT_EQ(read.table.problems[0].line, 0);
+        EXPECT_NE(read.table.problems[0].message.find(c.message), std::string::npos)
+            << read.table.problems[0].message;
+    }
+}
+
+TEST(DelimitedText, TheSeparatorThatGivesFiveColumnsWins)
+{
+    const struct {
+        const char* what;
+        std::string text;
+        std::vector<std::string> cells;
+    } cases[] = {
+        {"semicolons, commas in the texts", "Да, нет;а, б;в;г;1\n", {"Да, нет", "а, б", "в", "г", "1"}},
+        {"commas, a quoted semicolon", "\"а; б\",в,г,д,2\r\n", {"а; б", "в", "г", "д", "2"}},
+        {"tabs, commas and semicolons in the texts", "а,б;в\tг\tд\tе\t3\n", {"а,б;в", "г", "д", "е", "3"}},
+        {"a quoted separator and line break", "\"а;\n\"\"б\"\"\";в;г;д;1", {"а;\n\"б\"", "в", "г", "д", "1"}},
+        {"separators after the table, as Excel writes them", "а;б;в;г;1;;;\n", {"а", "б", "в", "г", "1", "", "", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TableRows rows = splitDelimitedText(c.text);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].cells, c.cells);
+    }
+}
+
+TEST(DelimitedText, EmptyCellsAfterTheFifthAreNoColumns)
+{
+    std::string table;
+    for (int n = 1; n <= 40; ++n)
+        table += "Вопрос " + std::to_string(n) + ";а;б;в;2;;\r\n";
+    const ParsedTable parsed = parseBankTable(table);
+    ASSERT_TRUE(parsed.ok()) << parsed.problems.front().message;
+    EXPECT_EQ(parsed.bank[40].QuestionText, "Вопрос 40");
+}
+
+TEST(TableFileName, TablesAreToldFromBanksByTheirEnding)
+{
+    for (const char* table : {"a.csv", "/x/Вопросы.TSV", "b.txt", "c.xlsx", "d.Ods", "e.xls"})
+        EXPECT_TRUE(isTableFileName(table)) << table;
+    for (const char* other : {"a.sb", "Default.SB", "csv", "/x.csv/bank", "noext", "a.csv.sb"})
+        EXPECT_FALSE(isTableFileName(other)) << other;
+}
+
+} // namespace
+} // namespace banktable
