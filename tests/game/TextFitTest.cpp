@@ -210,6 +210,64 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenCase{"sentence", kSentence}),
     [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
 
+// The variants and the question line follow whatever places and fonts the
+// window's layout gives them, as on a screen of another size.
+class ScaledLayout : public GameWindowTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(ScaledLayout, LongTextsStayWholeAndApartAtEveryScale)
+{
+    writeGameMedia(folder.path());
+    startGame();
+    const double s = GetParam();
+    auto scaled = [s](const QRect& design) {
+        const QPoint topLeft(qRound(design.left() * s), qRound(design.top() * s));
+        const QPoint end(qRound((design.right() + 1) * s), qRound((design.bottom() + 1) * s));
+        return QRect(topLeft, end - QPoint(1, 1));
+    };
+    form->resize(scaled(QRect(0, 0, 1024, 768)).size());
+    GameView& view = *form;
+    for (int number = 1; number <= 3; ++number)
+        view.setVariantCaption(number, kWide.toStdString());
+    view.setQuestionLine(kOneWord.toStdString());
+
+    // Places first, fonts after, as a layout pass may do it.
+    const struct {
+        QWidget* widget;
+        QRect design;
+        int pixels;
+    } controls[] = {
+        {form->Label1, {0, 552, 108, 34}, 29},       {form->EditQ, {112, 552, 905, 42}, 29},
+        {form->RadioGroup1, {8, 600, 1009, 81}, 19}, {form->RB1, {24, 632, 369, 25}, 24},
+        {form->RB2, {392, 632, 321, 25}, 24},        {form->RB3, {712, 632, 297, 25}, 24},
+        {form->btnBomb, {8, 688, 1009, 41}, 24},
+    };
+    for (const auto& control : controls)
+        control.widget->setGeometry(scaled(control.design));
+    for (const auto& control : controls)
+        control.widget->setFont(look::sansFont(std::max(1, qRound(control.pixels * s)), true));
+
+    auto* question = static_cast<QuestionLine*>(form->EditQ);
+    expectInside(question->font(), question->fittedText(), question->textRoom().size());
+    const QRect inner = form->RadioGroup1->contentsRect().translated(form->RadioGroup1->pos());
+    QRect previousCaption;
+    for (const auto& control : controls) {
+        auto* button = qobject_cast<VariantButton*>(control.widget);
+        if (!button)
+            continue;
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_EQ(button->slot(), scaled(control.design));
+        const FittedText fitted = button->fittedCaption();
+        expectInside(button->font(), fitted, button->captionRoom().size());
+        EXPECT_GT(fitted.lines.size(), 1);
+        EXPECT_TRUE(inner.contains(button->geometry()));
+        const QRect room = button->captionRoom().translated(button->pos());
+        EXPECT_FALSE(room.intersects(previousCaption));
+        previousCaption = room;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScaledLayout, ::testing::Values(600.0 / 768, 720.0 / 768, 1080.0 / 768, 2160.0 / 768));
+
 TEST_F(GameWindowTest, ShortTextsKeepTheDesignedPlacesAndSizes)
 {
     writeGameMedia(folder.path());
