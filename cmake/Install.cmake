@@ -1,8 +1,18 @@
-# Installed layout: the programs in bin/, everything they read from their
-# working folder in share/tarvella/, which the desktop entries make that folder.
+# Installed layout: the programs in bin/, the files they read from their
+# working folder in share/tarvella/. The desktop entries start them through
+# tarvella-start, which copies those files into the user's own folder and
+# makes it the working folder.
 include(GNUInstallDirs)
 
 set(TARVELLA_SHARE_DIR ${CMAKE_INSTALL_FULL_DATADIR}/tarvella)
+set(TARVELLA_START_DIR ${CMAKE_INSTALL_FULL_LIBEXECDIR}/tarvella)
+set(TARVELLA_START ${TARVELLA_START_DIR}/tarvella-start)
+file(RELATIVE_PATH TARVELLA_START_TO_PREFIX ${TARVELLA_START_DIR} ${CMAKE_INSTALL_PREFIX})
+configure_file(${PROJECT_SOURCE_DIR}/packaging/tarvella-start.in
+               ${PROJECT_BINARY_DIR}/packaging/tarvella-start @ONLY)
+install(PROGRAMS ${PROJECT_BINARY_DIR}/packaging/tarvella-start DESTINATION ${TARVELLA_START_DIR})
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/org.example.tarvella.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 install(TARGETS Tarvella TarvellaEditor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The table converter, built under its installed name tarvella-sbconvert.
@@ -39,6 +49,6 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt picks the fonts at run time, so no shared library names them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 include(CPack)

@@ -5,6 +5,7 @@
 #include "EditorResources.h"
 #include "ErrorBox.h"
 #include "FileDialogs.h"
+#include "OpenDialogFolder.h"
 #include "PathNames.h"
 #include "TableImport.h"
 #include "Unit1.h"
@@ -239,7 +240,8 @@ void TfrmMain::FormCreate()
     store_.CurrentNumber = 1;
     store_.VariantCounters = {};
     store_.TitleText = editor::kTitleText;
-    openDialogFolder_ = fromStd(editor::PathFolder(toStd(QCoreApplication::applicationFilePath())));
+    openDialogFolder_ = editor::openDialogFolder(
+        fromStd(editor::PathFolder(toStd(QCoreApplication::applicationFilePath()))), QDir::currentPath());
 }
 
 void TfrmMain::setAboutWindow(TfrmAbout* about)

@@ -6,11 +6,15 @@
 #include "LinkLabel.h"
 #include "UrlOpener.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 namespace {
 
@@ -75,6 +79,40 @@ TfrmAbout::TfrmAbout(editor::UrlOpener& urls, QWidget* parent)
     connect(Label6, &LinkLabel::clicked, this, &TfrmAbout::Label6Click);
     connect(Label9, &LinkLabel::clicked, this, &TfrmAbout::Label9Click);
     connect(Label10, &LinkLabel::clicked, this, &TfrmAbout::Label10Click);
+
+    qApp->installEventFilter(this);
+}
+
+void TfrmAbout::closeEvent(QCloseEvent* event)
+{
+    // A close the window manager asks for; "OK" hides the window instead.
+    if (event->spontaneous())
+        event->ignore();
+    else
+        QWidget::closeEvent(event);
+}
+
+bool TfrmAbout::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget != nullptr && widget != this && widget->isWindow() && widget->isModal())
+            // Once the dialog's show or hide is complete, so the modal stack is current.
+            QTimer::singleShot(0, this, &TfrmAbout::keepOnTopUnlessADialogIsOpen);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TfrmAbout::keepOnTopUnlessADialogIsOpen()
+{
+    // A window on top would cover the file dialogs and error boxes, which
+    // then wait unseen for an answer. The native window changes alone, so
+    // it is not re-created and does not flicker.
+    QWindow* window = windowHandle();
+    if (window == nullptr)
+        return;
+    const bool dialogOpen = QApplication::activeModalWidget() != nullptr;
+    window->setFlag(Qt::WindowStaysOnTopHint, !dialogOpen);
 }
 
 void TfrmAbout::showOver(const QWidget* mainWindow)

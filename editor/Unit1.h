@@ -11,7 +11,9 @@ class UrlOpener;
 }
 
 // The About window: what the programs are for and who made them. Created
-// hidden once; "OK" hides it again, nothing else closes it.
+// hidden once; "OK" hides it again, nothing else closes it (a window
+// manager's close box or Alt+F4 is refused). It stays on top of other
+// windows, except while a modal dialog of the program is open.
 class TfrmAbout : public QWidget {
     Q_OBJECT
 
@@ -22,6 +24,10 @@ public:
     // nothing changes.
     void showOver(const QWidget* mainWindow);
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private slots:
     void Button1Click();
     void Label6Click();
@@ -29,6 +35,8 @@ private slots:
     void Label10Click();
 
 private:
+    void keepOnTopUnlessADialogIsOpen();
+
     editor::UrlOpener& urls_;
 
     QLabel* Label1 = nullptr;

@@ -1,24 +1,17 @@
 #include "ErrorBox.h"
 #include "FileDialogs.h"
+#include "QtTranslations.h"
 #include "QuestionEditor.h"
 #include "Unit1.h"
 #include "UrlOpener.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(editor::kApplicationTitle));
-
-    // The file dialogs speak the desktop's language when Qt's translations are installed.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    tarvella::installQtTranslations();
 
     editor::QtFileDialogs dialogs;
     editor::MessageErrorBox errors;

@@ -1,6 +1,7 @@
 // Tarvella: the quiz game on two naval-battle boards.
 #include "TarvellaGame.h"
 #include "ErrorBox.h"
+#include "QtTranslations.h"
 #include "Unit2.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    tarvella::installQtTranslations();
 
     // Building the window opens the start-up sound and runs FormCreate
     // (the first match and "Default.sb"); a failure to build ends the program.

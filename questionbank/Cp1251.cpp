@@ -9,11 +9,12 @@
 namespace qb {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
 constexpr char kUnmappable = '?';
 
-// Byte 0x98 has no character in code page 1251.
-constexpr char32_t kUndefined = kReplacement;
+// Byte 0x98 has no character in code page 1251. It reads as the C1 control
+// of the same number, which writes back as 0x98, so an untouched bank saves
+// byte for byte as it was.
+constexpr char32_t kUndefined = 0x0098;
 
 // Code points of bytes 0x80..0xBF; 0xC0..0xFF are U+0410..U+044F in order.
 constexpr std::array<char32_t, 64> kUpperHalf = {
@@ -45,8 +46,6 @@ std::optional<std::uint8_t> toCp1251(char32_t cp)
         return static_cast<std::uint8_t>(cp);
     if (cp >= kCyrillicA && cp <= kCyrillicYaSmall)
         return static_cast<std::uint8_t>(0xC0 + (cp - kCyrillicA));
-    if (cp == kUndefined)
-        return std::nullopt;
     for (std::size_t i = 0; i < kUpperHalf.size(); ++i) {
         if (kUpperHalf[i] == cp)
             return static_cast<std::uint8_t>(0x80 + i);

@@ -3,6 +3,7 @@
 #include "FileError.h"
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
@@ -46,23 +47,50 @@ void syncFolder(const std::string& folder)
     ::close(fd);
 }
 
+// Saving through a symbolic link writes the file it points to, which stays
+// where the link says; the link itself is left as it is.
+std::string throughLinks(std::string path)
+{
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return path;
+        std::string link(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
+        if (n < 0)
+            fail(errno, path);
+        link.resize(static_cast<std::size_t>(n));
+        path = link.starts_with('/') ? link : folderOf(path) + "/" + link;
+    }
+    fail(ELOOP, path);
+}
+
 } // namespace
 
 InputFile::InputFile(const std::string& path)
     : path_(path)
 {
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    // Only a plain file is a bank: a FIFO would block the open (and the window)
+    // until a writer came, and a device may do anything when opened. The check
+    // before the open spares devices the open; the one after it, on the very
+    // file opened, closes the gap between the two.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        fail(errno, path_);
+    if (!S_ISREG(info.st_mode))
+        throw FileError(FileError::AccessDenied);
+
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd_ < 0)
         fail(errno, path_);
-    struct stat info {};
     if (::fstat(fd_, &info) != 0) {
         const int err = errno;
         ::close(fd_);
         fail(err, path_);
     }
-    if (S_ISDIR(info.st_mode)) {
+    if (!S_ISREG(info.st_mode)) {
         ::close(fd_);
-        fail(EISDIR, path_);
+        throw FileError(FileError::AccessDenied);
     }
 }
 
@@ -89,12 +117,16 @@ std::size_t InputFile::read(std::span<std::uint8_t> buffer)
 }
 
 ReplacementFile::ReplacementFile(const std::string& target)
-    : target_(target)
+    : target_(throughLinks(target))
 {
     // A new file gets the usual mode (0666 less the umask); a replaced one
     // keeps its own.
     struct stat old {};
-    const bool replacing = ::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    const bool replacing = ::stat(target_.c_str(), &old) == 0;
+
+    // Renaming over a folder, a FIFO or a device would not write a bank file.
+    if (replacing && !S_ISREG(old.st_mode))
+        throw FileError(FileError::AccessDenied);
 
     // The rename would replace a read-only file without asking; refuse as
     // writing into it would. No write bit at all counts even for root.

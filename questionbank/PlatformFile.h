@@ -9,7 +9,8 @@
 // Every failure is thrown as a FileError.
 namespace qb::platform {
 
-// A file opened for reading only, closed when the object goes.
+// A plain file opened for reading only, closed when the object goes. Anything
+// else (a folder, a FIFO, a device) is refused at once as access denied.
 class InputFile {
 public:
     explicit InputFile(const std::string& path);
@@ -25,7 +26,8 @@ private:
     int fd_ = -1;
 };
 
-// A new file written under a temporary name beside the target. commit()
+// A new file written under a temporary name beside the target (beside the
+// file a symbolic link points to, when the target is one). commit()
 // flushes it to disk and renames it over the target; until then the target is
 // untouched, and an uncommitted file removes itself when the object goes.
 class ReplacementFile {

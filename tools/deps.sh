@@ -3,9 +3,11 @@
 build_packages=(cmake g++ make qt6-base-dev libsdl2-mixer-dev fonts-liberation)
 # The container of .xlsx and .ods tables.
 build_packages+=(libzip-dev)
+# Qt's own dialogs and buttons in the desktop's language.
+build_packages+=(qt6-translations-l10n)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
                xvfb xauth xdotool x11-utils imagemagick dpkg-dev file desktop-file-utils
-               openbox xcompmgr dbus-daemon)
+               openbox dbus xclip appstream xcompmgr dbus-daemon)
 # Only for remaking the pictures, sounds and default bank (tools/make_media.sh).
 asset_packages=(imagemagick lame python3 fonts-liberation)
 

@@ -115,7 +115,7 @@ TEST(BankTable, TakesUtf16WithByteOrderMark)
 {
     std::string ascii;
     for (int n = 1; n <= 40; ++n)
-        ascii += "Q" + std::to_string(n) + "\ta\tb\tc\t2\r\n";
+        ascii += 'Q' + std::to_string(n) + "\ta\tb\tc\t2\r\n"; // "Q" + ... : a false -Wrestrict in GCC 12 at -O2
     const ParsedTable utf8 = parseBankTable(ascii);
     ASSERT_TRUE(utf8.ok());
     for (const bool littleEndian : {true, false}) {

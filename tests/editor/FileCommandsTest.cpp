@@ -4,6 +4,7 @@
 #include "FileSizeLimit.h"
 
 #include "BankFile.h"
+#include "OpenDialogFolder.h"
 #include "QuestionRecord.h"
 
 #include <QCoreApplication>
@@ -212,12 +213,30 @@ TEST_F(FileCommands, OpeningAQuestionWithoutNumberKeepsTheCheckOnScreen)
     EXPECT_EQ(frmMain.store().QuestionBank[1].RightVariant, 3);
 }
 
-TEST_F(FileCommands, TheOpenDialogStartsInTheProgramsFolder)
+// The test program's folder holds no Default.sb, as an installed program's bin/ does.
+TEST_F(FileCommands, TheOpenDialogStartsInTheWorkingFolderOfAProgramInstalledApart)
 {
     dialogs.openAnswers.push_back(std::nullopt);
     menuItem("mnuOpen")->trigger();
     ASSERT_EQ(dialogs.openFolders.size(), 1u);
-    EXPECT_EQ(dialogs.openFolders[0], QCoreApplication::applicationDirPath());
+    EXPECT_EQ(dialogs.openFolders[0], QDir::currentPath());
+}
+
+TEST(OpenDialogFolder, IsTheProgramsFolderWhenTheGamesFilesLieBesideIt)
+{
+    QTemporaryDir program;
+    QTemporaryDir working;
+    ASSERT_TRUE(program.isValid() && working.isValid());
+    EXPECT_EQ(editor::openDialogFolder(program.path(), working.path()), working.path());
+
+    QDir(program.path()).mkdir(QStringLiteral("Default.sb")); // a folder of that name is no bank
+    EXPECT_EQ(editor::openDialogFolder(program.path(), working.path()), working.path());
+    QDir(program.path()).rmdir(QStringLiteral("Default.sb"));
+
+    QFile bank(QDir(program.path()).filePath(QStringLiteral("Default.sb")));
+    ASSERT_TRUE(bank.open(QIODevice::WriteOnly));
+    bank.close();
+    EXPECT_EQ(editor::openDialogFolder(program.path(), working.path()), program.path());
 }
 
 TEST_F(FileCommands, ACancelledOpenKeepsStoreAndCaptionButShowsQuestionOne)

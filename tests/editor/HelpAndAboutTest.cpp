@@ -4,10 +4,16 @@
 #include "AboutSettings.h"
 #include "BankFile.h"
 
+#include "LinkLabel.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QMouseEvent>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QWindow>
 
 namespace {
 
@@ -144,7 +150,9 @@ TEST_F(HelpAndAbout, AboutWindowShowsItsCredits)
         EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
         EXPECT_EQ(label->font().bold(), expected.bold);
         EXPECT_EQ(label->font().underline(), expected.link);
-        EXPECT_EQ(label->cursor().shape(), expected.link ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        if (!expected.link) { // a link's cursor follows its text: see below
+            EXPECT_EQ(label->cursor().shape(), Qt::ArrowCursor);
+        }
         if (expected.link) {
             EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         }
@@ -182,9 +190,11 @@ TEST_F(HelpAndAbout, AboutShowsCentredOverTheMainWindowAndOkHidesIt)
 TEST_F(HelpAndAbout, LinkLabelsOpenTheirAddressesAndTheWindowStays)
 {
     menuItem("mnuAbout")->trigger();
-    QTest::mouseClick(aboutControl("Label6"), Qt::LeftButton);
-    QTest::mouseClick(aboutControl("Label9"), Qt::LeftButton);
-    QTest::mouseClick(aboutControl("Label10"), Qt::LeftButton);
+    for (const char* name : {"Label6", "Label9", "Label10"}) {
+        auto* link = qobject_cast<LinkLabel*>(aboutControl(name));
+        ASSERT_NE(link, nullptr);
+        QTest::mouseClick(link, Qt::LeftButton, {}, link->textRect().center());
+    }
     QTest::mouseClick(aboutControl("Label7"), Qt::LeftButton); // a plain label opens nothing
 
     const QUrl author(QString::fromUtf8(editor::about::kAuthorUrl));
@@ -193,6 +203,73 @@ TEST_F(HelpAndAbout, LinkLabelsOpenTheirAddressesAndTheWindowStays)
     EXPECT_TRUE(author.isValid());
     EXPECT_TRUE(school.isValid());
     EXPECT_TRUE(frmAbout.isVisible());
+}
+
+void hover(QWidget* widget, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+// The labels are wider than their texts (the school's name is one word on
+// 115 pixels): only the text is a link, for the cursor and for a click.
+TEST_F(HelpAndAbout, TheBlankWidthOfALinkLabelIsNoLink)
+{
+    menuItem("mnuAbout")->trigger();
+    for (const char* name : {"Label6", "Label9", "Label10"}) {
+        SCOPED_TRACE(name);
+        auto* link = qobject_cast<LinkLabel*>(aboutControl(name));
+        ASSERT_NE(link, nullptr);
+        const QRect text = link->textRect();
+        ASSERT_LT(text.right() + 4, link->width()) << "the label has no blank width to try";
+        ASSERT_GT(text.width(), 0);
+        EXPECT_TRUE(link->rect().contains(text));
+
+        const QPoint blank(link->width() - 2, text.center().y());
+        hover(link, blank);
+        EXPECT_NE(link->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseClick(link, Qt::LeftButton, {}, blank);
+        hover(link, text.center());
+        EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
+
+        // Pressed on the text and let go off it: no click.
+        QTest::mousePress(link, Qt::LeftButton, {}, text.center());
+        QTest::mouseRelease(link, Qt::LeftButton, {}, blank);
+    }
+    EXPECT_TRUE(urls.opened.empty());
+}
+
+TEST_F(HelpAndAbout, AWindowManagersCloseLeavesTheAboutWindowOpen)
+{
+    menuItem("mnuAbout")->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frmAbout));
+    // The close box and Alt+F4 come from outside the program: a spontaneous
+    // close event. notify() delivers it as it is; sendEvent() would not.
+    QCloseEvent fromWindowManager;
+    QSpontaneKeyEvent::setSpontaneous(&fromWindowManager);
+    QApplication::instance()->notify(&frmAbout, &fromWindowManager);
+    EXPECT_FALSE(fromWindowManager.isAccepted());
+    EXPECT_TRUE(frmAbout.isVisible());
+
+    QTest::mouseClick(aboutControl("Button1"), Qt::LeftButton);
+    EXPECT_FALSE(frmAbout.isVisible());
+}
+
+TEST_F(HelpAndAbout, AboutWindowStaysOnTopExceptWhileADialogIsOpen)
+{
+    menuItem("mnuAbout")->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frmAbout));
+    auto onTop = [this] { return frmAbout.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint); };
+    EXPECT_TRUE(onTop());
+
+    QDialog dialog(&frmMain);
+    dialog.setModal(true);
+    dialog.show();
+    QTRY_VERIFY_WITH_TIMEOUT(!onTop(), 2000);
+    EXPECT_TRUE(frmAbout.isVisible());
+
+    dialog.hide();
+    QTRY_VERIFY_WITH_TIMEOUT(onTop(), 2000);
 }
 
 } // namespace

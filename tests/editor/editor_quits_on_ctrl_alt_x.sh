@@ -4,7 +4,7 @@
 # Usage: editor_quits_on_ctrl_alt_x.sh <path to TarvellaEditor>
 set -u
 editor=$1
-for tool in xvfb-run xdotool; do
+for tool in xvfb-run xdotool dbus-run-session; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed"
         exit 77
@@ -13,7 +13,7 @@ done
 
 if [ -z "${TARVELLA_ON_XVFB:-}" ]; then
     export TARVELLA_ON_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+    exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- "$0" "$@"
 fi
 
 export QT_QPA_PLATFORM=xcb

@@ -88,10 +88,11 @@ void checkCodec(const std::uint8_t* data, std::size_t size)
     if (qb::fitsCp1251(text))
         check(decoded == text, "text that fits did not survive");
 
-    // Read as code page bytes, any input is a valid text that fits, save 0x98.
+    // Read as code page bytes, any input is a valid text that fits and
+    // comes back byte for byte.
     const std::string asCp1251 = qb::decodeCp1251(text);
-    check(asCp1251.find("\xEF\xBF\xBD") != std::string::npos || qb::fitsCp1251(asCp1251),
-          "decoded code page text does not fit");
+    check(qb::fitsCp1251(asCp1251), "decoded code page text does not fit");
+    check(qb::encodeCp1251(asCp1251) == text, "code page bytes did not come back");
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Inside an X server: start the game, wait for its window, press "Выход" and
-# expect exit code 0.
+# Inside an X server: start the game (the command and its arguments), wait
+# for its window, press "Выход" and expect exit code 0.
 set -u
-"$1" &
+"$@" &
 pid=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Тарвелла$' | head -n 1)
 if [ -z "$window" ]; then

@@ -210,6 +210,28 @@ TEST_F(BankFileTest, RightVariant257StaysWholeForTheEditorAndIsWrittenBack)
     EXPECT_EQ(readBytes(copy), bytesBefore);
 }
 
+// Every byte value, 0x98 (empty in the code page) among them, in full text
+// fields: a bank opened and saved untouched is the same file.
+TEST_F(BankFileTest, UntouchedBankSavesByteForByte)
+{
+    Bytes bytes(qb::kFileSize, '\0');
+    int next = 0;
+    for (std::size_t record = 0; record < qb::kQuestionCount; ++record) {
+        for (const std::size_t field : {qb::kQuestionTextOffset, qb::kVariant1Offset,
+                                        qb::kVariant2Offset, qb::kVariant3Offset}) {
+            const std::size_t at = record * qb::kRecordSize + field;
+            bytes[at] = static_cast<char>(qb::kTextCapacity);
+            for (std::size_t i = 1; i <= qb::kTextCapacity; ++i)
+                bytes[at + i] = static_cast<char>(next++ % 256);
+        }
+    }
+    const auto path = file("bank.sb");
+    writeBytes(path, bytes);
+
+    qb::writeBankFile(path, qb::readBankFile(path));
+    EXPECT_EQ(readBytes(path), bytes);
+}
+
 TEST_F(BankFileTest, ReadOnlyFileLoads)
 {
     const auto path = file("bank.sb");
@@ -231,6 +253,8 @@ protected:
         BankFileTest::SetUp();
         fs::create_directory(file("folder.sb"));
         writeBytes(file("plain.sb"), imageOf(sampleBank()));
+        ASSERT_EQ(::mkfifo(file("fifo.sb").c_str(), 0600), 0);
+        fs::create_symlink("fifo.sb", file("fifo-link.sb"));
     }
 };
 
@@ -260,7 +284,13 @@ INSTANTIATE_TEST_SUITE_P(Paths, BankFileBadReadPath, testing::Values(
     BadPath{"MissingFolder", "none/bank.sb", 3},
     BadPath{"MissingFolders", "none/deeper/bank.sb", 3},
     BadPath{"FileAsFolder", "plain.sb/bank.sb", 3},
-    BadPath{"FolderInPlaceOfFile", "folder.sb", 5}),
+    BadPath{"FolderInPlaceOfFile", "folder.sb", 5},
+    // Opening a FIFO would wait for a writer: no window may hang on it.
+    BadPath{"FifoInPlaceOfFile", "fifo.sb", 5},
+    BadPath{"LinkToFifo", "fifo-link.sb", 5},
+    // An absolute path replaces the test's folder.
+    BadPath{"EndlessDevice", "/dev/zero", 5},
+    BadPath{"EmptyDevice", "/dev/null", 5}),
     badPathName);
 
 // A missing file is no error here: saving creates it.
@@ -268,8 +298,61 @@ INSTANTIATE_TEST_SUITE_P(Paths, BankFileBadSavePath, testing::Values(
     BadPath{"MissingFolder", "none/bank.sb", 3},
     BadPath{"MissingFolders", "none/deeper/bank.sb", 3},
     BadPath{"FileAsFolder", "plain.sb/bank.sb", 3},
-    BadPath{"FolderInPlaceOfFile", "folder.sb", 5}),
+    BadPath{"FolderInPlaceOfFile", "folder.sb", 5},
+    BadPath{"FifoInPlaceOfFile", "fifo.sb", 5},
+    BadPath{"LinkToFifo", "fifo-link.sb", 5}),
     badPathName);
+
+struct LinkedSave {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> links; // link name, what it points to
+    const char* savedAs;
+    const char* written;
+};
+
+class BankFileLinkedSave : public BankFileTest, public testing::WithParamInterface<LinkedSave> {};
+
+// A save through a symbolic link writes the linked file and keeps the link,
+// with the temporary file beside the linked file (no other folder is touched).
+TEST_P(BankFileLinkedSave, WritesTheLinkedFileAndKeepsTheLink)
+{
+    const auto& c = GetParam();
+    fs::create_directory(file("banks"));
+    writeBytes(file("banks/real.sb"), imageOf(qb::QuestionBank{}));
+    for (const auto& [link, target] : c.links)
+        fs::create_symlink(target, file(link));
+    const auto topBefore = namesIn(folder_);
+
+    qb::writeBankFile(file(c.savedAs), sampleBank());
+
+    EXPECT_EQ(readBytes(file(c.written)), imageOf(sampleBank()));
+    for (const auto& [link, target] : c.links) {
+        EXPECT_TRUE(fs::is_symlink(file(link))) << link;
+        EXPECT_EQ(fs::read_symlink(file(link)), target) << link;
+    }
+    EXPECT_EQ(namesIn(folder_), topBefore);
+    for (const auto& entry : fs::recursive_directory_iterator(folder_))
+        EXPECT_FALSE(entry.path().filename().string().starts_with('.')) << "left behind: " << entry.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, BankFileLinkedSave, testing::Values(
+    LinkedSave{"RelativeLink", {{"link.sb", "banks/real.sb"}}, "link.sb", "banks/real.sb"},
+    LinkedSave{"LinkOfALink", {{"first.sb", "second.sb"}, {"second.sb", "banks/real.sb"}},
+               "first.sb", "banks/real.sb"},
+    LinkedSave{"LinkInsideTheFolderOfItsTarget", {{"banks/alias.sb", "real.sb"}},
+               "banks/alias.sb", "banks/real.sb"},
+    LinkedSave{"DanglingLinkCreatesItsTarget", {{"link.sb", "banks/new.sb"}},
+               "link.sb", "banks/new.sb"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BankFileTest, AbsoluteLinkIsFollowedToo)
+{
+    writeBytes(file("real.sb"), {});
+    fs::create_symlink(file("real.sb"), file("link.sb"));
+    qb::writeBankFile(file("link.sb"), sampleBank());
+    EXPECT_TRUE(fs::is_symlink(file("link.sb")));
+    EXPECT_EQ(readBytes(file("real.sb")), imageOf(sampleBank()));
+}
 
 TEST_F(BankFileTest, SaveIntoAFolderThatMayNotBeWrittenIsAccessDenied)
 {

@@ -8,12 +8,11 @@
 
 namespace {
 
-TEST(Cp1251, EveryDefinedByteSurvivesARoundTripAsADistinctCharacter)
+// 0x98 included: the code page leaves it empty, and it must still come back.
+TEST(Cp1251, EveryByteSurvivesARoundTripAsADistinctCharacter)
 {
     std::set<std::string> seen;
     for (int byte = 0; byte < 256; ++byte) {
-        if (byte == 0x98)
-            continue;
         const std::string original(1, static_cast<char>(byte));
         const std::string utf8 = qb::decodeCp1251(original);
         EXPECT_TRUE(seen.insert(utf8).second) << "byte " << byte << " shares its character";
@@ -51,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Samples, Cp1251KnownBytes, testing::Values(
     KnownByte{0xDF, "Я"},
     KnownByte{0xE0, "а"},
     KnownByte{0xFF, "я"},
-    KnownByte{0x98, "\uFFFD"}));
+    KnownByte{0x98, "\u0098"}));
 
 TEST(Cp1251, EncodesCyrillicTextByteForByte)
 {

@@ -1,0 +1,15 @@
+#include "OpenDialogFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace editor {
+
+QString openDialogFolder(const QString& programFolder, const QString& workingFolder)
+{
+    if (QFileInfo(QDir(programFolder).filePath(QStringLiteral("Default.sb"))).isFile())
+        return programFolder;
+    return workingFolder;
+}
+
+} // namespace editor

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Inside an X server and a D-Bus session, as a teacher with a fresh home:
+#  1. the game from its menu entry makes ~/Тарвелла and fills it with the shipped files;
+#  2. the editor from its menu entry saves a bank there as Default.sb, every
+#     question the same text, pasted from the clipboard;
+#  3. the game started again shows that text at its first hit.
+# Usage: teacher_session.sh <shipped files folder> <game command> <editor command>
+set -u
+shipped=$1
+read -r -a game <<<"$2"
+read -r -a editor <<<"$3"
+here=$(dirname "$0")
+folder="$HOME/Тарвелла"
+question="Вопрос учителя из редактора №7"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+openbox >/dev/null 2>&1 &
+for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+
+window_of() { # name pattern, pid
+    local window
+    for _ in $(seq 120); do
+        window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+        [ -n "$window" ] && { echo "$window"; return 0; }
+        kill -0 "$2" 2>/dev/null || return 1
+        sleep 0.5
+    done
+    return 1
+}
+
+ended() { # pid: waits up to ten seconds for it to end with code 0
+    for _ in $(seq 100); do
+        kill -0 "$1" 2>/dev/null || { wait "$1"; return; }
+        sleep 0.1
+    done
+    kill "$1"
+    return 1
+}
+
+# 1. First start of the game.
+[ ! -e "$folder" ] || fail "$folder exists before the first start"
+"$here/start_and_quit.sh" "${game[@]}" || fail "the game did not start and quit from its menu entry"
+for file in "$shipped"/*; do
+    cmp -s "$file" "$folder/$(basename "$file")" || fail "$(basename "$file") was not copied into $folder"
+done
+
+# 2. The editor: the same question on all 40 pages, then "Сохранить" as Default.
+printf '%s' "$question" | xclip -selection clipboard -i
+"${editor[@]}" &
+pid=$!
+window=$(window_of '^Редактор вопросов для игры "Тарвелла"$' "$pid") || fail "no editor window"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+menu=$((HEIGHT - 230)) # the client area is 230 pixels high, under the menu bar
+xdotool windowfocus --sync "$window"
+for _ in $(seq 40); do
+    xdotool mousemove --window "$window" 304 $((menu + 80)) click 1   # the question field
+    xdotool key --clearmodifiers ctrl+a ctrl+v
+    xdotool mousemove --window "$window" 248 $((menu + 20)) click 1   # ►
+done
+xdotool key --clearmodifiers ctrl+s
+dialog=$(window_of '^Сохранение файла вопросов$' "$pid") || fail "no save dialog"
+sleep 0.5
+xdotool windowfocus --sync "$dialog"
+xdotool type --delay 50 Default
+xdotool key Return
+window_of '^Default\.sb - ' "$pid" >/dev/null || fail "the caption does not name Default.sb"
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers ctrl+alt+x
+ended "$pid" || fail "the editor did not end on Ctrl+Alt+X"
+
+saved=$(dd if="$folder/Default.sb" bs=1 skip=1 count="$(od -An -tu1 -N1 "$folder/Default.sb")" 2>/dev/null \
+        | iconv -f CP1251 -t UTF-8)
+[ "$saved" = "$question" ] || fail "question 1 in $folder/Default.sb is \"$saved\""
+[ "$(stat -c %s "$folder/Default.sb")" -eq 11520 ] || fail "Default.sb is not 40 records"
+
+# 3. The game again: shoot cell after cell, each player in turn, until a hit
+# shows a question. Positions are the window's own (cells 40 pixels apart).
+"${game[@]}" &
+pid=$!
+window=$(window_of '^Тарвелла$' "$pid") || fail "no game window the second time"
+sleep 0.5
+shown=""
+for cell in $(seq 0 99); do
+    for board_left in 8 464; do
+        x=$((board_left + 32 + 40 * (cell % 10) + 20))
+        y=$((96 + 32 + 40 * (cell / 10) + 20))
+        printf '' | xclip -selection primary -i
+        xdotool mousemove --window "$window" "$x" "$y" click 1
+        sleep 0.1
+        xdotool mousemove --window "$window" 564 573 click 1   # the question line
+        xdotool key --clearmodifiers ctrl+a
+        sleep 0.1
+        shown=$(xclip -o -selection primary 2>/dev/null)
+        [ -n "$shown" ] && break 2
+    done
+done
+xdotool mousemove --window "$window" 957 516 click 1   # "Выход"
+ended "$pid" || fail "the game did not end on \"Выход\""
+[ "$shown" = "$question" ] || fail "the game showed \"$shown\", not the question saved in the editor"
+echo "teacher's folder $folder made and filled; the editor's Default.sb is the game's bank"

@@ -1,0 +1,49 @@
+#include "QtTranslations.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString withoutMnemonic(QString text)
+{
+    return text.remove(QLatin1Char('&'));
+}
+
+class QtTranslationsTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { installed_ = tarvella::installQtTranslations(); }
+
+    static bool installed_;
+};
+
+bool QtTranslationsTest::installed_ = false;
+
+TEST_F(QtTranslationsTest, AreFoundForTheDesktopLocale)
+{
+    ASSERT_EQ(QLocale::system().language(), QLocale::Russian) << "the test runs under a Russian locale";
+    EXPECT_TRUE(installed_);
+}
+
+TEST_F(QtTranslationsTest, FileDialogOpensAndCancelsInRussian)
+{
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_EQ(withoutMnemonic(buttons->button(QDialogButtonBox::Open)->text()), QStringLiteral("Открыть"));
+    EXPECT_EQ(withoutMnemonic(buttons->button(QDialogButtonBox::Cancel)->text()), QStringLiteral("Отмена"));
+}
+
+TEST_F(QtTranslationsTest, MessageBoxButtonsSpeakRussian)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("t"),
+                    QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_EQ(withoutMnemonic(box.button(QMessageBox::Cancel)->text()), QStringLiteral("Отмена"));
+}
+
+} // namespace
