@@ -10,8 +10,10 @@ const QColor BoardMarker::kColour{255, 120, 0};
 
 namespace {
 
-// Six pixels around the design's 441-pixel board.
+// Six pixels around the design's 441-pixel board, three of them outside it:
+// the gap to the points label above is no wider.
 constexpr double kThicknessPerWidth = 6.0 / 441.0;
+constexpr double kOutsidePerWidth = 3.0 / 441.0;
 
 } // namespace
 
@@ -19,7 +21,6 @@ BoardMarker::BoardMarker(QWidget* window, std::vector<QWidget*> boards)
     : QWidget(window)
     , boards_(std::move(boards))
 {
-    setObjectName(QStringLiteral("BoardMarker"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     for (QWidget* board : boards_) {
         board->installEventFilter(this);
@@ -51,10 +52,12 @@ void BoardMarker::follow()
         hide();
         return;
     }
-    // Half the frame lies outside the group box, half on its empty margin.
-    const int half = (thickness() + 1) / 2;
+    // Part of the frame lies outside the group box, rounded down so that it
+    // never reaches the controls around at any scale; the rest on the box's
+    // empty margin.
+    const int outside = std::max(1, static_cast<int>(marked_->width() * kOutsidePerWidth));
     const QRect box(marked_->mapTo(parentWidget(), QPoint(0, 0)), marked_->size());
-    setGeometry(box.adjusted(-half, -half, half, half));
+    setGeometry(box.adjusted(-outside, -outside, outside, outside));
     show();
     update();
 }

@@ -19,7 +19,7 @@ protected:
     {
         writeGameMedia(folder.path());
         startGame();
-        marker = form->findChild<BoardMarker*>(QStringLiteral("BoardMarker"));
+        marker = form->findChild<BoardMarker*>();
         ASSERT_NE(marker, nullptr);
     }
 
@@ -70,6 +70,30 @@ TEST_F(BoardMarkerTest, TakesNoClicksAndCoversNoOtherControl)
         for (QWidget* other : std::initializer_list<QWidget*>{form->lblPoints1, form->lblPoints2, form->lblHod1,
                                                               form->Button2, form->btnAgain, form->Button3,
                                                               form->Button1, form->EditQ, form->Label1})
+            EXPECT_FALSE(marker->geometry().intersects(other->geometry())) << other->objectName().toStdString();
+    }
+}
+
+TEST_F(BoardMarkerTest, FollowsTheBoardToAnyScaleAndStaysClearOfThePointsLabel)
+{
+    for (const double s : {600.0 / 768, 720.0 / 768, 1080.0 / 768, 2160.0 / 768}) {
+        SCOPED_TRACE(s);
+        // Edges scaled and rounded, as a layout at that scale puts them.
+        auto scaled = [s](const QRect& design) {
+            const QPoint topLeft(qRound(design.left() * s), qRound(design.top() * s));
+            const QPoint end(qRound((design.right() + 1) * s), qRound((design.bottom() + 1) * s));
+            return QRect(topLeft, end - QPoint(1, 1));
+        };
+        form->lblPoints1->setGeometry(scaled({8, 64, 215, 29}));
+        form->lblHod1->setGeometry(scaled({8, 40, 162, 29}));
+        form->Frame11->setGeometry(scaled({0, 96, 455, 452}));
+        form->Frame11->GroupBox1->setGeometry(scaled({8, 96, 441, 441}).translated(-form->Frame11->pos()));
+        form->Label1->setGeometry(scaled({0, 552, 108, 34}));
+
+        const QRect box = boxOf(form->Frame11);
+        EXPECT_TRUE(marker->geometry().contains(box));
+        EXPECT_GT(marker->geometry().width(), box.width());
+        for (QWidget* other : {static_cast<QWidget*>(form->lblPoints1), static_cast<QWidget*>(form->Label1)})
             EXPECT_FALSE(marker->geometry().intersects(other->geometry())) << other->objectName().toStdString();
     }
 }
