@@ -29,12 +29,16 @@ int DesignScale::y(int design) const
     return length(design);
 }
 
-QRect DesignScale::rect(const QRect& design, QPoint parentAt) const
+QRect DesignScale::rect(const QRect& design) const
 {
-    const QPoint parent(x(parentAt.x()), y(parentAt.y()));
     const QPoint topLeft(x(design.left()), y(design.top()));
     const QPoint end(x(design.left() + design.width()), y(design.top() + design.height()));
-    return {topLeft - parent, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())};
+    return {topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())};
+}
+
+QRect DesignScale::rectIn(const QRect& design, QPoint parentAt) const
+{
+    return rect(design).translated(-x(parentAt.x()), -y(parentAt.y()));
 }
 
 QRect DesignScale::rectInOwnWindow(const QRect& design) const

@@ -17,11 +17,13 @@ struct DesignScale {
     // min(width / 1024, height / 768), the design area centred horizontally.
     static DesignScale forScreen(QSize screen);
 
-    // A design rect given in window coordinates, as it lies on the screen
-    // relative to a parent whose own design top-left (in window coordinates)
-    // is parentAt. The edges are scaled, not the size, so controls that do
-    // not overlap in the design never overlap scaled.
-    QRect rect(const QRect& design, QPoint parentAt = {0, 0}) const;
+    // A design rect given in window coordinates, as it lies in the window.
+    // The edges are scaled, not the size, so controls that do not overlap in
+    // the design never overlap scaled.
+    QRect rect(const QRect& design) const;
+    // The same relative to a control inside the window whose own design
+    // top-left (in window coordinates) is parentAt.
+    QRect rectIn(const QRect& design, QPoint parentAt) const;
     // The same without the horizontal centring: for windows of their own.
     QRect rectInOwnWindow(const QRect& design) const;
     int length(int design) const;

@@ -51,7 +51,12 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget* parent)
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The statistics window belongs to whoever made it, not to this window.
+    if (form2_ && form2_->parent() == this)
+        form2_->setParent(nullptr);
+}
 
 template <typename Widget>
 Widget* TForm1::placed(Widget* widget, const char* name, QRect design, int fontPixels, bool bold)
@@ -311,8 +316,12 @@ void TForm1::rescaleCellPictures()
 void TForm1::setStatisticsWindow(TForm2* form2)
 {
     form2_ = form2;
-    if (form2_)
-        form2_->applyScale(scale_);
+    if (!form2_)
+        return;
+    // A window of the main window's, so a window manager keeps it above the
+    // full-screen main window, not in the layer beneath it.
+    form2_->setParent(this, form2_->windowFlags());
+    form2_->applyScale(scale_);
 }
 
 void TForm1::PlaySoundCue(const std::string& fileName)

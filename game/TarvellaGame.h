@@ -9,6 +9,7 @@
 
 #include <QWidget>
 
+#include <QPointer>
 #include <QRect>
 
 #include <functional>
@@ -142,7 +143,7 @@ private:
     tarvella::MatchState state_;
     std::unique_ptr<tarvella::RandomSource> random_;
     tarvella::GameRules rules_;
-    TForm2* form2_ = nullptr;
+    QPointer<TForm2> form2_;
     std::vector<Placement> layout_;
     DesignScale scale_;
     tarvella::CellPictureCache pictures_;

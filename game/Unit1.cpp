@@ -111,20 +111,20 @@ void TFrame1::applyScale(const DesignScale& scale, QPoint frameAt)
     frameAt_ = frameAt;
     const QPoint boxAt = frameAt + groupBoxAt_;
     resize(scale.rect(QRect(frameAt, kFrameSize)).size());
-    GroupBox1->setGeometry(scale.rect(QRect(boxAt, QSize(kGroupBoxSize, kGroupBoxSize)), frameAt));
+    GroupBox1->setGeometry(scale.rectIn(QRect(boxAt, QSize(kGroupBoxSize, kGroupBoxSize)), frameAt));
 
     for (int number = 1; number <= kButtons; ++number)
-        SpeedButton(number)->setGeometry(scale.rect(QRect(boxAt + cellPos(number), QSize(kCellSize, kCellSize)), boxAt));
+        SpeedButton(number)->setGeometry(scale.rectIn(QRect(boxAt + cellPos(number), QSize(kCellSize, kCellSize)), boxAt));
 
     const QFont labelFont = look::sansFont(scale.fontPixels(kLabelFontPixels), true);
     Label1->setFont(columnNumbersFont(labelFont, kPitch * scale.factor));
-    Label1->setGeometry(scale.rect(kColumnNumbersRect.translated(boxAt), boxAt));
+    Label1->setGeometry(scale.rectIn(kColumnNumbersRect.translated(boxAt), boxAt));
 
     for (std::size_t i = 0; i < rowLetters_.size(); ++i) {
         QLabel* label = rowLetters_[i];
         label->setFont(labelFont);
         const QRect design(boxAt + QPoint(kRowLetterLeft, kRowLetters[i].top), QSize(1, kLabelHeight));
-        QRect place = scale.rect(design, boxAt);
+        QRect place = scale.rectIn(design, boxAt);
         // Sized to its letter, not to the design.
         place.setWidth(label->fontMetrics().horizontalAdvance(label->text()));
         label->setGeometry(place);
