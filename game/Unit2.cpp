@@ -99,8 +99,9 @@ void TForm2::applyScale(const DesignScale& scale)
 
 void TForm2::centreOnScreen()
 {
+    // The window with its title bar, once the window manager has given it one.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
+        move(screen->geometry().center() - QRect(QPoint(0, 0), frameGeometry().size()).center());
 }
 
 void TForm2::showSeaPicture()
@@ -120,6 +121,7 @@ void TForm2::showEvent(QShowEvent* event)
 {
     if (Image1->pixmap().isNull())
         showSeaPicture();
+    centreOnScreen();
     QWidget::showEvent(event);
 }
 void TForm2::ShowStatistics(const Statistics& statistics)
