@@ -2,7 +2,8 @@
 
 build_packages=(cmake g++ make qt6-base-dev libsdl2-mixer-dev fonts-liberation)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-               xvfb xauth xdotool x11-utils imagemagick dpkg-dev file desktop-file-utils)
+               xvfb xauth xdotool x11-utils imagemagick dpkg-dev file desktop-file-utils
+               openbox dbus-daemon xcompmgr)
 # Only for remaking the pictures, sounds and default bank (tools/make_media.sh).
 asset_packages=(imagemagick lame python3 fonts-liberation)
 
