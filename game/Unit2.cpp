@@ -130,6 +130,8 @@ void TForm2::ShowStatistics(const Statistics& statistics)
     lblRb->setText(QString::number(statistics.hits2));
     lblBallsa->setText(QString::number(statistics.points1));
     lblBallsb->setText(QString::number(statistics.points2));
+    // A window manager may let the user minimise it; "Счёт" brings it back.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
 }
 
