@@ -42,6 +42,6 @@ program=$(sed -n 's/^Exec=//p' "$entry")
 
 cd "$root$folder"
 QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy \
-    xvfb-run -a -s "-screen 0 1280x1024x24" \
+    dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" \
     "$(dirname "$0")/start_and_quit.sh" "$root$program" || fail "the unpacked game did not start and quit cleanly"
 echo "package OK: $(basename "$deb")"
