@@ -1,9 +1,8 @@
 #include "TarvellaGame.h"
 
 #include "CellNumbers.h"
-#include "CellPicture.h"
-#include "DesignScale.h"
 #include "ClockRandom.h"
+#include "DesignScale.h"
 #include "ErrorBox.h"
 #include "GameLook.h"
 #include "SoundPlayer.h"
@@ -30,6 +29,9 @@ const QString TForm1::kBankAtStartUp = QStringLiteral("Default.sb");
 const QString TForm1::kSoundAtStartUp = QStringLiteral("waves.mp3");
 
 namespace {
+
+// The property of a cell button that names the file its picture came from.
+const char* const kPictureFile = "cellPictureFile";
 
 QString fromUtf8(const std::string& text)
 {
@@ -167,7 +169,7 @@ void TForm1::applyScale(const DesignScale& scale)
         else
             control.widget->setGeometry(scale.rect(control.design));
         if (control.fontPixels > 0)
-            control.widget->setFont(look::sansFont(scale.fontPixels(control.fontPixels), control.bold));
+            control.widget->setFont(laidOutFont(control.widget));
     }
     for (TFrame1* frame : {Frame11, Frame12})
         frame->applyScale(scale, designRect(frame).topLeft());
@@ -285,10 +287,6 @@ void TForm1::OpenQuestionFile()
     if (files.isEmpty())
         return;
     rules_.LoadQuestionBank(QFile::encodeName(files.first()).toStdString());
-}
-
-namespace {
-const char* const kPictureFile = "cellPictureFile";
 }
 
 void TForm1::ShowCellPicture(QToolButton* button, const std::string& fileName)
