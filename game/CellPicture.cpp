@@ -39,15 +39,23 @@ QByteArray readWholeFile(const std::string& path)
 
 } // namespace
 
-QImage loadCellPicture(const std::string& fileName)
+QByteArray readCellPictureFile(const std::string& fileName)
 {
-    const std::string path = workingFolderPath(fileName);
-    const QByteArray bytes = readWholeFile(path);
+    return readWholeFile(workingFolderPath(fileName));
+}
+
+QImage decodeCellPicture(const QByteArray& bytes)
+{
     QImage image;
     // The content decides, not the name: anything but a BMP is refused.
     if (!image.loadFromData(bytes, "BMP") || image.isNull())
         throw MediaError("Bitmap image is not valid");
     return image;
+}
+
+QImage loadCellPicture(const std::string& fileName)
+{
+    return decodeCellPicture(readCellPictureFile(fileName));
 }
 
 } // namespace tarvella

@@ -1,14 +1,21 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 
 #include <string>
 
 namespace tarvella {
 
-// Reads a BMP picture from the working folder, afresh at every call.
-// Throws MediaError: "Cannot open file "<full path>". <reason>" when the file
-// cannot be read, "Bitmap image is not valid" when it holds no BMP picture.
+// The bytes of a picture file in the working folder, read afresh at every
+// call. Throws MediaError: "Cannot open file "<full path>". <reason>".
+QByteArray readCellPictureFile(const std::string& fileName);
+
+// The BMP picture those bytes hold. Throws MediaError "Bitmap image is not
+// valid" when they hold none.
+QImage decodeCellPicture(const QByteArray& bytes);
+
+// Both of the above.
 QImage loadCellPicture(const std::string& fileName);
 
 } // namespace tarvella

@@ -10,7 +10,11 @@ namespace {
 
 void showCriticalBox(QWidget* parent, const QString& title, const QString& text)
 {
-    QMessageBox::critical(parent, title, text);
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
+    // Never under the statistics window, which stays on top: the box would
+    // be out of reach and the game blocked behind it.
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.exec();
 }
 
 ErrorBoxHandler& handler()

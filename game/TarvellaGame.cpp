@@ -3,8 +3,8 @@
 #include "AnswerNotice.h"
 #include "BoardMarker.h"
 #include "CellNumbers.h"
-#include "CellPicture.h"
 #include "ClockRandom.h"
+#include "DesignScale.h"
 #include "ErrorBox.h"
 #include "GameLook.h"
 #include "QuestionLine.h"
@@ -34,13 +34,8 @@ const QString TForm1::kSoundAtStartUp = QStringLiteral("waves.mp3");
 
 namespace {
 
-template <typename Widget>
-Widget* place(Widget* widget, const char* name, int x, int y, int w, int h)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(x, y, w, h);
-    return widget;
-}
+// The property of a cell button that names the file its picture came from.
+const char* const kPictureFile = "cellPictureFile";
 
 QString fromUtf8(const std::string& text)
 {
@@ -62,12 +57,26 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget* parent)
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The statistics window belongs to whoever made it, not to this window.
+    if (form2_ && form2_->parent() == this)
+        form2_->setParent(nullptr);
+}
+
+template <typename Widget>
+Widget* TForm1::placed(Widget* widget, const char* name, QRect design, int fontPixels, bool bold)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    layout_.push_back({widget, design, fontPixels, bold});
+    return widget;
+}
 
 void TForm1::buildControls()
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Тарвелла"));
+    setWindowIcon(QIcon(QStringLiteral(":/tarvella/tarvella.png")));
     resize(1011, 708);
     setFont(look::sansFont(11, false));
     QPalette background = palette();
@@ -75,13 +84,13 @@ void TForm1::buildControls()
     setPalette(background);
     setAutoFillBackground(true);
 
-    // Creation order is stacking order: later controls lie on top.
-    Label1 = place(new QLabel(QStringLiteral("Вопрос"), this), "Label1", 0, 552, 108, 34);
-    Label1->setFont(look::sansFont(29, true));
+    // Creation order is stacking order: later controls lie on top. Each
+    // control's place and font size are its design's; applyScale sets them.
+    Label1 = placed(new QLabel(QStringLiteral("Вопрос"), this), "Label1", {0, 552, 108, 34}, 29, true);
     look::setTextColour(Label1, look::Navy);
 
-    Label2 = place(new QLabel(QStringLiteral("Тарвелла"), this), "Label2", 0, 0, width(), 37);
-    Label2->setFont(look::sansFont(32, true));
+    // The banner's width is the window's, whatever the design says.
+    Label2 = placed(new QLabel(QStringLiteral("Тарвелла"), this), "Label2", {0, 0, 0, 37}, 32, true);
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     {
         QPalette banner = Label2->palette();
@@ -91,69 +100,58 @@ void TForm1::buildControls()
         Label2->setAutoFillBackground(true);
     }
 
-    lblHod1 = place(new QLabel(QStringLiteral("Ход игрока 1"), this), "lblHod1", 8, 40, 162, 29);
-    lblHod2 = place(new QLabel(QStringLiteral("Ход игрока 2"), this), "lblHod2", 464, 40, 162, 29);
-    for (QLabel* label : {lblHod1, lblHod2}) {
-        label->setFont(look::sansFont(24, true));
+    lblHod1 = placed(new QLabel(QStringLiteral("Ход игрока 1"), this), "lblHod1", {8, 40, 162, 29}, 24, true);
+    lblHod2 = placed(new QLabel(QStringLiteral("Ход игрока 2"), this), "lblHod2", {464, 40, 162, 29}, 24, true);
+    for (QLabel* label : {lblHod1, lblHod2})
         look::setTextColour(label, look::Navy);
-    }
     lblHod2->hide();
 
-    lblPoints1 = place(new QLabel(QStringLiteral("Набрано очков: 0"), this), "lblPoints1", 8, 64, 215, 29);
-    lblPoints2 = place(new QLabel(QStringLiteral("Набрано очков: 0"), this), "lblPoints2", 464, 64, 215, 29);
-    for (QLabel* label : {lblPoints1, lblPoints2}) {
-        label->setFont(look::sansFont(24, true));
+    lblPoints1 = placed(new QLabel(QStringLiteral("Набрано очков: 0"), this), "lblPoints1", {8, 64, 215, 29}, 24, true);
+    lblPoints2 = placed(new QLabel(QStringLiteral("Набрано очков: 0"), this), "lblPoints2", {464, 64, 215, 29}, 24, true);
+    for (QLabel* label : {lblPoints1, lblPoints2})
         look::setTextColour(label, look::Fuchsia);
-    }
     // A label's text starts at its top-left corner, however tall the label.
     for (QLabel* label : {Label1, lblHod1, lblHod2, lblPoints1, lblPoints2})
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Frame11 = place(new TFrame1(this), "Frame11", 0, 96, 455, 452);
-    Frame12 = place(new TFrame1(this), "Frame12", 456, 96, 455, 452);
+    Frame11 = placed(new TFrame1(this), "Frame11", {0, 96, 455, 452});
+    Frame12 = placed(new TFrame1(this), "Frame12", {456, 96, 455, 452});
     for (TFrame1* frame : {Frame11, Frame12})
-        frame->GroupBox1->move(8, 0);
+        frame->setGroupBoxDesignPos({8, 0});
     Frame12->GroupBox1->setEnabled(false);
     connect(Frame11, &TFrame1::cellClicked, this, [this](int number) { cellClick(cellNumber(1, number)); });
     connect(Frame12, &TFrame1::cellClicked, this, [this](int number) { cellClick(cellNumber(2, number)); });
 
-    Button1 = place(new QPushButton(QStringLiteral("Выход"), this), "Button1", 912, 496, 91, 41);
-    Button1->setFont(look::sansFont(24, true));
+    Button1 = placed(new QPushButton(QStringLiteral("Выход"), this), "Button1", {912, 496, 91, 41}, 24, true);
 
-    EditQ = place(new QuestionLine(this), "EditQ", 112, 552, 905, 42);
+    EditQ = placed(new QuestionLine(this), "EditQ", {112, 552, 905, 42}, 29, true);
     // No limit on what may be typed there, unlike the line edit's default.
     EditQ->setMaxLength(std::numeric_limits<int>::max());
-    EditQ->setFont(look::sansFont(29, true));
     look::setTextColour(EditQ, look::Navy);
 
-    RadioGroup1 = place(new QGroupBox(QStringLiteral("Выбор варианата"), this), "RadioGroup1", 8, 600, 1009, 81);
-    RadioGroup1->setFont(look::sansFont(19, true));
+    RadioGroup1 = placed(new QGroupBox(QStringLiteral("Выбор варианата"), this), "RadioGroup1", {8, 600, 1009, 81},
+                         19, true);
     look::setTextColour(RadioGroup1, look::Green);
 
     // Children of the window, not of the frame: the three are the window's
     // only radio buttons and so one exclusive group.
-    RB1 = place(new VariantButton(QStringLiteral("Вариант 1"), this), "RB1", 24, 632, 369, 25);
-    RB2 = place(new VariantButton(QStringLiteral("Вариант 2"), this), "RB2", 392, 632, 321, 25);
-    RB3 = place(new VariantButton(QStringLiteral("Вариант 3"), this), "RB3", 712, 632, 297, 25);
+    RB1 = placed(new VariantButton(QStringLiteral("Вариант 1"), this), "RB1", {24, 632, 369, 25}, 24, true);
+    RB2 = placed(new VariantButton(QStringLiteral("Вариант 2"), this), "RB2", {392, 632, 321, 25}, 24, true);
+    RB3 = placed(new VariantButton(QStringLiteral("Вариант 3"), this), "RB3", {712, 632, 297, 25}, 24, true);
     for (QRadioButton* button : {RB1, RB2, RB3}) {
-        button->setFont(look::sansFont(24, true));
-        look::setTextColour(button, look::Navy);
+        look::setActiveTextColour(button, look::Navy);
         static_cast<VariantButton*>(button)->setFrame(RadioGroup1);
     }
 
-    btnBomb = place(new QPushButton(QStringLiteral("Стрелять"), this), "btnBomb", 8, 688, 1009, 41);
-    btnBomb->setFont(look::sansFont(24, true));
+    btnBomb = placed(new QPushButton(QStringLiteral("Стрелять"), this), "btnBomb", {8, 688, 1009, 41}, 24, true);
 
     mp = new SoundPlayer(this);
     mp->setObjectName(QStringLiteral("mp"));
 
-    Button2 = place(new QPushButton(QStringLiteral("Счёт"), this), "Button2", 912, 104, 89, 41);
-    Button2->setFont(look::sansFont(24, true));
-    btnAgain = place(new QPushButton(QStringLiteral("Снова"), this), "btnAgain", 912, 152, 89, 41);
-    btnAgain->setFont(look::sansFont(24, true));
+    Button2 = placed(new QPushButton(QStringLiteral("Счёт"), this), "Button2", {912, 104, 89, 41}, 24, true);
+    btnAgain = placed(new QPushButton(QStringLiteral("Снова"), this), "btnAgain", {912, 152, 89, 41}, 24, true);
     btnAgain->hide();
-    Button3 = place(new QPushButton(QStringLiteral("Открыть"), this), "Button3", 912, 448, 89, 41);
-    Button3->setFont(look::sansFont(19, false));
+    Button3 = placed(new QPushButton(QStringLiteral("Открыть"), this), "Button3", {912, 448, 89, 41}, 19, false);
 
     // Last, so they lie over the boards and the question area.
     new BoardMarker(this, {Frame11->GroupBox1, Frame12->GroupBox1});
@@ -168,12 +166,58 @@ void TForm1::buildControls()
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+
+    applyScale(DesignScale{});
+}
+
+void TForm1::applyScale(const DesignScale& scale)
+{
+    scale_ = scale;
+    for (const Placement& control : layout_) {
+        if (control.widget == Label2)
+            Label2->setGeometry(0, 0, width(), scale.length(control.design.height()));
+        else
+            control.widget->setGeometry(scale.rect(control.design));
+        if (control.fontPixels > 0)
+            control.widget->setFont(laidOutFont(control.widget));
+    }
+    for (TFrame1* frame : {Frame11, Frame12})
+        frame->applyScale(scale, designRect(frame).topLeft());
+    rescaleCellPictures();
+    if (form2_)
+        form2_->applyScale(scale);
+    layoutChanged();
+}
+
+QRect TForm1::designRect(const QWidget* control) const
+{
+    for (const Placement& placement : layout_)
+        if (placement.widget == control)
+            return placement.design;
+    return {};
+}
+
+QFont TForm1::laidOutFont(const QWidget* control) const
+{
+    for (const Placement& placement : layout_)
+        if (placement.widget == control && placement.fontPixels > 0)
+            return look::sansFont(scale_.fontPixels(placement.fontPixels), placement.bold);
+    return control->font();
+}
+
+void TForm1::layoutChanged()
+{
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)
 {
-    // The banner alone stretches with the window.
-    Label2->setGeometry(0, 0, width(), 37);
+    // Full screen, the window is the screen: the design is fitted to it.
+    // Otherwise only the banner follows the window's width.
+    const DesignScale fitted = DesignScale::forScreen(size());
+    if (isFullScreen() && fitted != scale_)
+        applyScale(fitted);
+    else
+        Label2->setGeometry(0, 0, width(), scale_.length(designRect(Label2).height()));
     QWidget::resizeEvent(event);
 }
 
@@ -228,14 +272,25 @@ void TForm1::Button3Click()
     });
 }
 
+QFileDialog& TForm1::openDialog()
+{
+    // One dialog for the whole run: it also remembers the folder last used.
+    if (!openDialog_) {
+        openDialog_ = new QFileDialog(this);
+        openDialog_->setObjectName(QStringLiteral("OpenDialog"));
+        openDialog_->setAcceptMode(QFileDialog::AcceptOpen);
+        openDialog_->setFileMode(QFileDialog::AnyFile);
+        openDialog_->setNameFilter(QStringLiteral("Вопросы (*.sb)"));
+        openDialog_->setDefaultSuffix(QStringLiteral("sb"));
+        // Never under the statistics window, which stays on top.
+        openDialog_->setWindowFlag(Qt::WindowStaysOnTopHint);
+    }
+    return *openDialog_;
+}
+
 void TForm1::OpenQuestionFile()
 {
-    QFileDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("OpenDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("Вопросы (*.sb)"));
-    dialog.setDefaultSuffix(QStringLiteral("sb"));
+    QFileDialog& dialog = openDialog();
     if (runOpenDialog(dialog) != QDialog::Accepted)
         return;
     const QStringList files = dialog.selectedFiles();
@@ -246,14 +301,35 @@ void TForm1::OpenQuestionFile()
 
 void TForm1::ShowCellPicture(QToolButton* button, const std::string& fileName)
 {
-    // Read afresh every time: the file may have changed since the last call.
-    const QPixmap picture = QPixmap::fromImage(loadCellPicture(fileName));
-    QIcon icon;
-    icon.addPixmap(picture, QIcon::Normal);
-    // The waiting board is disabled but still shows its pictures as they are.
-    icon.addPixmap(picture, QIcon::Disabled);
-    button->setIcon(icon);
-    button->setIconSize(picture.size());
+    const CellPictureCache::Picture& picture = pictures_.picture(fileName, scale_.factor);
+    button->setIcon(picture.icon);
+    button->setIconSize(picture.size);
+    button->setProperty(kPictureFile, QString::fromStdString(fileName));
+}
+
+void TForm1::rescaleCellPictures()
+{
+    for (int cell = 1; cell <= 2 * kCellsPerBoard; ++cell) {
+        QToolButton* button = cellButton(cell);
+        const QVariant file = button->property(kPictureFile);
+        if (!file.isValid())
+            continue;
+        if (const CellPictureCache::Picture* picture = pictures_.rescaled(file.toString().toStdString(), scale_.factor)) {
+            button->setIcon(picture->icon);
+            button->setIconSize(picture->size);
+        }
+    }
+}
+
+void TForm1::setStatisticsWindow(TForm2* form2)
+{
+    form2_ = form2;
+    if (!form2_)
+        return;
+    // A window of the main window's, so a window manager keeps it above the
+    // full-screen main window, not in the layer beneath it.
+    form2_->setParent(this, form2_->windowFlags());
+    form2_->applyScale(scale_);
 }
 
 void TForm1::PlaySoundCue(const std::string& fileName)

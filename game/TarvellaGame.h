@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CellPictureCache.h"
+#include "DesignScale.h"
 #include "GameRules.h"
 #include "GameView.h"
 #include "MatchState.h"
@@ -7,8 +9,12 @@
 
 #include <QWidget>
 
+#include <QPointer>
+#include <QRect>
+
 #include <functional>
 #include <memory>
+#include <vector>
 
 class AnswerNotice;
 class QFileDialog;
@@ -40,8 +46,18 @@ public:
     explicit TForm1(std::unique_ptr<tarvella::RandomSource> random = nullptr, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The statistics window is created after the main window.
-    void setStatisticsWindow(TForm2* form2) { form2_ = form2; }
+    // The statistics window is created after the main window; it takes the
+    // main window's scale.
+    void setStatisticsWindow(TForm2* form2);
+
+    // Lays out every control, font and cell picture of the window (and of
+    // the statistics window) at the scale. The window fits itself to the
+    // screen whenever it is full screen; tests may choose a scale here.
+    void applyScale(const DesignScale& scale);
+    const DesignScale& scale() const { return scale_; }
+    // A control's place and font as applyScale laid them out.
+    QRect designRect(const QWidget* control) const;
+    QFont laidOutFont(const QWidget* control) const;
 
     // Event handlers.
     void FormCreate();
@@ -60,8 +76,8 @@ public:
     const tarvella::MatchState& matchState() const { return state_; }
     tarvella::SoundPlayer& soundPlayer() const { return *mp; }
 
-    // How the "OpenDialog" built by OpenQuestionFile is run: exec() by
-    // default. Tests choose the file here.
+    // How the "OpenDialog" of OpenQuestionFile is run: exec() by default.
+    // Tests choose the file here.
     std::function<int(QFileDialog&)> runOpenDialog;
 
     // tarvella::GameView
@@ -106,7 +122,19 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    struct Placement {
+        QWidget* widget;
+        QRect design;        // in the design's window coordinates
+        int fontPixels = 0;  // 0: the control keeps its font
+        bool bold = false;
+    };
+    template <typename Widget>
+    Widget* placed(Widget* widget, const char* name, QRect design, int fontPixels = 0, bool bold = false);
     void buildControls();
+    // Runs last in applyScale, once every control has its laid-out place and font.
+    void layoutChanged();
+    void rescaleCellPictures();
+    QFileDialog& openDialog();
     // Runs one event handler; a failure ends it and shows its error box.
     template <typename Handler>
     void guarded(Handler&& handler);
@@ -118,5 +146,9 @@ private:
     tarvella::MatchState state_;
     std::unique_ptr<tarvella::RandomSource> random_;
     tarvella::GameRules rules_;
-    TForm2* form2_ = nullptr;
+    QPointer<TForm2> form2_;
+    std::vector<Placement> layout_;
+    DesignScale scale_;
+    tarvella::CellPictureCache pictures_;
+    QFileDialog* openDialog_ = nullptr;
 };

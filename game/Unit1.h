@@ -1,5 +1,8 @@
 #pragma once
 
+#include "DesignScale.h"
+
+#include <QPoint>
 #include <QWidget>
 
 #include <array>
@@ -18,6 +21,13 @@ public:
 
     explicit TFrame1(QWidget* parent = nullptr);
 
+    // Where the group box lies inside the frame in the design; the window
+    // that holds the frame may move it from the class's own place.
+    void setGroupBoxDesignPos(QPoint pos);
+    // Lays out every child at the scale, the frame's own top-left lying at
+    // frameAt in the design's window coordinates.
+    void applyScale(const DesignScale& scale, QPoint frameAt);
+
     QGroupBox* GroupBox1 = nullptr;
     QLabel* Label1 = nullptr;
     // 1-based: SpeedButton(1) .. SpeedButton(100), row by row from the top left.
@@ -29,4 +39,8 @@ signals:
 
 private:
     std::array<QToolButton*, kButtons> buttons_{};
+    std::array<QLabel*, 10> rowLetters_{};
+    QPoint groupBoxAt_{8, 8};
+    QPoint frameAt_{0, 0};
+    DesignScale scale_;
 };

@@ -34,20 +34,21 @@ void StatisticsPicture::mouseReleaseEvent(QMouseEvent* event)
 
 namespace {
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h,
-                  const QColor& colour)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(x, y, w, h);
-    // Caption and figure of a row share their top, though the figures' labels are taller.
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setFont(look::sansFont(24, true));
-    look::setTextColour(label, colour);
-    return label;
-}
+constexpr QSize kClientSize{800, 487};
+constexpr QRect kPicture{0, 0, 800, 488};
 
 } // namespace
+
+QLabel* TForm2::makeLabel(const char* name, const QString& text, QRect design, const QColor& colour, int fontPixels)
+{
+    auto* label = new QLabel(text, this);
+    label->setObjectName(QString::fromLatin1(name));
+    // Caption and figure of a row share their top, though the figures' labels are taller.
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    look::setTextColour(label, colour);
+    layout_.push_back({label, design, fontPixels});
+    return label;
+}
 
 TForm2::TForm2(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
@@ -56,29 +57,26 @@ TForm2::TForm2(QWidget* parent)
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Статистика игры"));
     setFont(look::sansFont(11, false));
-    setFixedSize(800, 487);
 
-    // Bottom to top: the picture, then the texts over it.
+    // Bottom to top: the picture, then the texts over it. The picture is
+    // decoded when the window is first shown, which keeps the JPEG decoder
+    // off the game's start-up.
     Image1 = new StatisticsPicture(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    // The picture's own size; it is decoded when the window is first shown,
-    // which keeps the JPEG decoder off the game's start-up.
-    Image1->setGeometry(0, 0, 800, 488);
+    layout_.push_back({Image1, kPicture});
 
-    lblRb = makeLabel(this, "lblRb", QStringLiteral("0"), 752, 16, 65, 33, look::Aqua);
-    lblBallsa = makeLabel(this, "lblBallsa", QStringLiteral("0"), 344, 48, 49, 33, look::Aqua);
-    lblBallsb = makeLabel(this, "lblBallsb", QStringLiteral("0"), 752, 48, 49, 33, look::Aqua);
-    Label2 = makeLabel(this, "Label2", QStringLiteral("Попаданий игрока 2"), 408, 16, 254, 29, look::Yellow);
-    Label3 = makeLabel(this, "Label3", QStringLiteral("Набрано очков игроком 1"), 0, 48, 320, 29, look::Yellow);
-    Label4 = makeLabel(this, "Label4", QStringLiteral("Набрано очков игроком 2"), 408, 48, 320, 29, look::Yellow);
-    Label1 = makeLabel(this, "Label1", QStringLiteral("Попаданий игрока 1"), 0, 8, 254, 29, look::Yellow);
-    lblRa = makeLabel(this, "lblRa", QStringLiteral("0"), 344, 8, 30, 33, look::Aqua);
+    lblRb = makeLabel("lblRb", QStringLiteral("0"), {752, 16, 65, 33}, look::Aqua);
+    lblBallsa = makeLabel("lblBallsa", QStringLiteral("0"), {344, 48, 49, 33}, look::Aqua);
+    lblBallsb = makeLabel("lblBallsb", QStringLiteral("0"), {752, 48, 49, 33}, look::Aqua);
+    Label2 = makeLabel("Label2", QStringLiteral("Попаданий игрока 2"), {408, 16, 254, 29}, look::Yellow);
+    Label3 = makeLabel("Label3", QStringLiteral("Набрано очков игроком 1"), {0, 48, 320, 29}, look::Yellow);
+    Label4 = makeLabel("Label4", QStringLiteral("Набрано очков игроком 2"), {408, 48, 320, 29}, look::Yellow);
+    Label1 = makeLabel("Label1", QStringLiteral("Попаданий игрока 1"), {0, 8, 254, 29}, look::Yellow);
+    lblRa = makeLabel("lblRa", QStringLiteral("0"), {344, 8, 30, 33}, look::Aqua);
 
-    lblOutcome = makeLabel(this, "lblOutcome", QString(), 0, 96, 800, 40, look::Yellow);
-    lblOutcome->setFont(look::sansFont(32, true));
-    lblCloseHint = makeLabel(this, "lblCloseHint", QStringLiteral("Щёлкните по картинке, чтобы закрыть это окно"),
-                             0, 140, 800, 20, Qt::white);
-    lblCloseHint->setFont(look::sansFont(15, false));
+    lblOutcome = makeLabel("lblOutcome", QString(), {0, 96, 800, 40}, look::Yellow, 32);
+    lblCloseHint = makeLabel("lblCloseHint", QStringLiteral("Щёлкните по картинке, чтобы закрыть это окно"),
+                             {0, 140, 800, 20}, Qt::white, 15);
     for (QLabel* line : {lblOutcome, lblCloseHint}) {
         line->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         // They lie on the picture; a click on them is a click on the picture.
@@ -91,21 +89,50 @@ TForm2::TForm2(QWidget* parent)
     connect(TimerStatistics, &QTimer::timeout, this, &TForm2::TimerStatisticsTimer);
     connect(Image1, &StatisticsPicture::clicked, this, &TForm2::Image1Click);
 
+    applyScale(DesignScale{});
+}
+
+void TForm2::applyScale(const DesignScale& scale)
+{
+    scale_ = scale;
+    setFixedSize(scale.rectInOwnWindow(QRect(QPoint(0, 0), kClientSize)).size());
+    for (const Placement& control : layout_) {
+        control.widget->setGeometry(scale.rectInOwnWindow(control.design));
+        if (control.fontPixels > 0)
+            control.widget->setFont(look::sansFont(scale.fontPixels(control.fontPixels), true));
+    }
+    if (!Image1->pixmap().isNull())
+        showSeaPicture();
+    centreOnScreen();
+}
+
+void TForm2::centreOnScreen()
+{
+    // The window with its title bar, once the window manager has given it one.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
+        move(screen->geometry().center() - QRect(QPoint(0, 0), frameGeometry().size()).center());
+}
+
+void TForm2::showSeaPicture()
+{
+    if (sea_.isNull())
+        sea_.load(QStringLiteral(":/tarvella/sea.jpg"));
+    if (sea_.isNull())
+        return;
+    // The picture as it is at the design's scale, smoothly scaled elsewhere.
+    const QSize size = scale_.rectInOwnWindow(QRect(QPoint(0, 0), sea_.size())).size();
+    Image1->setPixmap(QPixmap::fromImage(
+        size == sea_.size() ? sea_ : sea_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    Image1->resize(size);
 }
 
 void TForm2::showEvent(QShowEvent* event)
 {
-    if (Image1->pixmap().isNull()) {
-        const QPixmap sea(QStringLiteral(":/tarvella/sea.jpg"));
-        Image1->setPixmap(sea);
-        if (!sea.isNull())
-            Image1->resize(sea.size());
-    }
+    if (Image1->pixmap().isNull())
+        showSeaPicture();
+    centreOnScreen();
     QWidget::showEvent(event);
 }
-
 void TForm2::ShowStatistics(const Statistics& statistics)
 {
     lblRa->setText(QString::number(statistics.hits1));
@@ -113,6 +140,8 @@ void TForm2::ShowStatistics(const Statistics& statistics)
     lblBallsa->setText(QString::number(statistics.points1));
     lblBallsb->setText(QString::number(statistics.points2));
     lblOutcome->setText(QString::fromStdString(outcomeLine(statistics)));
+    // A window manager may let the user minimise it; "Счёт" brings it back.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
 }
 

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "DesignScale.h"
 #include "GameView.h"
 
+#include <QImage>
 #include <QLabel>
+#include <QRect>
 #include <QWidget>
+
+#include <vector>
 
 class QTimer;
 
@@ -32,11 +37,16 @@ public:
     static constexpr int kOpaque = 255;
     static constexpr int kFadeStep = 10;
     static constexpr int kFadeIntervalMs = 50;
+    static constexpr int kTextPixels = 24;
 
     explicit TForm2(QWidget* parent = nullptr);
 
     // Fills the four figures and shows the window without blocking.
     void ShowStatistics(const tarvella::Statistics& statistics);
+
+    // Lays out the picture, the texts and their fonts at the scale, and
+    // centres the window on the screen.
+    void applyScale(const DesignScale& scale);
 
     void Image1Click();
     void TimerStatisticsTimer();
@@ -62,7 +72,20 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    struct Placement {
+        QWidget* widget;
+        QRect design;
+        int fontPixels = 0;
+    };
+    QLabel* makeLabel(const char* name, const QString& text, QRect design, const QColor& colour,
+                      int fontPixels = kTextPixels);
+    void showSeaPicture();
+    void centreOnScreen();
     void setOpacity(int opacity);
+
+    std::vector<Placement> layout_;
+    DesignScale scale_;
+    QImage sea_;
 
     int opacity_ = kOpaque;
 };

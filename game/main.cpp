@@ -31,10 +31,13 @@ int main(int argc, char** argv)
     TForm2 form2;
     form1->setStatisticsWindow(&form2);
 
-    // Borderless and maximised: the window covers the screen.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
+    // Borderless and full screen: the window covers the whole screen, panels
+    // included, with the design fitted to it.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         form1->setGeometry(screen->geometry());
-    form1->showMaximized();
+        form1->applyScale(DesignScale::forScreen(screen->geometry().size()));
+    }
+    form1->showFullScreen();
 
     return app.exec();
 }

@@ -7,7 +7,7 @@ build_packages+=(libzip-dev)
 build_packages+=(qt6-translations-l10n)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
                xvfb xauth xdotool x11-utils imagemagick dpkg-dev file desktop-file-utils
-               openbox dbus xclip appstream xcompmgr dbus-daemon)
+               openbox dbus xclip appstream xcompmgr)
 # Only for remaking the pictures, sounds and default bank (tools/make_media.sh).
 asset_packages=(imagemagick lame python3 fonts-liberation)
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Screenshots for the README: a match in progress and the statistics window,
-# taken from the real game on a virtual 1024 x 768 screen. Writes
-# docs/game-match.png and docs/game-statistics.png.
+# taken from the real game under a window manager on a virtual 1024 x 768
+# screen (the design's own) and on a 1920 x 1080 one. Writes
+# docs/game-match.png, docs/game-statistics.png and the same with -1920x1080.
 # Usage: tools/screenshots_game.sh [path/to/Tarvella]   (default: builds build/bench)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,9 +16,15 @@ if [[ "${INNER:-}" != 1 ]]; then
         program="$build/game/Tarvella"
     fi
     export INNER=1
-    exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$(realpath "$program")"
+    for size in 1024x768 1920x1080; do
+        "$top/tests/support/desktop_session.sh" --panel 0 "$size" bash "$0" "$(realpath "$program")" "$size"
+    done
+    exit 0
 fi
-program=$1
+program=$1 size=$2
+width=${size%x*} height=${size#*x}
+suffix=
+[[ $size != 1024x768 ]] && suffix=-$size
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -25,6 +32,14 @@ cp -r "$top/media/." "$work/"
 cd "$work"
 export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
 mkdir -p "$top/docs"
+
+# The game lays its 1024 x 768 design out at this scale, centred across the screen.
+read -r scale origin < <(awk -v w="$width" -v h="$height" \
+    'BEGIN { s = w / 1024 < h / 768 ? w / 1024 : h / 768; printf "%.10f %d\n", s, int((w - 1024 * s) / 2 + 0.5) }')
+sx() { awk -v s="$scale" -v o="$origin" -v x="$1" 'BEGIN { print o + int(x * s + 0.5) }'; }
+sy() { awk -v s="$scale" -v y="$1" 'BEGIN { print int(y * s + 0.5) }'; }
+click() { xdotool mousemove "$(sx "$1")" "$(sy "$2")" click 1; sleep 0.15; }
+park_mouse() { xdotool mousemove $((width - 5)) $((height - 5)); }
 
 "$program" 2>/dev/null &
 pid=$!
@@ -34,9 +49,8 @@ for _ in $(seq 100); do
 done
 sleep 0.5
 
-click() { xdotool mousemove "$1" "$2" click 1; sleep 0.15; }
 visible_windows() { xdotool search --onlyvisible --name . 2>/dev/null | sort; }
-question_line() { import -window root -crop 600x30+120+558 png:- | md5sum; }
+question_line() { import -window root -crop "$(sx 600)x$(sy 30)+$(sx 120)+$(sy 558)" png:- | md5sum; }
 
 # "Открыть", cancelled, makes "Снова" visible; "Снова" puts the free-water
 # picture on every cell.
@@ -49,8 +63,7 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 [[ -n $dialog ]] || { echo "the file dialog did not open" >&2; kill "$pid"; exit 1; }
-xdotool windowfocus --sync "$dialog"
-xdotool key Escape
+xdotool windowactivate --sync "$dialog" key Escape
 sleep 0.3
 click 956 172
 
@@ -69,15 +82,15 @@ for step in 0 23 47 61 5 88 34 72 16 99 41 57 8 66 29 93 50 12 77 38 84 3 69 25 
     fi
 done
 click 32 644 # the first variant's circle
-xdotool mousemove 1010 760
+park_mouse
 sleep 0.3
-import -window root "$top/docs/game-match.png"
+import -window root "$top/docs/game-match$suffix.png"
 
 click 956 124 # "Счёт"
 sleep 0.5
-xdotool mousemove 1010 760
-import -window root "$top/docs/game-statistics.png"
+park_mouse
+import -window root "$top/docs/game-statistics$suffix.png"
 
 click 957 516 # "Выход"
 wait "$pid" || true
-echo "wrote docs/game-match.png and docs/game-statistics.png"
+echo "wrote docs/game-match$suffix.png and docs/game-statistics$suffix.png"

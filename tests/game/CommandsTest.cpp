@@ -107,6 +107,23 @@ TEST_F(OpenCommandTest, CancelledDialogStillShowsAgainAndKeepsTheBank)
     EXPECT_EQ(form->matchState().QuestionBank[1].QuestionText, questionText("Вопрос", 1));
 }
 
+TEST_F(OpenCommandTest, OneDialogServesEveryOpenAndStaysAboveTheStatisticsWindow)
+{
+    std::vector<QFileDialog*> dialogs;
+    form->runOpenDialog = [&dialogs](QFileDialog& dialog) {
+        dialogs.push_back(&dialog);
+        return int(QDialog::Rejected);
+    };
+    for (int i = 0; i < 3; ++i)
+        clickWidget(form->Button3);
+    ASSERT_EQ(dialogs.size(), 3u);
+    EXPECT_EQ(dialogs[1], dialogs[0]);
+    EXPECT_EQ(dialogs[2], dialogs[0]);
+    EXPECT_EQ(dialogs[0]->objectName(), QStringLiteral("OpenDialog"));
+    EXPECT_EQ(form->findChildren<QFileDialog*>().size(), 1);
+    EXPECT_TRUE(dialogs[0]->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
 TEST_F(OpenCommandTest, ChosenBankServesTheNextHitAndTheMatchGoesOn)
 {
     const QString other = folder.file(QStringLiteral("другой.sb"));

@@ -109,6 +109,7 @@ TEST_F(LayoutTest, MainWindowIsBorderlessSkyBlueAndStartsAsTheFormSays)
 {
     EXPECT_EQ(form->objectName(), QStringLiteral("Form1"));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Тарвелла"));
+    EXPECT_FALSE(form->windowIcon().isNull());
     EXPECT_TRUE(form->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(form->palette().color(QPalette::Window), QColor(166, 202, 240));
     EXPECT_TRUE(form->autoFillBackground());

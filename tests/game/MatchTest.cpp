@@ -1,5 +1,6 @@
 // Whole matches played with the mouse on the fixed fleet.
 #include "GameFixture.h"
+#include "GameLook.h"
 #include "SoundPlayer.h"
 #include "Unit1.h"
 
@@ -176,6 +177,38 @@ TEST_F(MatchTest, EachCueClosesThePreviousOne)
     answer(rightVariant(1));
     EXPECT_EQ(lastSound(), "ex-phs-7.wav");
     EXPECT_TRUE(form->soundPlayer().isPlaying());
+}
+
+// Whether any pixel of the widget as drawn has exactly that colour.
+bool drawsColour(QWidget* widget, const QColor& colour)
+{
+    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == colour)
+                return true;
+    return false;
+}
+
+TEST_F(MatchTest, TakenAnswerGreysTheVariantsCaptionsUntilTheNextShot)
+{
+    const int cell = fixedShipCells(1)[0];
+    click(cell);
+    const QColor grey = form->RB1->palette().color(QPalette::Disabled, QPalette::WindowText);
+    ASSERT_NE(grey, look::Navy);
+    for (QRadioButton* variant : {form->RB1, form->RB2, form->RB3})
+        EXPECT_TRUE(drawsColour(variant, look::Navy)) << variant->objectName().toStdString();
+
+    answer(rightVariant(1));
+    for (QRadioButton* variant : {form->RB1, form->RB2, form->RB3}) {
+        SCOPED_TRACE(variant->objectName().toStdString());
+        ASSERT_FALSE(variant->isEnabled());
+        EXPECT_FALSE(drawsColour(variant, look::Navy));
+        EXPECT_TRUE(drawsColour(variant, grey));
+    }
+
+    click(fixedShipCells(1)[1]);
+    EXPECT_TRUE(drawsColour(form->RB1, look::Navy));
 }
 
 } // namespace

@@ -82,6 +82,34 @@ TEST_F(CellPictureTest, FilesAreLookedUpInTheWorkingFolderNotBesideTheProgram)
               "Cannot open file \"" + elsewhere.fullPath(QStringLiteral("море.bmp")) + "\". No such file or directory");
 }
 
+TEST_F(CellPictureTest, NewMatchesReuseAnUnchangedPictureAndShowAChangedOneAtOnce)
+{
+    const QString file = folder.file(QStringLiteral("free.bmp"));
+    const auto iconKey = [this](int cell) { return button(cell)->icon().cacheKey(); };
+    form->btnAgainClick();
+    const qint64 first = iconKey(1);
+    EXPECT_EQ(iconKey(200), first) << "one picture for every cell of a new match";
+
+    // The same bytes written again are the same picture.
+    writeBmp(file, kFreeColour);
+    form->btnAgainClick();
+    EXPECT_EQ(iconKey(1), first);
+    EXPECT_EQ(picture(1), kFreeColour);
+
+    writeBmp(file, Qt::red);
+    form->btnAgainClick();
+    EXPECT_NE(iconKey(1), first);
+    EXPECT_EQ(picture(1), QColor(Qt::red));
+    EXPECT_EQ(picture(200), QColor(Qt::red));
+
+    // Read at every use: a file gone since is missed at once, whatever was read before.
+    ASSERT_TRUE(QFile::remove(file));
+    form->btnAgainClick();
+    ASSERT_EQ(errors.boxes.size(), 1u);
+    EXPECT_TRUE(errors.boxes[0].text.startsWith(QStringLiteral("Cannot open file"))) << errors.boxes[0].text.toStdString();
+    EXPECT_EQ(picture(1), QColor(Qt::red));
+}
+
 class MissingMediaTest : public GameWindowTest {
 protected:
     void SetUp() override { writeGameMedia(folder.path()); }

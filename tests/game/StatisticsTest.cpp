@@ -125,4 +125,13 @@ TEST_F(StatisticsTest, ShowingDuringAFadeRefreshesTheFiguresAndTheFadeGoesOn)
     EXPECT_DOUBLE_EQ(form.windowOpacity(), 1.0);
 }
 
+TEST_F(StatisticsTest, ShowingBringsBackAWindowTheWindowManagerMinimised)
+{
+    form.setWindowState(Qt::WindowMinimized);
+    form.ShowStatistics({1, 2, 3, 4});
+    EXPECT_FALSE(form.isMinimized());
+    EXPECT_FALSE(form.isHidden());
+    EXPECT_EQ(form.lblBallsb->text(), QStringLiteral("4"));
+}
+
 } // namespace

@@ -66,7 +66,7 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 "${as_teacher[@]}" env -i PATH="$PATH" HOME="$home" LC_ALL=C.UTF-8 \
     QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy \
-    xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- \
+    xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- \
     "$work/teacher_session.sh" "$root/$prefix/share/tarvella" "$game" "$editor" \
     || fail "the teacher's session went wrong"
 echo "package OK: $(basename "$deb")"

@@ -11,8 +11,13 @@ if [ -z "$window" ]; then
     exit 1
 fi
 sleep 0.5
-# "Выход" sits at 912,496 (91 x 41) in the window.
-xdotool mousemove --window "$window" 957 516 click 1
+# "Выход" sits at 912,496 (91 x 41) in the 1024 x 768 design, which the game
+# fits into its full-screen window at one scale, centred across it.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+read -r x y < <(awk -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN {
+    s = w / 1024 < h / 768 ? w / 1024 : h / 768
+    printf "%d %d\n", int((w - 1024 * s) / 2 + 0.5) + int(957 * s + 0.5), int(516 * s + 0.5) }')
+xdotool mousemove --window "$window" "$x" "$y" click 1
 for _ in $(seq 100); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1

@@ -77,7 +77,8 @@ saved=$(dd if="$folder/Default.sb" bs=1 skip=1 count="$(od -An -tu1 -N1 "$folder
 [ "$(stat -c %s "$folder/Default.sb")" -eq 11520 ] || fail "Default.sb is not 40 records"
 
 # 3. The game again: shoot cell after cell, each player in turn, until a hit
-# shows a question. Positions are the window's own (cells 40 pixels apart).
+# shows a question. On the 1024 x 768 screen the game is at its design scale:
+# positions are the window's own (cells 40 pixels apart).
 "${game[@]}" &
 pid=$!
 window=$(window_of '^Тарвелла$' "$pid") || fail "no game window the second time"

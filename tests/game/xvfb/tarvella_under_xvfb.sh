@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The real Tarvella on a virtual X screen, started in a copy of media/.
+# The real Tarvella on a virtual 1024 x 768 X screen without a window manager,
+# started in a copy of media/ inside a D-Bus session of its own.
 # Usage: tarvella_under_xvfb.sh <Tarvella program> <media folder> <case>
 #   exit-button      the window comes up and "Выход" ends it with code 0
 #   no-start-sound   without waves.mp3: "Application Error", exit code 1
@@ -7,7 +8,7 @@
 set -euo pipefail
 
 if [[ "${1:-}" != --inner ]]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --inner "$@"
+    exec dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --inner "$@"
 fi
 shift
 program=$1 media=$2 case=$3
@@ -76,7 +77,7 @@ case $case in
 exit-button)
     window=$(wait_for_window "$main_window") || fail "the main window did not appear"
     geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
-    [[ $geometry == 1280x1024 ]] || fail "the window does not cover the screen: $geometry"
+    [[ $geometry == 1024x768 ]] || fail "the window does not cover the screen: $geometry"
     exit_button
     wait_for_exit "$pid" || fail "Выход did not end the program"
     [[ $rc == 0 ]] || fail "exit code $rc"

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+// The one place that turns the game's design, made for a 1024 x 768 screen,
+// into pixels on the screen in use: every length times one factor, the
+// design's 1024-pixel-wide area centred across the screen. Rounding happens
+// here and nowhere else.
+struct DesignScale {
+    static constexpr QSize kReferenceScreen{1024, 768};
+
+    double factor = 1.0;
+    int originX = 0; // where the design's left edge lies on the screen
+
+    // min(width / 1024, height / 768), the design area centred horizontally.
+    static DesignScale forScreen(QSize screen);
+
+    // A design rect given in window coordinates, as it lies in the window.
+    // The edges are scaled, not the size, so controls that do not overlap in
+    // the design never overlap scaled.
+    QRect rect(const QRect& design) const;
+    // The same relative to a control inside the window whose own design
+    // top-left (in window coordinates) is parentAt.
+    QRect rectIn(const QRect& design, QPoint parentAt) const;
+    // The same without the horizontal centring: for windows of their own.
+    QRect rectInOwnWindow(const QRect& design) const;
+    int length(int design) const;
+    // A font's pixel height; never below one pixel.
+    int fontPixels(int design) const;
+
+    bool operator==(const DesignScale&) const = default;
+
+private:
+    int x(int design) const;
+    int y(int design) const;
+};

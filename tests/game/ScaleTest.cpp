@@ -1,0 +1,201 @@
+// The game on screens other than the design's: one scale for everything,
+// the design's area centred, nothing pushed off screen or onto another control.
+#include "DesignScale.h"
+#include "GameFixture.h"
+#include "Unit1.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+#include <QToolButton>
+
+#include <map>
+
+namespace tarvella::testing {
+namespace {
+
+struct Screen {
+    QSize size;
+    double factor;
+    int originX;
+    QRect shootButton; // "Стрелять", designed at 8, 688, 1009 x 41
+    int shootFont;     // designed at 24 px
+};
+
+const Screen kScreens[] = {
+    {{800, 600}, 0.78125, 0, {6, 538, 789, 32}, 19},
+    {{1024, 768}, 1.0, 0, {8, 688, 1009, 41}, 24},
+    {{1280, 720}, 0.9375, 160, {168, 645, 945, 38}, 23},
+    {{1366, 768}, 1.0, 171, {179, 688, 1009, 41}, 24},
+    {{1920, 1080}, 1.40625, 240, {251, 968, 1419, 57}, 34},
+    {{3840, 2160}, 2.8125, 480, {503, 1935, 2837, 115}, 68},
+};
+
+std::string nameOf(QSize size)
+{
+    return std::to_string(size.width()) + "x" + std::to_string(size.height());
+}
+
+TEST(DesignScaleTest, FitsTheReferenceScreenIntoAnyScreenAndCentresIt)
+{
+    for (const Screen& screen : kScreens) {
+        SCOPED_TRACE(nameOf(screen.size));
+        const DesignScale scale = DesignScale::forScreen(screen.size);
+        EXPECT_DOUBLE_EQ(scale.factor, screen.factor);
+        EXPECT_EQ(scale.originX, screen.originX);
+        EXPECT_EQ(scale.rect({8, 688, 1009, 41}), screen.shootButton);
+        EXPECT_EQ(scale.fontPixels(24), screen.shootFont);
+    }
+    // A tiny window never gets fonts of no height.
+    EXPECT_EQ(DesignScale::forScreen({40, 30}).fontPixels(13), 1);
+}
+
+TEST(DesignScaleTest, ChildrenLieWhereTheirDesignPlaceInTheWindowScalesTo)
+{
+    const DesignScale scale = DesignScale::forScreen({1920, 1080});
+    // The first cell of the left board: window (40, 128), inside the group box at (8, 96).
+    const QRect inBox = scale.rectIn({40, 128, 41, 41}, {8, 96});
+    EXPECT_EQ(inBox.translated(scale.rect({8, 96, 441, 441}).topLeft()), scale.rect({40, 128, 41, 41}));
+    EXPECT_EQ(scale.rectInOwnWindow({0, 0, 800, 487}), QRect(0, 0, 1125, 685));
+}
+
+// Every control of the main window by its path of object names, with its
+// place in the window.
+std::map<QString, QRect> controlsOf(const TForm1& form)
+{
+    std::map<QString, QRect> controls;
+    for (QWidget* widget : form.findChildren<QWidget*>()) {
+        if (widget->isHidden() || widget->objectName().isEmpty() || widget->window() != &form)
+            continue;
+        // Controls that hold others are checked by what they hold.
+        if (qobject_cast<TFrame1*>(widget) || widget->objectName() == QLatin1String("GroupBox1"))
+            continue;
+        QString path = widget->objectName();
+        for (QWidget* parent = widget->parentWidget(); parent && parent != &form; parent = parent->parentWidget())
+            path = parent->objectName() + QLatin1Char('/') + path;
+        controls[path] = QRect(widget->mapTo(&form, QPoint(0, 0)), widget->size());
+    }
+    return controls;
+}
+
+class ScaledWindowTest : public GameWindowTest {
+protected:
+    void SetUp() override
+    {
+        writeGameMedia(folder.path());
+        startGame();
+        form->btnAgainClick(); // pictures on every cell
+        ASSERT_TRUE(errors.boxes.empty());
+    }
+
+    void fitTo(TForm1& window, QSize screen)
+    {
+        window.resize(screen);
+        window.applyScale(DesignScale::forScreen(screen));
+    }
+};
+
+TEST_F(ScaledWindowTest, EveryControlIsOnScreenScaledAndOverlapsOnlyWhereTheDesignDoes)
+{
+    const std::map<QString, QRect> design = controlsOf(*form);
+    QWidget* const fonts[] = {form->EditQ, form->Button3, form->Frame11->Label1, statistics->Label1};
+    std::map<QWidget*, int> designFonts;
+    for (QWidget* widget : fonts)
+        designFonts[widget] = widget->font().pixelSize();
+
+    for (const Screen& screen : kScreens) {
+        SCOPED_TRACE(nameOf(screen.size));
+        fitTo(*form, screen.size);
+        const std::map<QString, QRect> scaled = controlsOf(*form);
+        ASSERT_EQ(scaled.size(), design.size());
+        const QRect window(QPoint(0, 0), screen.size);
+        for (const auto& [name, place] : scaled) {
+            EXPECT_TRUE(window.contains(place)) << name.toStdString() << " lies off screen";
+            if (name == QLatin1String("Label2")) {
+                EXPECT_EQ(place.width(), screen.size.width()) << "the banner spans the screen";
+                continue;
+            }
+            // Placed from the design's own position in the window.
+            const QRect expected = form->scale().rect(design.at(name));
+            EXPECT_EQ(place.topLeft(), expected.topLeft()) << name.toStdString();
+        }
+        for (auto a = scaled.begin(); a != scaled.end(); ++a) {
+            for (auto b = std::next(a); b != scaled.end(); ++b) {
+                if (!design.at(a->first).intersects(design.at(b->first))) {
+                    EXPECT_FALSE(a->second.intersects(b->second))
+                        << a->first.toStdString() << " now overlaps " << b->first.toStdString();
+                }
+            }
+        }
+        for (QWidget* widget : fonts) {
+            EXPECT_EQ(widget->font().pixelSize(), form->scale().fontPixels(designFonts.at(widget)))
+                << widget->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(ScaledWindowTest, BackAtTheReferenceScreenTheWindowIsTheDesignPixelForPixel)
+{
+    const std::map<QString, QRect> design = controlsOf(*form);
+    fitTo(*form, {1920, 1080});
+    fitTo(*form, {1024, 768});
+    std::map<QString, QRect> again = controlsOf(*form);
+    again[QStringLiteral("Label2")].setWidth(design.at(QStringLiteral("Label2")).width());
+    EXPECT_EQ(again, design);
+    EXPECT_EQ(button(1)->iconSize(), QSize(37, 37));
+}
+
+TEST_F(ScaledWindowTest, CellPicturesAreScaledWithTheirCellsAsTheFileIs)
+{
+    fitTo(*form, {1920, 1080});
+    // 37 x 37 fixture pictures: 52 x 52 at 1.40625, centred on a 58-pixel cell.
+    EXPECT_EQ(button(1)->size(), QSize(58, 58));
+    EXPECT_EQ(button(1)->iconSize(), QSize(52, 52));
+    EXPECT_EQ(picture(1), kFreeColour);
+
+    // A file of another size keeps its own proportions, times the scale.
+    writeBmp(folder.file(QStringLiteral("море.bmp")), Qt::blue, {30, 20});
+    form->ShowCellPicture(button(5), "море.bmp");
+    EXPECT_EQ(button(5)->iconSize(), QSize(42, 28));
+    EXPECT_EQ(picture(5), QColor(Qt::blue));
+
+    fitTo(*form, {1280, 720});
+    EXPECT_EQ(button(5)->iconSize(), QSize(28, 19));
+    EXPECT_EQ(button(1)->iconSize(), QSize(35, 35));
+}
+
+TEST_F(ScaledWindowTest, FullScreenTheWindowFitsItselfToItsScreen)
+{
+    form->showFullScreen();
+    QTest::qWait(50);
+    const QSize screen = form->screen()->geometry().size();
+    ASSERT_EQ(form->size(), screen);
+    EXPECT_EQ(form->scale(), DesignScale::forScreen(screen));
+    EXPECT_EQ(form->btnBomb->geometry(), DesignScale::forScreen(screen).rect({8, 688, 1009, 41}));
+}
+
+TEST_F(ScaledWindowTest, StatisticsWindowScalesWithTheGameAndStaysCentred)
+{
+    fitTo(*form, {1920, 1080});
+    TForm2& form2 = *statistics;
+    form2.ShowStatistics({});
+    EXPECT_EQ(form2.size(), QSize(1125, 685));
+    EXPECT_EQ(form2.Image1->geometry(), QRect(0, 0, 1125, 686));
+    EXPECT_EQ(form2.Image1->pixmap().size(), QSize(1125, 686));
+    EXPECT_EQ(form2.lblRb->geometry(), QRect(1058, 23, 91, 46));
+    EXPECT_EQ(form2.Label1->font().pixelSize(), 34);
+
+    // Fitted to the screen it is on, it lies in the middle of it.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    fitTo(*form, screen.size());
+    EXPECT_EQ(form2.Image1->pixmap().size(), form2.Image1->size());
+    EXPECT_LE((form2.frameGeometry().center() - screen.center()).manhattanLength(), 1);
+}
+
+} // namespace
+} // namespace tarvella::testing
