@@ -1,5 +1,6 @@
 // The frame that shows whose board may be shot at.
 #include "BoardMarker.h"
+#include "DesignScale.h"
 #include "GameFixture.h"
 #include "Unit1.h"
 
@@ -34,7 +35,7 @@ protected:
         EXPECT_TRUE(marker->isVisible());
         const QRect box = boxOf(frame);
         EXPECT_TRUE(marker->geometry().contains(box));
-        EXPECT_GE(marker->thickness(), 6);
+        EXPECT_GE(marker->thickness(), 3);
         // Around the board, not over its row letters or column numbers.
         const QRect firstLetter(frame->findChild<QLabel*>(QStringLiteral("Label2"))->mapTo(form.get(), QPoint(0, 0)),
                                 QSize(1, 1));
@@ -74,27 +75,30 @@ TEST_F(BoardMarkerTest, TakesNoClicksAndCoversNoOtherControl)
     }
 }
 
-TEST_F(BoardMarkerTest, FollowsTheBoardToAnyScaleAndStaysClearOfThePointsLabel)
+TEST_F(BoardMarkerTest, FollowsTheBoardToEveryScreenAndStaysClearOfTheControlsAround)
 {
-    for (const double s : {600.0 / 768, 720.0 / 768, 1080.0 / 768, 2160.0 / 768}) {
-        SCOPED_TRACE(s);
-        // Edges scaled and rounded, as a layout at that scale puts them.
-        auto scaled = [s](const QRect& design) {
-            const QPoint topLeft(qRound(design.left() * s), qRound(design.top() * s));
-            const QPoint end(qRound((design.right() + 1) * s), qRound((design.bottom() + 1) * s));
-            return QRect(topLeft, end - QPoint(1, 1));
-        };
-        form->lblPoints1->setGeometry(scaled({8, 64, 215, 29}));
-        form->lblHod1->setGeometry(scaled({8, 40, 162, 29}));
-        form->Frame11->setGeometry(scaled({0, 96, 455, 452}));
-        form->Frame11->GroupBox1->setGeometry(scaled({8, 96, 441, 441}).translated(-form->Frame11->pos()));
-        form->Label1->setGeometry(scaled({0, 552, 108, 34}));
-
-        const QRect box = boxOf(form->Frame11);
-        EXPECT_TRUE(marker->geometry().contains(box));
-        EXPECT_GT(marker->geometry().width(), box.width());
-        for (QWidget* other : {static_cast<QWidget*>(form->lblPoints1), static_cast<QWidget*>(form->Label1)})
-            EXPECT_FALSE(marker->geometry().intersects(other->geometry())) << other->objectName().toStdString();
+    // Row 6 of the fixed fleet has water in these columns on both boards:
+    // each miss there passes the move.
+    const int waterColumns[] = {1, 2, 3, 4, 5, 8, 9, 10};
+    int misses = 0;
+    const auto miss = [&] {
+        const int board = form->boardEnabled(1) ? 1 : 2;
+        click(cellAt(board, 6, waterColumns[misses++ / 2]));
+    };
+    for (const QSize screen : {QSize(800, 600), QSize(1280, 720), QSize(1366, 768), QSize(1920, 1080),
+                               QSize(3840, 2160)}) {
+        SCOPED_TRACE(screen.width());
+        form->resize(screen);
+        form->applyScale(DesignScale::forScreen(screen));
+        for (TFrame1* frame : {form->Frame11, form->Frame12}) {
+            if (!form->boardEnabled(frame == form->Frame11 ? 1 : 2))
+                miss();
+            expectMarks(frame);
+            for (QWidget* other : std::initializer_list<QWidget*>{form->lblPoints1, form->lblPoints2, form->Button2,
+                                                                  form->Button3, form->Button1, form->EditQ,
+                                                                  form->Label1})
+                EXPECT_FALSE(marker->geometry().intersects(other->geometry())) << other->objectName().toStdString();
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 // Long questions and variants are shown whole; the whole slot of a variant
 // takes the click.
+#include "DesignScale.h"
 #include "GameFixture.h"
 #include "GameLook.h"
 #include "QuestionLine.h"
@@ -210,63 +211,56 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenCase{"sentence", kSentence}),
     [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
 
-// The variants and the question line follow whatever places and fonts the
-// window's layout gives them, as on a screen of another size.
-class ScaledLayout : public GameWindowTest, public ::testing::WithParamInterface<double> {};
+// On every common classroom screen the window lays its controls out at one
+// scale; long texts stay whole and apart there too.
+class ScaledLayout : public GameWindowTest, public ::testing::WithParamInterface<QSize> {};
 
-TEST_P(ScaledLayout, LongTextsStayWholeAndApartAtEveryScale)
+TEST_P(ScaledLayout, LongTextsStayWholeAndApartOnEveryScreen)
 {
     writeGameMedia(folder.path());
     startGame();
-    const double s = GetParam();
-    auto scaled = [s](const QRect& design) {
-        const QPoint topLeft(qRound(design.left() * s), qRound(design.top() * s));
-        const QPoint end(qRound((design.right() + 1) * s), qRound((design.bottom() + 1) * s));
-        return QRect(topLeft, end - QPoint(1, 1));
-    };
-    form->resize(scaled(QRect(0, 0, 1024, 768)).size());
     GameView& view = *form;
     for (int number = 1; number <= 3; ++number)
         view.setVariantCaption(number, kWide.toStdString());
     view.setQuestionLine(kOneWord.toStdString());
-
-    // Places first, fonts after, as a layout pass may do it.
-    const struct {
-        QWidget* widget;
-        QRect design;
-        int pixels;
-    } controls[] = {
-        {form->Label1, {0, 552, 108, 34}, 29},       {form->EditQ, {112, 552, 905, 42}, 29},
-        {form->RadioGroup1, {8, 600, 1009, 81}, 19}, {form->RB1, {24, 632, 369, 25}, 24},
-        {form->RB2, {392, 632, 321, 25}, 24},        {form->RB3, {712, 632, 297, 25}, 24},
-        {form->btnBomb, {8, 688, 1009, 41}, 24},
-    };
-    for (const auto& control : controls)
-        control.widget->setGeometry(scaled(control.design));
-    for (const auto& control : controls)
-        control.widget->setFont(look::sansFont(std::max(1, qRound(control.pixels * s)), true));
+    // The texts are there before the layout changes, as when a screen is swapped mid-match.
+    const QSize screen = GetParam();
+    form->resize(screen);
+    form->applyScale(DesignScale::forScreen(screen));
 
     auto* question = static_cast<QuestionLine*>(form->EditQ);
     expectInside(question->font(), question->fittedText(), question->textRoom().size());
+    EXPECT_FALSE(question->geometry().intersects(form->RadioGroup1->geometry()));
     const QRect inner = form->RadioGroup1->contentsRect().translated(form->RadioGroup1->pos());
     QRect previousCaption;
-    for (const auto& control : controls) {
-        auto* button = qobject_cast<VariantButton*>(control.widget);
-        if (!button)
-            continue;
+    for (QRadioButton* radio : {form->RB1, form->RB2, form->RB3}) {
+        auto* button = static_cast<VariantButton*>(radio);
         SCOPED_TRACE(button->objectName().toStdString());
-        EXPECT_EQ(button->slot(), scaled(control.design));
+        EXPECT_EQ(button->slot(), form->scale().rect(form->designRect(button)));
+        EXPECT_EQ(button->font().pixelSize(), form->scale().fontPixels(24));
         const FittedText fitted = button->fittedCaption();
         expectInside(button->font(), fitted, button->captionRoom().size());
         EXPECT_GT(fitted.lines.size(), 1);
         EXPECT_TRUE(inner.contains(button->geometry()));
+        EXPECT_FALSE(button->geometry().intersects(form->btnBomb->geometry()));
         const QRect room = button->captionRoom().translated(button->pos());
         EXPECT_FALSE(room.intersects(previousCaption));
         previousCaption = room;
     }
+
+    // Back to short texts: the variants are their slots again.
+    for (int number = 1; number <= 3; ++number)
+        view.setVariantCaption(number, "6");
+    for (QRadioButton* radio : {form->RB1, form->RB2, form->RB3})
+        EXPECT_EQ(radio->geometry(), form->scale().rect(form->designRect(radio)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScaledLayout, ::testing::Values(600.0 / 768, 720.0 / 768, 1080.0 / 768, 2160.0 / 768));
+INSTANTIATE_TEST_SUITE_P(Screens, ScaledLayout,
+                         ::testing::Values(QSize(800, 600), QSize(1024, 768), QSize(1280, 720), QSize(1366, 768),
+                                           QSize(1920, 1080), QSize(3840, 2160)),
+                         [](const ::testing::TestParamInfo<QSize>& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
 
 TEST_F(GameWindowTest, ShortTextsKeepTheDesignedPlacesAndSizes)
 {
