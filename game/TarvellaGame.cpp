@@ -1,13 +1,17 @@
 #include "TarvellaGame.h"
 
+#include "AnswerNotice.h"
+#include "BoardMarker.h"
 #include "CellNumbers.h"
 #include "ClockRandom.h"
 #include "DesignScale.h"
 #include "ErrorBox.h"
 #include "GameLook.h"
+#include "QuestionLine.h"
 #include "SoundPlayer.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "VariantButton.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -120,7 +124,7 @@ void TForm1::buildControls()
 
     Button1 = placed(new QPushButton(QStringLiteral("Выход"), this), "Button1", {912, 496, 91, 41}, 24, true);
 
-    EditQ = placed(new QLineEdit(this), "EditQ", {112, 552, 905, 42}, 29, true);
+    EditQ = placed(new QuestionLine(this), "EditQ", {112, 552, 905, 42}, 29, true);
     // No limit on what may be typed there, unlike the line edit's default.
     EditQ->setMaxLength(std::numeric_limits<int>::max());
     look::setTextColour(EditQ, look::Navy);
@@ -131,11 +135,13 @@ void TForm1::buildControls()
 
     // Children of the window, not of the frame: the three are the window's
     // only radio buttons and so one exclusive group.
-    RB1 = placed(new QRadioButton(QStringLiteral("Вариант 1"), this), "RB1", {24, 632, 369, 25}, 24, true);
-    RB2 = placed(new QRadioButton(QStringLiteral("Вариант 2"), this), "RB2", {392, 632, 321, 25}, 24, true);
-    RB3 = placed(new QRadioButton(QStringLiteral("Вариант 3"), this), "RB3", {712, 632, 297, 25}, 24, true);
-    for (QRadioButton* button : {RB1, RB2, RB3})
+    RB1 = placed(new VariantButton(QStringLiteral("Вариант 1"), this), "RB1", {24, 632, 369, 25}, 24, true);
+    RB2 = placed(new VariantButton(QStringLiteral("Вариант 2"), this), "RB2", {392, 632, 321, 25}, 24, true);
+    RB3 = placed(new VariantButton(QStringLiteral("Вариант 3"), this), "RB3", {712, 632, 297, 25}, 24, true);
+    for (QRadioButton* button : {RB1, RB2, RB3}) {
         look::setActiveTextColour(button, look::Navy);
+        static_cast<VariantButton*>(button)->setFrame(RadioGroup1);
+    }
 
     btnBomb = placed(new QPushButton(QStringLiteral("Стрелять"), this), "btnBomb", {8, 688, 1009, 41}, 24, true);
 
@@ -146,6 +152,10 @@ void TForm1::buildControls()
     btnAgain = placed(new QPushButton(QStringLiteral("Снова"), this), "btnAgain", {912, 152, 89, 41}, 24, true);
     btnAgain->hide();
     Button3 = placed(new QPushButton(QStringLiteral("Открыть"), this), "Button3", {912, 448, 89, 41}, 19, false);
+
+    // Last, so they lie over the boards and the question area.
+    new BoardMarker(this, {Frame11->GroupBox1, Frame12->GroupBox1});
+    answerNotice = new AnswerNotice(this, {Label1, EditQ, RadioGroup1});
 
     QWidget* tabOrder[] = {Button1, EditQ, RB1, RB2, RB3, btnBomb, Button2, btnAgain, Button3};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
@@ -389,7 +399,7 @@ void TForm1::setQuestionLine(const std::string& text)
 
 void TForm1::setVariantCaption(int number, const std::string& caption)
 {
-    variant(number)->setText(fromUtf8(caption));
+    static_cast<VariantButton*>(variant(number))->setCaption(fromUtf8(caption));
 }
 
 void TForm1::setVariantEnabled(int number, bool enabled)
@@ -433,6 +443,11 @@ void TForm1::showStatistics(const Statistics& statistics)
 {
     if (form2_)
         form2_->ShowStatistics(statistics);
+}
+
+void TForm1::showAnswerResult(bool right, const std::string& rightVariant)
+{
+    answerNotice->showResult(right, fromUtf8(rightVariant));
 }
 
 void TForm1::reportError(const std::string& message)

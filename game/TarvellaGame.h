@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+class AnswerNotice;
 class QFileDialog;
 class QLabel;
 class QLineEdit;
@@ -93,6 +94,7 @@ public:
     void showCellPicture(int cell, const std::string& fileName) override;
     void playSound(const std::string& fileName) override;
     void showStatistics(const tarvella::Statistics& statistics) override;
+    void showAnswerResult(bool right, const std::string& rightVariant) override;
     void reportError(const std::string& message) override;
 
     QLabel* Label1 = nullptr;
@@ -114,6 +116,7 @@ public:
     QPushButton* Button2 = nullptr;
     QPushButton* btnAgain = nullptr;
     QPushButton* Button3 = nullptr;
+    AnswerNotice* answerNotice = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

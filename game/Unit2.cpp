@@ -1,6 +1,7 @@
 #include "Unit2.h"
 
 #include "GameLook.h"
+#include "MatchOutcome.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -35,18 +36,17 @@ namespace {
 
 constexpr QSize kClientSize{800, 487};
 constexpr QRect kPicture{0, 0, 800, 488};
-constexpr int kTextPixels = 24;
 
 } // namespace
 
-QLabel* TForm2::makeLabel(const char* name, const QString& text, QRect design, const QColor& colour)
+QLabel* TForm2::makeLabel(const char* name, const QString& text, QRect design, const QColor& colour, int fontPixels)
 {
     auto* label = new QLabel(text, this);
     label->setObjectName(QString::fromLatin1(name));
     // Caption and figure of a row share their top, though the figures' labels are taller.
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     look::setTextColour(label, colour);
-    layout_.push_back({label, design, kTextPixels});
+    layout_.push_back({label, design, fontPixels});
     return label;
 }
 
@@ -73,6 +73,15 @@ TForm2::TForm2(QWidget* parent)
     Label4 = makeLabel("Label4", QStringLiteral("Набрано очков игроком 2"), {408, 48, 320, 29}, look::Yellow);
     Label1 = makeLabel("Label1", QStringLiteral("Попаданий игрока 1"), {0, 8, 254, 29}, look::Yellow);
     lblRa = makeLabel("lblRa", QStringLiteral("0"), {344, 8, 30, 33}, look::Aqua);
+
+    lblOutcome = makeLabel("lblOutcome", QString(), {0, 96, 800, 40}, look::Yellow, 32);
+    lblCloseHint = makeLabel("lblCloseHint", QStringLiteral("Щёлкните по картинке, чтобы закрыть это окно"),
+                             {0, 140, 800, 20}, Qt::white, 15);
+    for (QLabel* line : {lblOutcome, lblCloseHint}) {
+        line->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        // They lie on the picture; a click on them is a click on the picture.
+        line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
 
     TimerStatistics = new QTimer(this);
     TimerStatistics->setObjectName(QStringLiteral("TimerStatistics"));
@@ -130,6 +139,7 @@ void TForm2::ShowStatistics(const Statistics& statistics)
     lblRb->setText(QString::number(statistics.hits2));
     lblBallsa->setText(QString::number(statistics.points1));
     lblBallsb->setText(QString::number(statistics.points2));
+    lblOutcome->setText(QString::fromStdString(outcomeLine(statistics)));
     // A window manager may let the user minimise it; "Счёт" brings it back.
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
@@ -157,4 +167,8 @@ void TForm2::setOpacity(int opacity)
 {
     opacity_ = opacity;
     setWindowOpacity(opacity / 255.0);
+    // Under X11 the new opacity is a window property that goes out with the
+    // next flush of the display connection; a fade that no mouse moves over
+    // would sit at full opacity until the window hides. A repaint flushes it.
+    update();
 }

@@ -37,6 +37,7 @@ public:
     static constexpr int kOpaque = 255;
     static constexpr int kFadeStep = 10;
     static constexpr int kFadeIntervalMs = 50;
+    static constexpr int kTextPixels = 24;
 
     explicit TForm2(QWidget* parent = nullptr);
 
@@ -63,6 +64,9 @@ public:
     QLabel* Label1 = nullptr;
     QLabel* lblRa = nullptr;
     QTimer* TimerStatistics = nullptr;
+    // Added under the figures: who won (or leads), and how to close the window.
+    QLabel* lblOutcome = nullptr;
+    QLabel* lblCloseHint = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -73,7 +77,8 @@ private:
         QRect design;
         int fontPixels = 0;
     };
-    QLabel* makeLabel(const char* name, const QString& text, QRect design, const QColor& colour);
+    QLabel* makeLabel(const char* name, const QString& text, QRect design, const QColor& colour,
+                      int fontPixels = kTextPixels);
     void showSeaPicture();
     void centreOnScreen();
     void setOpacity(int opacity);

@@ -36,6 +36,20 @@ void clearQuestion(GameView& view)
         view.setVariantCaption(variant, kVariantCaptions[variant - 1]);
 }
 
+std::string rightVariantText(const qb::GameQuestion& question)
+{
+    switch (question.RightVariant) {
+    case 1:
+        return question.Variant1;
+    case 2:
+        return question.Variant2;
+    case 3:
+        return question.Variant3;
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 GameRules::GameRules(MatchState& state, GameView& view, RandomSource& random)
@@ -143,6 +157,7 @@ void GameRules::btnBombClick()
     const int chosen = checked == 3 ? 3 : checked == 2 ? 2 : 1;
     if (chosen != state_.QuestionBank[question].RightVariant) {
         PassTurn();
+        view_.showAnswerResult(false, rightVariantText(state_.QuestionBank[question]));
         return;
     }
 
@@ -159,6 +174,7 @@ void GameRules::btnBombClick()
     const int cell = state_.CurrentCell;
     if (isCellNumber(cell))
         failures.attempt([&] { view_.showCellPicture(cell, kAnsweredPicture); });
+    view_.showAnswerResult(true, rightVariantText(state_.QuestionBank[question]));
     failures.reportTo(view_);
 }
 

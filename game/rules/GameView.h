@@ -45,6 +45,10 @@ public:
 
     virtual void showStatistics(const Statistics& statistics) = 0;
 
+    // Once "Стрелять" is judged, after its own steps: right or wrong, and the right
+    // variant's text ("" when the bank names none). It only shows.
+    virtual void showAnswerResult(bool /*right*/, const std::string& /*rightVariant*/) {}
+
     // One error box; the message comes without its final full stop. Several
     // failures of one rule come as one message, one a line, each line but the
     // last already ending in a full stop.

@@ -1,6 +1,8 @@
 // The statistics window: its figures and its fade-out.
 #include "Unit2.h"
 
+#include <QLabel>
+
 #include <QTest>
 #include <QTimer>
 
@@ -35,6 +37,41 @@ TEST_F(StatisticsTest, ClicksOnTheTextsDoNotStartTheFade)
                           static_cast<QWidget*>(form.Label4), static_cast<QWidget*>(form.lblBallsb)})
         QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_FALSE(form.TimerStatistics->isActive());
+}
+
+TEST_F(StatisticsTest, NamesTheWinnerOnceABoardIsClearedAndRefreshesItWithTheFigures)
+{
+    const struct {
+        tarvella::Statistics figures;
+        const char* line;
+    } cases[] = {
+        {{20, 14, 9, 5}, "Победил игрок 1!"},
+        {{20, 14, 5, 9}, "Победил игрок 2!"},
+        {{17, 20, 6, 6}, "Победил игрок 2!"},
+        {{20, 20, 6, 6}, "Ничья!"},
+        {{3, 20, 2, 7}, "Победил игрок 2!"},
+        {{3, 2, 2, 2}, "Впереди игрок 1"},
+    };
+    for (const auto& c : cases) {
+        form.ShowStatistics(c.figures);
+        EXPECT_EQ(form.lblOutcome->text(), QString::fromUtf8(c.line));
+    }
+    EXPECT_EQ(form.lblCloseHint->text(), QStringLiteral("Щёлкните по картинке, чтобы закрыть это окно"));
+    // The added lines sit between the figures and the bottom of the picture.
+    for (const QLabel* line : {form.lblOutcome, form.lblCloseHint}) {
+        EXPECT_GE(line->y(), form.lblBallsb->geometry().bottom());
+        EXPECT_TRUE(form.Image1->geometry().contains(line->geometry()));
+    }
+}
+
+TEST_F(StatisticsTest, AClickOnTheAddedLinesIsAClickOnThePicture)
+{
+    // The widget a real click there would reach.
+    const QPoint where = form.lblCloseHint->geometry().center();
+    QWidget* target = form.childAt(where);
+    ASSERT_EQ(target, form.Image1);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&form, where));
+    EXPECT_TRUE(form.TimerStatistics->isActive());
 }
 
 TEST_F(StatisticsTest, FadeStepsByTenThenHidesAndIsOpaqueAgain)

@@ -74,6 +74,24 @@ TEST_F(Answer, WrongAnswerPassesTheMoveAndNothingElse)
     EXPECT_EQ(view.pointsCaption[1], "Набрано очков: 0");
 }
 
+TEST_F(Answer, TheResultIsToldLastWithTheRightVariantsText)
+{
+    rules.shoot(cellAt(1, 1, 1)); // question 1, right variant 2
+    answer(wrongVariantOf(1));
+    view.moveLabel = {false, true, false};
+    view.board = {false, true, false};
+    rules.shoot(cellAt(1, 1, 2)); // question 2, right variant 3
+    answer(rightVariantOf(2));
+    rules.shoot(cellAt(1, 1, 3));
+    state.QuestionBank[3].RightVariant = 0; // the bank names none
+    answer(1);
+    EXPECT_EQ(view.answerResults, (std::vector<std::string>{"wrong 1.2", "right 2.3", "wrong "}));
+
+    // Nothing pending, nothing told.
+    answer(1);
+    EXPECT_EQ(view.answerResults.size(), 3u);
+}
+
 TEST_F(Answer, EachHitAllowsOneJudging)
 {
     rules.shoot(cellAt(1, 1, 1));

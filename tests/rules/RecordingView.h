@@ -37,6 +37,11 @@ public:
     void playSound(const std::string& fileName) override;
     void showStatistics(const Statistics& statistics) override;
     void reportError(const std::string& message) override;
+    // Kept apart from `calls`: "right <text>" or "wrong <text>".
+    void showAnswerResult(bool right, const std::string& rightVariant) override
+    {
+        answerResults.push_back((right ? "right " : "wrong ") + rightVariant);
+    }
 
     // The screen as the form starts it.
     std::array<bool, 3> moveLabel{false, true, false};
@@ -49,6 +54,7 @@ public:
     bool againVisible = false;
     std::array<std::string, 201> picture{}; // by cell number; "" is no picture
     std::vector<std::string> errors;
+    std::vector<std::string> answerResults;
 
     std::vector<std::string> calls;
 

@@ -1,0 +1,95 @@
+#include "AnswerNotice.h"
+
+#include "GameLook.h"
+#include "TextFit.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+using namespace tarvella;
+
+namespace {
+
+const QColor kRightColour{0, 110, 0};
+const QColor kWrongColour{170, 0, 0};
+// The notice's letters at the design's size of the question area.
+constexpr int kDesignAreaHeight = 129;
+constexpr int kDesignPixelSize = 44;
+constexpr int kMaxLines = 3;
+
+} // namespace
+
+AnswerNotice::AnswerNotice(QWidget* window, std::vector<QWidget*> area)
+    : QWidget(window)
+    , area_(std::move(area))
+{
+    setObjectName(QStringLiteral("AnswerNotice"));
+    // Clicks go to the controls under it; any of them also ends the notice.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+    hideTimer_.setSingleShot(true);
+    hideTimer_.setInterval(kShownMs);
+    connect(&hideTimer_, &QTimer::timeout, this, &QWidget::hide);
+    qApp->installEventFilter(this);
+}
+
+void AnswerNotice::showResult(bool right, const QString& rightVariant)
+{
+    right_ = right;
+    if (right)
+        text_ = QStringLiteral("Верно!");
+    else if (rightVariant.isEmpty())
+        text_ = QStringLiteral("Неверно.");
+    else
+        text_ = QStringLiteral("Неверно. Правильный ответ: ") + rightVariant;
+    cover();
+    show();
+    raise();
+    update();
+    hideTimer_.start();
+}
+
+void AnswerNotice::cover()
+{
+    QRect united;
+    for (const QWidget* widget : area_)
+        united = united.united(widget->geometry());
+    setGeometry(united);
+}
+
+bool AnswerNotice::eventFilter(QObject* watched, QEvent* event)
+{
+    if (isVisible() && event->type() == QEvent::MouseButtonPress && watched->isWidgetType()
+        && static_cast<QWidget*>(watched)->window() == window()) {
+        hideTimer_.stop();
+        hide();
+    }
+    // After the window has laid its controls out anew.
+    if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible())
+        QMetaObject::invokeMethod(this, &AnswerNotice::cover, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
+}
+
+void AnswerNotice::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor colour = right_ ? kRightColour : kWrongColour;
+    const qreal border = std::max(2.0, height() / 32.0);
+    const QRectF panel = QRectF(rect()).adjusted(border / 2, border / 2, -border / 2, -border / 2);
+    QPainterPath path;
+    path.addRoundedRect(panel, border * 3, border * 3);
+    painter.fillPath(path, QColor(255, 255, 240));
+    painter.setPen(QPen(colour, border));
+    painter.drawPath(path);
+
+    QFont base = look::sansFont(std::max(8, kDesignPixelSize * height() / kDesignAreaHeight), true);
+    const QRect room = rect().adjusted(int(border * 3), int(border * 2), -int(border * 3), -int(border * 2));
+    const FittedText fitted = fitText(base, text_, room.size(), kMaxLines);
+    painter.setPen(colour);
+    drawFittedText(painter, room, base, fitted, Qt::AlignHCenter);
+}

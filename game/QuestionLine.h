@@ -1,0 +1,23 @@
+#pragma once
+
+#include "TextFit.h"
+
+#include <QLineEdit>
+
+// The question line. A question too wide for it is shown whole: in a smaller
+// font, then on two lines. Once someone types into it, it is a plain line
+// edit again until the next question.
+class QuestionLine : public QLineEdit {
+    Q_OBJECT
+public:
+    static constexpr int kMaxLines = 2;
+
+    using QLineEdit::QLineEdit;
+
+    // Where the text is drawn, in the line's coordinates, and how.
+    QRect textRoom() const;
+    tarvella::FittedText fittedText() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};

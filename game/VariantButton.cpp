@@ -1,0 +1,135 @@
+#include "VariantButton.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+using namespace tarvella;
+
+VariantButton::VariantButton(const QString& caption, QWidget* parent)
+    : QRadioButton(caption, parent)
+{
+}
+
+void VariantButton::setFrame(QWidget* frame)
+{
+    if (frame_)
+        frame_->removeEventFilter(this);
+    frame_ = frame;
+    if (frame_)
+        frame_->installEventFilter(this);
+    refit();
+}
+
+void VariantButton::setCaption(const QString& caption)
+{
+    setText(caption);
+    refit();
+}
+
+bool VariantButton::hitButton(const QPoint& pos) const
+{
+    // Not only the circle and the caption's letters: the whole slot.
+    return rect().contains(pos);
+}
+
+QRect VariantButton::captionRoomIn(const QRect& geometry) const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.rect = QRect(QPoint(0, 0), geometry.size());
+    return style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+}
+
+QRect VariantButton::captionRoom() const
+{
+    return captionRoomIn(geometry());
+}
+
+FittedText VariantButton::fittedCaption() const
+{
+    return fitText(font(), text(), captionRoom().size(), kMaxLines);
+}
+
+void VariantButton::refit()
+{
+    if (refitting_ || slot_.isNull())
+        return;
+    QRect wanted = slot_;
+    const FittedText inSlot = fitText(font(), text(), captionRoomIn(slot_).size(), 1);
+    if (frame_ && (!inSlot.fits || inSlot.pixelSize < floorPixelSize(font()))) {
+        // Grown to the frame's inner height, never narrower than the slot.
+        const QRect inner = frame_->contentsRect().translated(frame_->pos());
+        wanted = QRect(slot_.left(), inner.top(), slot_.width(), inner.height()).united(slot_);
+    }
+    applied_ = wanted;
+    if (wanted != geometry()) {
+        refitting_ = true;
+        setGeometry(wanted);
+        refitting_ = false;
+    }
+    update();
+}
+
+void VariantButton::layoutMovedMe()
+{
+    // A geometry this button did not set itself comes from the window's
+    // layout: that is the slot from now on.
+    if (refitting_ || geometry() == applied_)
+        return;
+    slot_ = geometry();
+    refit();
+}
+
+void VariantButton::moveEvent(QMoveEvent* event)
+{
+    QRadioButton::moveEvent(event);
+    layoutMovedMe();
+}
+
+void VariantButton::resizeEvent(QResizeEvent* event)
+{
+    QRadioButton::resizeEvent(event);
+    layoutMovedMe();
+}
+
+void VariantButton::changeEvent(QEvent* event)
+{
+    QRadioButton::changeEvent(event);
+    // The layout may set the font after the place: refit to the new size.
+    if (event->type() == QEvent::FontChange)
+        refit();
+}
+
+bool VariantButton::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == frame_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        refit();
+    return QRadioButton::eventFilter(watched, event);
+}
+
+void VariantButton::paintEvent(QPaintEvent* event)
+{
+    const FittedText fitted = fittedCaption();
+    if (geometry() == slot_ && fitsAsDesigned(font(), fitted)) {
+        QRadioButton::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    QStyleOptionButton indicator = option;
+    indicator.rect = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+    style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &indicator, &painter, this);
+
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    const QRect room = captionRoom();
+    drawFittedText(painter, room, font(), fitted, Qt::AlignLeft);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = room;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}

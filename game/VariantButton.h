@@ -1,0 +1,45 @@
+#pragma once
+
+#include "TextFit.h"
+
+#include <QRadioButton>
+
+// An answer variant whose whole slot takes the click, and whose caption is
+// always shown whole: a caption too wide for its slot gets a smaller font,
+// then more lines, and the button then grows to the height of its frame.
+// It never checks or unchecks itself.
+class VariantButton : public QRadioButton {
+    Q_OBJECT
+public:
+    static constexpr int kMaxLines = 4;
+
+    VariantButton(const QString& caption, QWidget* parent);
+
+    // The frame drawn behind the variants; a long caption may use its height.
+    void setFrame(QWidget* frame);
+    void setCaption(const QString& caption);
+
+    // The place the layout gave the button, whatever it grew to since.
+    QRect slot() const { return slot_; }
+    // Where the caption is drawn, in the button's coordinates, and how.
+    QRect captionRoom() const;
+    tarvella::FittedText fittedCaption() const;
+
+protected:
+    bool hitButton(const QPoint& pos) const override;
+    void paintEvent(QPaintEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void refit();
+    void layoutMovedMe();
+    QRect captionRoomIn(const QRect& geometry) const;
+
+    QWidget* frame_ = nullptr;
+    QRect slot_;
+    QRect applied_; // the geometry refit() gave it last
+    bool refitting_ = false;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "GameView.h"
+
+#include <string>
+
+namespace tarvella {
+
+enum class Leader { Player1, Player2, Level };
+
+// Who is ahead on these figures: more points first; on equal points, more
+// hits; otherwise neither.
+Leader leaderOf(const Statistics& statistics);
+
+// The match is over once either board has all its ship cells hit.
+bool matchOver(const Statistics& statistics);
+
+// The line the statistics window adds under the figures: the winner, or a
+// draw, once the match is over; who leads while it goes on.
+std::string outcomeLine(const Statistics& statistics);
+
+} // namespace tarvella

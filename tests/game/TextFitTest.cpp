@@ -1,0 +1,280 @@
+// Long questions and variants are shown whole; the whole slot of a variant
+// takes the click.
+#include "DesignScale.h"
+#include "GameFixture.h"
+#include "GameLook.h"
+#include "QuestionLine.h"
+#include "TextFit.h"
+#include "VariantButton.h"
+
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <ostream>
+
+namespace tarvella::testing {
+namespace {
+
+// The longest texts a bank holds are 70 characters.
+const QString kShort = QStringLiteral("6");
+const QString kWide = QStringLiteral("ШЖЩ ЖЩШ ЩШЖ ШЖЩЖ ЩШЖЩ ШЖЩШЖ ЩШЖЩШ ЖЩШЖЩШ ШЖЩШЖЩ ЖЩШЖЩШЖ ЩШЖЩШЖЩШ");
+const QString kNarrow = QString(70, QChar(0x0433)); // "г" 70 times, as words below
+const QString kNarrowWords = QStringLiteral("гт гт ітг гт ітг гт ітг гт ітг гт ітг гт ітг гт ітг гт ітг гт ітг гт ітгт");
+const QString kOneWord = QString(70, QChar(0x0429)); // "Щ": the widest letter, no place to break
+const QString kSentence =
+    QStringLiteral("Какой город был столицей Российской империи в начале девятнадцатого века");
+
+// The lines put back together: only the spaces where a line broke are gone.
+QString joined(const QStringList& lines) { return lines.join(QString()); }
+QString withoutSpaces(QString text) { return text.remove(QLatin1Char(' ')); }
+
+// Every line inside the room at the chosen size; several lines also in height.
+void expectInside(const QFont& base, const FittedText& fitted, const QSize& room)
+{
+    ASSERT_TRUE(fitted.fits);
+    const QFontMetricsF metrics(fitted.font(base));
+    for (const QString& line : fitted.lines)
+        EXPECT_LE(metrics.horizontalAdvance(line), room.width()) << line.toStdString();
+    if (fitted.lines.size() > 1) {
+        EXPECT_LT((fitted.lines.size() - 1) * metrics.lineSpacing() + metrics.height(), room.height() + 1);
+    }
+}
+
+enum class Size { Base, Shrunk, BelowFloor };
+
+struct FitCase {
+    const char* name;
+    QString text;
+    QSize room;
+    int maxLines;
+    Size size;
+    int lines;
+};
+
+void PrintTo(const FitCase& c, std::ostream* out) { *out << c.name; }
+
+class FitText : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(FitText, ChoosesTheLargestSizeThatShowsTheWholeText)
+{
+    const FitCase& c = GetParam();
+    const QFont base = look::sansFont(24, true);
+    const FittedText fitted = fitText(base, c.text, c.room, c.maxLines);
+    expectInside(base, fitted, c.room);
+    EXPECT_EQ(withoutSpaces(joined(fitted.lines)), withoutSpaces(c.text));
+    EXPECT_EQ(fitted.lines.size(), c.lines);
+    switch (c.size) {
+    case Size::Base:
+        EXPECT_EQ(fitted.pixelSize, 24);
+        break;
+    case Size::Shrunk:
+        EXPECT_GE(fitted.pixelSize, floorPixelSize(base));
+        EXPECT_LT(fitted.pixelSize, 24);
+        break;
+    case Size::BelowFloor:
+        EXPECT_LT(fitted.pixelSize, floorPixelSize(base));
+        break;
+    }
+    // One size larger would not have done.
+    if (fitted.pixelSize < 24) {
+        const FittedText larger = fitText(base, c.text, c.room, fitted.lines.size());
+        EXPECT_EQ(larger.pixelSize, fitted.pixelSize);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, FitText,
+    ::testing::Values(
+        FitCase{"shortStaysAsDesigned", QStringLiteral("Вариант 1"), {300, 25}, 1, Size::Base, 1},
+        FitCase{"emptyStaysAsDesigned", QString(), {300, 25}, 2, Size::Base, 1},
+        FitCase{"aLittleTooWideShrinksOnOneLine", QStringLiteral("Санкт-Петербург и Москва"), {300, 25}, 1,
+                Size::Shrunk, 1},
+        FitCase{"pastTheFloorTakesTwoLinesAtTheBaseSizeWhenTheyFit", kSentence, {520, 60}, 2, Size::Base, 2},
+        FitCase{"pastTheFloorTakesTwoSmallerLinesInALowRoom", kSentence, {520, 45}, 2, Size::Shrunk, 2},
+        FitCase{"oneLongWordBreaksAnywhere", QString(30, QChar(0x0429)), {400, 60}, 2, Size::Base, 2},
+        FitCase{"oneLineOnlyGoesBelowTheFloorRatherThanCut", kSentence, {520, 25}, 1, Size::BelowFloor, 1}),
+    [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
+
+TEST(FitTextLimits, ATextThatFitsNowhereSaysSo)
+{
+    const FittedText fitted = fitText(look::sansFont(24, true), kOneWord, {60, 20}, 2);
+    EXPECT_FALSE(fitted.fits);
+}
+
+TEST(FitTextLimits, TheFloorIsAboutSixtyPercentOfTheBase)
+{
+    EXPECT_EQ(floorPixelSize(look::sansFont(24, true)), 15);
+    EXPECT_EQ(floorPixelSize(look::sansFont(29, true)), 18);
+}
+
+// The question line and the three variants with texts of every kind.
+struct ScreenCase {
+    const char* name;
+    QString text;
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* out) { *out << c.name; }
+
+class LongTexts : public GameWindowTest, public ::testing::WithParamInterface<ScreenCase> {
+protected:
+    void SetUp() override
+    {
+        writeGameMedia(folder.path());
+        startGame();
+    }
+
+    VariantButton* variant(int number) const
+    {
+        QRadioButton* buttons[] = {form->RB1, form->RB2, form->RB3};
+        return static_cast<VariantButton*>(buttons[number - 1]);
+    }
+
+    // Where a variant's caption is drawn, in window coordinates.
+    QRect captionArea(VariantButton* button) const
+    {
+        const FittedText fitted = button->fittedCaption();
+        const QFontMetricsF metrics(fitted.font(button->font()));
+        qreal width = 0;
+        for (const QString& line : fitted.lines)
+            width = std::max(width, metrics.horizontalAdvance(line));
+        const QRect room = button->captionRoom();
+        return QRect(button->mapTo(form.get(), room.topLeft()), QSize(qCeil(width), room.height()));
+    }
+};
+
+TEST_P(LongTexts, QuestionAndVariantsAreShownWholeAndNothingOverlaps)
+{
+    const QString text = GetParam().text;
+    GameView& view = *form;
+    view.setQuestionLine(text.toStdString());
+    for (int number = 1; number <= 3; ++number)
+        view.setVariantCaption(number, text.toStdString());
+    QCoreApplication::processEvents();
+
+    auto* question = static_cast<QuestionLine*>(form->EditQ);
+    {
+        SCOPED_TRACE("EditQ");
+        const FittedText fitted = question->fittedText();
+        expectInside(question->font(), fitted, question->textRoom().size());
+        EXPECT_EQ(withoutSpaces(joined(fitted.lines)), withoutSpaces(text));
+        EXPECT_TRUE(question->rect().contains(question->textRoom()));
+        EXPECT_EQ(question->geometry(), QRect(112, 552, 905, 42));
+    }
+
+    const QRect inner = form->RadioGroup1->contentsRect().translated(form->RadioGroup1->pos());
+    for (int number = 1; number <= 3; ++number) {
+        SCOPED_TRACE(number);
+        VariantButton* button = variant(number);
+        const FittedText fitted = button->fittedCaption();
+        expectInside(button->font(), fitted, button->captionRoom().size());
+        EXPECT_EQ(withoutSpaces(joined(fitted.lines)), withoutSpaces(text));
+        EXPECT_TRUE(button->rect().contains(button->captionRoom()));
+        // A grown variant stays in its frame and over its own slot.
+        EXPECT_TRUE(button->geometry().contains(button->slot()));
+        if (button->geometry() != button->slot()) {
+            EXPECT_TRUE(inner.contains(button->geometry()));
+        }
+        if (number > 1) {
+            EXPECT_FALSE(captionArea(button).intersects(captionArea(variant(number - 1))));
+        }
+        // Nothing else of the window under it.
+        for (QWidget* other : {static_cast<QWidget*>(form->EditQ), static_cast<QWidget*>(form->btnBomb),
+                               static_cast<QWidget*>(form->Label1)})
+            EXPECT_FALSE(button->geometry().intersects(other->geometry()));
+    }
+    EXPECT_FALSE(form->EditQ->geometry().intersects(form->RadioGroup1->geometry()));
+}
+
+TEST_P(LongTexts, AClickAtTheFarRightOfEachSlotChecksThatVariant)
+{
+    GameView& view = *form;
+    for (int number = 1; number <= 3; ++number)
+        view.setVariantCaption(number, GetParam().text.toStdString());
+    for (int number : {2, 3, 1}) {
+        VariantButton* button = variant(number);
+        const QRect slot = button->slot();
+        const QPoint farRight = button->mapFrom(form.get(), QPoint(slot.right() - 1, slot.center().y()));
+        QTest::mouseClick(button, Qt::LeftButton, {}, farRight);
+        EXPECT_TRUE(button->isChecked()) << number;
+        EXPECT_EQ(view.checkedVariant(), number);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LongTexts,
+    ::testing::Values(ScreenCase{"short", kShort}, ScreenCase{"wide", kWide}, ScreenCase{"narrow", kNarrowWords},
+                      ScreenCase{"narrowOneWord", kNarrow}, ScreenCase{"oneWideWord", kOneWord},
+                      ScreenCase{"sentence", kSentence}),
+    [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+// On every common classroom screen the window lays its controls out at one
+// scale; long texts stay whole and apart there too.
+class ScaledLayout : public GameWindowTest, public ::testing::WithParamInterface<QSize> {};
+
+TEST_P(ScaledLayout, LongTextsStayWholeAndApartOnEveryScreen)
+{
+    writeGameMedia(folder.path());
+    startGame();
+    GameView& view = *form;
+    for (int number = 1; number <= 3; ++number)
+        view.setVariantCaption(number, kWide.toStdString());
+    view.setQuestionLine(kOneWord.toStdString());
+    // The texts are there before the layout changes, as when a screen is swapped mid-match.
+    const QSize screen = GetParam();
+    form->resize(screen);
+    form->applyScale(DesignScale::forScreen(screen));
+
+    auto* question = static_cast<QuestionLine*>(form->EditQ);
+    expectInside(question->font(), question->fittedText(), question->textRoom().size());
+    EXPECT_FALSE(question->geometry().intersects(form->RadioGroup1->geometry()));
+    const QRect inner = form->RadioGroup1->contentsRect().translated(form->RadioGroup1->pos());
+    QRect previousCaption;
+    for (QRadioButton* radio : {form->RB1, form->RB2, form->RB3}) {
+        auto* button = static_cast<VariantButton*>(radio);
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_EQ(button->slot(), form->scale().rect(form->designRect(button)));
+        EXPECT_EQ(button->font().pixelSize(), form->scale().fontPixels(24));
+        const FittedText fitted = button->fittedCaption();
+        expectInside(button->font(), fitted, button->captionRoom().size());
+        EXPECT_GT(fitted.lines.size(), 1);
+        EXPECT_TRUE(inner.contains(button->geometry()));
+        EXPECT_FALSE(button->geometry().intersects(form->btnBomb->geometry()));
+        const QRect room = button->captionRoom().translated(button->pos());
+        EXPECT_FALSE(room.intersects(previousCaption));
+        previousCaption = room;
+    }
+
+    // Back to short texts: the variants are their slots again.
+    for (int number = 1; number <= 3; ++number)
+        view.setVariantCaption(number, "6");
+    for (QRadioButton* radio : {form->RB1, form->RB2, form->RB3})
+        EXPECT_EQ(radio->geometry(), form->scale().rect(form->designRect(radio)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScaledLayout,
+                         ::testing::Values(QSize(800, 600), QSize(1024, 768), QSize(1280, 720), QSize(1366, 768),
+                                           QSize(1920, 1080), QSize(3840, 2160)),
+                         [](const ::testing::TestParamInfo<QSize>& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
+
+TEST_F(GameWindowTest, ShortTextsKeepTheDesignedPlacesAndSizes)
+{
+    writeGameMedia(folder.path());
+    startGame();
+    GameView& view = *form;
+    view.setVariantCaption(1, kWide.toStdString());
+    view.setVariantCaption(1, "6");
+    EXPECT_EQ(form->RB1->geometry(), QRect(24, 632, 369, 25));
+    const FittedText fitted = static_cast<VariantButton*>(form->RB1)->fittedCaption();
+    EXPECT_TRUE(fitsAsDesigned(form->RB1->font(), fitted));
+    view.setQuestionLine(kSentence.left(40).toStdString());
+    EXPECT_TRUE(fitsAsDesigned(form->EditQ->font(), static_cast<QuestionLine*>(form->EditQ)->fittedText()));
+}
+
+} // namespace
+} // namespace tarvella::testing

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The statistics window fades for real under a compositing window manager:
+# a screenshot taken during the fade shows the board through the picture.
+# Usage: statistics_fade.sh <Tarvella program> <media folder>
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+
+if [[ "${1:-}" != --inner ]]; then
+    exec "$here/../../support/desktop_session.sh" --compositor 1024x768 bash "$0" --inner "$1" "$2"
+fi
+program=$2 media=$3
+
+work=$(mktemp -d)
+pid=
+trap '[[ -n $pid ]] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+cp -r "$media"/. "$work"/
+cd "$work"
+export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
+
+fail() {
+    echo "FAIL: $*" >&2
+    [[ -s $work/stderr.txt ]] && { echo "--- the program said:" >&2; tail -n 40 "$work/stderr.txt" >&2; }
+    exit 1
+}
+
+wait_for_window() {
+    local pattern=$1 id
+    for _ in $(seq 300); do
+        if id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n1) && [[ -n $id ]]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# The mean brightness, 0..1, of a square of the screen that lies over the
+# left board and, while it is shown, over the night sky of the picture.
+brightness() { import -window root -crop 100x100+150+300 -format '%[fx:mean]' info:; }
+
+"$program" 2>"$work/stderr.txt" &
+pid=$!
+wait_for_window '^Тарвелла$' >/dev/null || fail "the main window did not appear"
+sleep 1
+board=$(brightness)
+
+xdotool mousemove 956 124 click 1 # "Счёт"
+wait_for_window '^Статистика игры$' >/dev/null || fail "the statistics window did not appear"
+sleep 1
+opaque=$(brightness)
+awk -v b="$board" -v o="$opaque" 'BEGIN { exit !(b - o > 0.3) }' \
+    || fail "the picture does not cover the board: board $board, window $opaque"
+
+# A click low on the picture, clear of its texts; the mouse then stays still,
+# so no input from the X server wakes the program during the fade.
+xdotool mousemove 512 600 click 1
+seen=()
+for _ in $(seq 40); do
+    seen+=("$(brightness)")
+    xdotool search --onlyvisible --name '^Статистика игры$' >/dev/null 2>&1 || break
+done
+echo "board $board, window $opaque, during the fade: ${seen[*]}"
+for level in "${seen[@]}"; do
+    if awk -v b="$board" -v o="$opaque" -v l="$level" 'BEGIN { exit !(l > o + 0.05 && l < b - 0.05) }'; then
+        exit 0
+    fi
+done
+fail "no screenshot showed the board through the fading window"
