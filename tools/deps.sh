@@ -3,6 +3,10 @@
 build_packages=(cmake g++ make qt6-base-dev libsdl2-mixer-dev fonts-liberation)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
                xvfb xauth xdotool x11-utils imagemagick dpkg-dev file desktop-file-utils)
+# A desktop's window manager and session bus for the tests of the real game.
+test_packages+=(openbox dbus-daemon)
+# tools/benchmark_game.sh: a sound server, and XCB for its map-event waiter.
+bench_packages=(pulseaudio libxcb1-dev)
 # Only for remaking the pictures, sounds and default bank (tools/make_media.sh).
 asset_packages=(imagemagick lame python3 fonts-liberation)
 
