@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <mutex>
+#include <thread>
 
 namespace tarvella {
 
@@ -53,6 +54,17 @@ void load()
 
 std::once_flag loadOnce;
 
+// Joined when the program ends: it may end while the load is under way.
+struct BackgroundLoad {
+    std::thread thread;
+    std::once_flag started;
+    ~BackgroundLoad()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+} backgroundLoad;
+
 } // namespace
 
 const AudioLibrary* audioLibrary(std::string& error)
@@ -63,9 +75,11 @@ const AudioLibrary* audioLibrary(std::string& error)
     return loaded;
 }
 
-const AudioLibrary* loadedAudioLibrary()
+void loadAudioLibraryInBackground()
 {
-    return loaded;
+    std::call_once(backgroundLoad.started, [] {
+        backgroundLoad.thread = std::thread([] { std::call_once(loadOnce, load); });
+    });
 }
 
 } // namespace tarvella

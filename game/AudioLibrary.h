@@ -39,7 +39,8 @@ struct AudioLibrary {
 // nullptr when it cannot be loaded, with the reason in `error`.
 const AudioLibrary* audioLibrary(std::string& error);
 
-// The library if an earlier call loaded it, without loading it.
-const AudioLibrary* loadedAudioLibrary();
+// Starts loading the library on a worker thread, once; a later
+// audioLibrary() waits for that load instead of starting its own.
+void loadAudioLibraryInBackground();
 
 } // namespace tarvella

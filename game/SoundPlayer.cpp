@@ -6,6 +6,7 @@
 #include "WorkingFolder.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QMetaObject>
 
 #include <fcntl.h>
@@ -211,6 +212,19 @@ bool readAll(std::FILE* file, std::vector<unsigned char>& bytes)
 SoundPlayer::SoundPlayer(QObject* parent)
     : QObject(parent)
 {
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(this);
+}
+
+bool SoundPlayer::eventFilter(QObject* watched, QEvent* event)
+{
+    // A press is the earliest sign that a cue may follow: its click comes a
+    // tenth of a second or so later, time for most of the load.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) {
+        loadInBackground();
+        QCoreApplication::instance()->removeEventFilter(this);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 SoundPlayer::~SoundPlayer()
@@ -297,6 +311,11 @@ bool SoundPlayer::isPlaying() const
 {
     const Cue* cue = findCue(cue_);
     return cue && sounds(*cue);
+}
+
+void SoundPlayer::loadInBackground()
+{
+    loadAudioLibraryInBackground();
 }
 
 bool SoundPlayer::outputIsOpen()

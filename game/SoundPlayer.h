@@ -15,7 +15,8 @@ namespace tarvella {
 // The audio output is open only while a cue sounds: the first cue opens it,
 // and it closes soon after the last cue ends or is stopped, so an idle game
 // keeps no audio stream (and no audio thread) running. The mixer itself is
-// loaded on the first cue, not at start-up.
+// not loaded at start-up: loading starts in the background at the user's
+// first press of a mouse button or key, and the first cue waits for it.
 class SoundPlayer : public QObject {
     Q_OBJECT
 public:
@@ -45,11 +46,16 @@ public:
     const std::string& fileName() const { return fileName_; }
     const std::string& lastPlayError() const { return lastPlayError_; }
 
+    // Starts loading the mixer on a worker thread, as the first press does.
+    static void loadInBackground();
     // Whether the process has an audio output open right now.
     static bool outputIsOpen();
     // The SDL audio driver of the open output ("alsa", "pulseaudio", "dummy",
     // ...), or "" while no output is open.
     static std::string driverName();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct FileCloser {

@@ -12,11 +12,11 @@
 # at the end. An optimised build without sanitizers is made in build/bench
 # (or in $TARVELLA_BENCH_BUILD).
 # Usage: tools/benchmark_game.sh [--rounds N] [--screen WxH] [--idle-seconds S]
-#                                [--endurance ROUNDS] [--skip-offscreen]
+#                                [--endurance ROUNDS] [--skip-offscreen] [--game PROGRAM]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${TARVELLA_BENCH_BUILD:-$top/build/bench}
-rounds=15 screen=1280x1024 idle=20 endurance=2000 offscreen=1 inner=0
+rounds=15 screen=1280x1024 idle=20 endurance=2000 offscreen=1 inner=0 game=
 while (($#)); do
     case $1 in
     --rounds) rounds=$2; shift 2 ;;
@@ -24,6 +24,7 @@ while (($#)); do
     --idle-seconds) idle=$2; shift 2 ;;
     --endurance) endurance=$2; shift 2 ;;
     --skip-offscreen) offscreen=0; shift ;;
+    --game) game=$(realpath "$2"); shift 2 ;; # another build of the game, to compare
     --inner) inner=1; shift ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
     esac
@@ -63,7 +64,7 @@ if ((!inner)); then
     # A home and runtime folder of the session's own, as a desktop login gives.
     mkdir -m 700 "$session/home" "$session/runtime"
     DISPLAY=:$display HOME=$session/home XDG_RUNTIME_DIR=$session/runtime TARVELLA_BENCH_BUILD=$build \
-        dbus-run-session -- bash "$0" --inner --rounds "$rounds" --idle-seconds "$idle"
+        dbus-run-session -- bash "$0" --inner --rounds "$rounds" --idle-seconds "$idle" ${game:+--game "$game"}
     exit
 fi
 
@@ -78,7 +79,7 @@ cp -r "$top/media/." "$work/"
 cd "$work"
 export QT_QPA_PLATFORM=xcb
 unset SDL_AUDIODRIVER # the real audio probe, as a player's machine runs it
-game=$build/game/Tarvella
+game=${game:-$build/game/Tarvella}
 empty=$build/tests/game/empty_qt_window
 
 openbox >/dev/null 2>&1 &
@@ -166,9 +167,11 @@ idle_figures() {
 }
 
 # The first cue loads the mixer and every cue opens the output: their cost.
+# A press starts the load in the background, about 0.1 s before its click.
 cues() {
     "$build/tests/game/game_cue_benchmark" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
         2>&1 | grep -E '^(first cue|Cue.*median)'
+    "$build/tests/game/game_cue_benchmark" --head-start=100 --benchmark_filter=none 2>&1 | grep -E '^first cue'
 }
 
 echo "-- Idle and quit, no sound server"

@@ -1,6 +1,9 @@
 // How long a cue takes to start now that the output is opened for it: the
 // first cue of a run (the mixer is loaded then), a cue on a closed output,
 // and a cue that cuts another short. Run by hand; not a test.
+// Usage: game_cue_benchmark [--head-start=MS] [benchmark options]
+//   --head-start  the background load starts that long before the first cue,
+//                 as a press starts it before its click
 #include "SoundPlayer.h"
 
 #include <QCoreApplication>
@@ -12,6 +15,8 @@
 #include <benchmark/benchmark.h>
 
 #include <iostream>
+#include <string>
+#include <thread>
 
 namespace {
 
@@ -36,7 +41,8 @@ void CueOnAClosedOutput(benchmark::State& state)
     }
     state.SetLabel(SoundPlayer::driverName());
 }
-BENCHMARK(CueOnAClosedOutput)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+// Closing the output between the rounds takes longer than the cue itself.
+BENCHMARK(CueOnAClosedOutput)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 void CueCuttingACueShort(benchmark::State& state)
 {
@@ -49,7 +55,7 @@ void CueCuttingACueShort(benchmark::State& state)
     }
     closeTheOutput(player);
 }
-BENCHMARK(CueCuttingACueShort)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(CueCuttingACueShort)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 } // namespace
 
@@ -63,6 +69,17 @@ int main(int argc, char** argv)
     QDir::setCurrent(folder.path());
 
     // Once a run: the mixer and its libraries are loaded by the first cue.
+    int headStartMs = 0;
+    if (argc > 1 && std::string(argv[1]).rfind("--head-start=", 0) == 0) {
+        headStartMs = std::stoi(std::string(argv[1]).substr(13));
+        for (int i = 1; i + 1 < argc; ++i)
+            argv[i] = argv[i + 1];
+        --argc;
+    }
+    if (headStartMs > 0) {
+        SoundPlayer::loadInBackground();
+        std::this_thread::sleep_for(std::chrono::milliseconds(headStartMs));
+    }
     {
         SoundPlayer player;
         QElapsedTimer clock;
@@ -70,7 +87,8 @@ int main(int argc, char** argv)
         player.open("BLAM.wav");
         player.play();
         const double ms = clock.nsecsElapsed() / 1e6;
-        std::cout << "first cue of the run (" << SoundPlayer::driverName() << "): " << ms << " ms\n";
+        std::cout << "first cue of the run (" << SoundPlayer::driverName() << ", load started " << headStartMs
+                  << " ms before): " << ms << " ms\n";
         closeTheOutput(player);
     }
     benchmark::Initialize(&argc, argv);
