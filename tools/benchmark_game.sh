@@ -170,7 +170,7 @@ idle_figures() {
 # A press starts the load in the background, about 0.1 s before its click.
 cues() {
     "$build/tests/game/game_cue_benchmark" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
-        2>&1 | grep -E '^(first cue|Cue.*median)'
+        2>&1 | grep -E '^(first cue|idle|Cue.*median)'
     "$build/tests/game/game_cue_benchmark" --head-start=100 --benchmark_filter=none 2>&1 | grep -E '^first cue'
 }
 

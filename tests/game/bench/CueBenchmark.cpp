@@ -11,9 +11,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -57,6 +60,39 @@ void CueCuttingACueShort(benchmark::State& state)
 }
 BENCHMARK(CueCuttingACueShort)->Unit(benchmark::kMillisecond)->Iterations(200);
 
+// Context switches of every thread of this process: each one a wake-up.
+long switches()
+{
+    long total = 0;
+    for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        std::ifstream status(QStringLiteral("/proc/self/task/%1/status").arg(task).toStdString());
+        for (std::string line; std::getline(status, line);)
+            if (line.find("ctxt_switches:") != std::string::npos)
+                total += std::stol(line.substr(line.find(':') + 1));
+    }
+    return total;
+}
+
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// After a cue has ended the game should be as quiet as before it.
+void idleAfterACue(int seconds)
+{
+    const long threadsBefore = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    const double cpu0 = cpuMs();
+    const long woken0 = switches();
+    QTimer::singleShot(seconds * 1000, [] { QCoreApplication::quit(); });
+    QCoreApplication::exec();
+    std::cout << "idle " << seconds << " s after the cue ended: " << cpuMs() - cpu0 << " ms CPU, "
+              << switches() - woken0 << " wake-ups (one is the timer that ends the wait), " << threadsBefore
+              << " threads\n";
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -91,6 +127,7 @@ int main(int argc, char** argv)
                   << " ms before): " << ms << " ms\n";
         closeTheOutput(player);
     }
+    idleAfterACue(5);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
