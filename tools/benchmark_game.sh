@@ -132,9 +132,9 @@ g=$(median <game.txt) e=$(median <empty.txt)
 awk -v g="$g" -v e="$e" 'BEGIN {printf "Tarvella %.1f ms, empty Qt window %.1f ms: %.2f×\n", g/1000, e/1000, g/e}'
 
 # Idle: memory after start, then CPU and wake-ups over $idle seconds, for the
-# program and for the sound server if one runs; then the time to quit.
+# program and for the sound server if one runs.
 idle_figures() {
-    local name=$1 program=$2 server=${3:-} c0 c1 w0 w1 s0=0 s1=0 t0 t1
+    local name=$1 program=$2 server=${3:-} c0 c1 w0 w1 s0=0 s1=0
     start "$program"
     sleep 2 # let start-up settle
     local rss threads_now
@@ -149,21 +149,43 @@ idle_figures() {
         printf "%-16s RSS %6.1f MB, %2d threads; idle %ss: %6.1f ms CPU, %4d wake-ups (%.1f/s)",
                name, rss / 1024, threads, idle, cpu / 1e6, wakeups, wakeups / idle
         if (server != "") printf "; sound server %.1f ms CPU", scpu / 1e6 }'
-    # Quit: "Выход" has the keyboard focus when the game starts; the empty
-    # window is closed by the window manager.
-    if [[ $program == "$game" ]]; then
-        xdotool search --pid "$pid" --onlyvisible --name '^Тарвелла$' windowactivate --sync >/dev/null 2>&1 || true
-        t0=${EPOCHREALTIME/./}
-        xdotool key space
-    else
-        xdotool search --pid "$pid" --onlyvisible --name '^Пустое окно$' windowactivate --sync >/dev/null 2>&1 || true
-        t0=${EPOCHREALTIME/./}
-        xdotool key alt+F4
-    fi
-    local rc=0
+    echo
+    stop
+}
+
+# Microseconds from the key that ends the program until it has ended: "Выход"
+# has the keyboard focus when the game starts; the window manager closes the
+# empty window. Both go through one xdotool run, whose own time is given below.
+quit_us() {
+    local program=$1 name t0 t1 key rc=0
+    start "$program"
+    sleep 1
+    if [[ $program == "$game" ]]; then name='^Тарвелла$' key=space; else name='^Пустое окно$' key=alt+F4; fi
+    xdotool search --pid "$pid" --onlyvisible --name "$name" windowactivate --sync >/dev/null 2>&1 || true
+    t0=${EPOCHREALTIME/./}
+    xdotool key "$key"
     wait "$pid" || rc=$?
     t1=${EPOCHREALTIME/./}
-    awk -v us=$((t1 - t0)) -v rc="$rc" 'BEGIN {printf "; quit %.1f ms (exit code %d)\n", us / 1000, rc}'
+    ((rc == 0)) || { echo "$program ended with code $rc" >&2; exit 1; }
+    echo $((t1 - t0))
+}
+
+quit_figures() {
+    local runs=7
+    : >quit-game.txt
+    : >quit-empty.txt
+    for _ in $(seq "$runs"); do
+        quit_us "$game" >>quit-game.txt
+        quit_us "$empty" >>quit-empty.txt
+    done
+    for _ in $(seq "$runs"); do
+        local t0=${EPOCHREALTIME/./}
+        xdotool key shift
+        echo $((${EPOCHREALTIME/./} - t0))
+    done >xdotool.txt
+    awk -v g="$(median <quit-game.txt)" -v e="$(median <quit-empty.txt)" -v x="$(median <xdotool.txt)" \
+        'BEGIN {printf "quit, median of '"$runs"': Tarvella %.1f ms, empty Qt window %.1f ms (of which xdotool itself %.1f ms)\n",
+                g / 1000, e / 1000, x / 1000}'
 }
 
 # The first cue loads the mixer and every cue opens the output: their cost.
@@ -177,6 +199,7 @@ cues() {
 echo "-- Idle and quit, no sound server"
 idle_figures Tarvella "$game"
 idle_figures "empty Qt window" "$empty"
+quit_figures
 cues
 
 echo "-- Idle and quit, PulseAudio on a null sink"
@@ -187,4 +210,5 @@ for _ in $(seq 100); do [[ -S $XDG_RUNTIME_DIR/pulse/native ]] && break; sleep 0
 [[ -S $XDG_RUNTIME_DIR/pulse/native ]] || { echo "PulseAudio did not start:" >&2; cat "$work/pulseaudio.txt" >&2; exit 1; }
 idle_figures Tarvella "$game" "$server"
 idle_figures "empty Qt window" "$empty" "$server"
+quit_figures
 cues
