@@ -2,7 +2,8 @@
 # Measures the game against an empty Qt window started the same way, on a
 # virtual X screen of its own with a window manager, inside a session bus as
 # on a desktop:
-#   - start-up to the mapped window (interleaved rounds, medians),
+#   - start-up to the mapped window (interleaved rounds, medians; also against
+#     a window with one push button, which pays Qt's one-time style set-up),
 #   - resident memory after start, CPU time and wake-ups over idle seconds,
 #     without and with a sound server (PulseAudio on a null sink),
 #   - quit: from "Выход" (the empty window: Alt+F4) until the process has ended,
@@ -85,15 +86,16 @@ empty=$build/tests/game/empty_qt_window
 openbox >/dev/null 2>&1 &
 for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
 
-# Starts a program and sets $pid and $startup_us, the microseconds from its
-# start until its first top-level window is mapped.
+# Starts a program with its arguments and sets $pid and $startup_us, the
+# microseconds from its start until its first top-level window is mapped.
 start() {
     local program=$1 t0 mapped
+    shift
     coproc MAP { "$build/tests/game/wait_for_map"; }
     read -r -u "${MAP[0]}" ready
     [[ $ready == ready ]] || { echo "wait_for_map failed" >&2; exit 1; }
     t0=${EPOCHREALTIME/./}
-    "$program" >/dev/null 2>"$work/stderr.txt" &
+    "$program" "$@" >/dev/null 2>"$work/stderr.txt" &
     pid=$!
     if ! read -r -t 30 -u "${MAP[0]}" mapped; then
         echo "$program showed no window:" >&2
@@ -122,14 +124,18 @@ threads() { ls /proc/"$1"/task | wc -l; }
 echo "-- Start-up to the mapped window, $rounds interleaved rounds"
 : >game.txt
 : >empty.txt
+: >button.txt
 # Warm the file cache first.
 for program in "$game" "$empty"; do start "$program"; stop; done
 for _ in $(seq "$rounds"); do
     start "$game"; stop; echo "$startup_us" >>game.txt
     start "$empty"; stop; echo "$startup_us" >>empty.txt
+    start "$empty" --button; stop; echo "$startup_us" >>button.txt
 done
-g=$(median <game.txt) e=$(median <empty.txt)
-awk -v g="$g" -v e="$e" 'BEGIN {printf "Tarvella %.1f ms, empty Qt window %.1f ms: %.2f×\n", g/1000, e/1000, g/e}'
+g=$(median <game.txt) e=$(median <empty.txt) b=$(median <button.txt)
+awk -v g="$g" -v e="$e" -v b="$b" 'BEGIN {
+    printf "Tarvella %.1f ms, empty Qt window %.1f ms: %.2f×\n", g/1000, e/1000, g/e
+    printf "(a Qt window with one push button %.1f ms: the game %.2f× that)\n", b/1000, g/b }'
 
 # Idle: memory after start, then CPU and wake-ups over $idle seconds, for the
 # program and for the sound server if one runs.
