@@ -1,17 +1,19 @@
 #include "SoundPlayer.h"
 
+#include "AudioLibrary.h"
 #include "GameView.h"
+#include "SoundFileHeader.h"
 #include "WorkingFolder.h"
 
-#define SDL_MAIN_HANDLED
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMetaObject>
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -51,20 +53,9 @@ private:
 
 void discardSdlLog(void*, int, SDL_LogPriority, const char*) {}
 
-bool openOutput()
-{
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return false;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    return true;
-}
-
 // Whether anything could play sound here: a sound server's socket or a
 // sound card. Probing SDL's drivers one by one where there is none costs a
-// tenth of a second of start-up, spent mostly inside ALSA.
+// tenth of a second, spent mostly inside ALSA.
 bool machineMayHaveAudio()
 {
     namespace fs = std::filesystem;
@@ -85,45 +76,135 @@ bool machineMayHaveAudio()
     return false;
 }
 
-// Several players may live at once (tests); the device is opened by the
-// first and closed by the last.
-int openPlayers = 0;
+// A decoded cue on the mixer, freed once it is silent.
+struct Cue {
+    unsigned id;
+    int channel;
+    Mix_Chunk* chunk;
+};
 
-void acquireOutput()
+// The process's one audio output, shared by every player (tests have
+// several); touched only on the user-interface thread.
+struct Output {
+    const AudioLibrary* sdl = nullptr;
+    bool open = false;
+    std::vector<Cue> cues;
+    unsigned lastCueId = 0;
+} output;
+
+bool tryOpen(const AudioLibrary& sdl)
 {
-    if (openPlayers++ > 0)
-        return;
-    SDL_SetMainReady();
+    if (sdl.InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    if (sdl.OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        sdl.QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
+void closeOutputIfSilent();
+
+// Called by the mixer when a channel ends, on SDL's audio thread (or inside
+// a halt on this one): the output is closed later, on the UI thread.
+void SDLCALL channelFinished(int)
+{
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, &closeOutputIfSilent, Qt::QueuedConnection);
+}
+
+// Opens the output unless it is open; "" or the reason it cannot be.
+std::string openOutput()
+{
+    if (output.open)
+        return {};
+    std::string error;
+    const AudioLibrary* sdl = audioLibrary(error);
+    if (sdl == nullptr)
+        return error;
+    sdl->SetMainReady();
     // SDL would turn SIGINT and SIGTERM into events nobody reads, and the
     // game could then not be ended from outside.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_LogSetOutputFunction(discardSdlLog, nullptr);
+    sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl->LogSetOutputFunction(discardSdlLog, nullptr);
     // A driver named by the user is tried as asked; otherwise SDL picks one
     // when there is anything to pick from.
     bool opened = false;
     if (std::getenv("SDL_AUDIODRIVER") != nullptr || machineMayHaveAudio()) {
         const QuietStderr quiet;
-        opened = openOutput();
+        opened = tryOpen(*sdl);
     }
     if (!opened) {
         // No sound card, no sound server: play into the void instead.
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        opened = openOutput();
-        // Only for this opening: a later one probes the machine again.
-        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        sdl->SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        opened = tryOpen(*sdl);
+        // Only for this opening: the next one probes the machine again.
+        sdl->ResetHint(SDL_HINT_AUDIODRIVER);
     }
-    if (!opened) {
-        openPlayers = 0;
-        throw MediaError(std::string("Cannot open the audio output. ") + SDL_GetError());
-    }
+    if (!opened)
+        return std::string("Cannot open the audio output. ") + sdl->GetError();
+    sdl->ChannelFinished(channelFinished);
+    output.sdl = sdl;
+    output.open = true;
+    return {};
 }
 
-void releaseOutput()
+bool sounds(const Cue& cue)
 {
-    if (--openPlayers > 0)
+    const AudioLibrary& sdl = *output.sdl;
+    return sdl.Playing(cue.channel) != 0 && sdl.GetChunk(cue.channel) == cue.chunk;
+}
+
+void freeSilentCues()
+{
+    if (!output.open)
         return;
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    auto silent = std::stable_partition(output.cues.begin(), output.cues.end(), sounds);
+    for (auto cue = silent; cue != output.cues.end(); ++cue)
+        output.sdl->FreeChunk(cue->chunk);
+    output.cues.erase(silent, output.cues.end());
+}
+
+// Closing the output ends SDL's audio thread and the sound server's stream:
+// idle, the game wakes nothing up.
+void closeOutputIfSilent()
+{
+    freeSilentCues();
+    if (!output.open || !output.cues.empty())
+        return;
+    output.sdl->CloseAudio();
+    output.sdl->QuitSubSystem(SDL_INIT_AUDIO);
+    output.open = false;
+}
+
+// After the current event: a cue that follows at once keeps the output.
+void closeOutputSoon()
+{
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, &closeOutputIfSilent, Qt::QueuedConnection);
+    else
+        closeOutputIfSilent();
+}
+
+const Cue* findCue(unsigned id)
+{
+    if (!output.open || id == 0)
+        return nullptr;
+    const auto cue = std::find_if(output.cues.begin(), output.cues.end(), [id](const Cue& c) { return c.id == id; });
+    return cue == output.cues.end() ? nullptr : &*cue;
+}
+
+// The whole file, read from its start.
+bool readAll(std::FILE* file, std::vector<unsigned char>& bytes)
+{
+    bytes.clear();
+    if (std::fseek(file, 0, SEEK_SET) != 0)
+        return false;
+    unsigned char block[16384];
+    std::size_t n = 0;
+    while ((n = std::fread(block, 1, sizeof block, file)) > 0)
+        bytes.insert(bytes.end(), block, block + n);
+    return std::ferror(file) == 0;
 }
 
 } // namespace
@@ -131,64 +212,122 @@ void releaseOutput()
 SoundPlayer::SoundPlayer(QObject* parent)
     : QObject(parent)
 {
-    acquireOutput();
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(this);
+}
+
+bool SoundPlayer::eventFilter(QObject* watched, QEvent* event)
+{
+    // A press is the earliest sign that a cue may follow: its click comes a
+    // tenth of a second or so later, time for most of the load.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) {
+        loadInBackground();
+        QCoreApplication::instance()->removeEventFilter(this);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 SoundPlayer::~SoundPlayer()
 {
     close();
-    releaseOutput();
+    // The program may be ending: no event loop is left to close the output.
+    closeOutputIfSilent();
+}
+
+void SoundPlayer::stop()
+{
+    if (const Cue* cue = findCue(cue_)) {
+        if (sounds(*cue))
+            output.sdl->HaltChannel(cue->channel);
+        freeSilentCues();
+        closeOutputSoon();
+    }
+    cue_ = 0;
 }
 
 void SoundPlayer::close()
 {
-    if (!chunk_)
-        return;
-    if (channel_ >= 0 && Mix_GetChunk(channel_) == chunk_)
-        Mix_HaltChannel(channel_);
-    Mix_FreeChunk(chunk_);
-    chunk_ = nullptr;
-    channel_ = -1;
+    stop();
+    file_.reset();
+}
+
+void SoundPlayer::fail(const std::string& reason)
+{
+    close();
+    throw MediaError("Cannot open sound file \"" + path_ + "\". " + reason);
 }
 
 void SoundPlayer::open(const std::string& fileName)
 {
     close();
     fileName_ = fileName;
-    const std::string path = workingFolderPath(fileName);
+    path_ = workingFolderPath(fileName);
 
     // Opening the file ourselves gives the system's reason for a failure.
     errno = 0;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = std::fopen(path_.c_str(), "rbe");
     if (!file)
-        throw MediaError("Cannot open sound file \"" + path + "\". " + std::strerror(errno));
-    SDL_RWops* stream = SDL_RWFromFP(file, SDL_TRUE);
-    if (!stream) {
-        std::fclose(file);
-        throw MediaError("Cannot open sound file \"" + path + "\". " + SDL_GetError());
-    }
-    // Mix_LoadWAV_RW closes the stream in every case.
-    chunk_ = Mix_LoadWAV_RW(stream, 1);
-    if (!chunk_)
-        throw MediaError("Cannot open sound file \"" + path + "\". " + Mix_GetError());
+        throw MediaError("Cannot open sound file \"" + path_ + "\". " + std::strerror(errno));
+    file_.reset(file);
+    std::string error;
+    if (soundFormatOf(file, error) == SoundFormat::Unknown)
+        fail(error.empty() ? "Unrecognized audio format" : error);
 }
 
 void SoundPlayer::play()
 {
-    if (!chunk_)
+    if (!file_)
         return;
-    channel_ = Mix_PlayChannel(-1, chunk_, 0);
-    lastPlayError_ = channel_ < 0 ? Mix_GetError() : "";
+    stop();
+    std::vector<unsigned char> bytes;
+    errno = 0;
+    if (!readAll(file_.get(), bytes))
+        fail(std::strerror(errno ? errno : EIO));
+
+    lastPlayError_ = openOutput();
+    if (!lastPlayError_.empty())
+        return;
+    const AudioLibrary& sdl = *output.sdl;
+    SDL_RWops* stream = sdl.RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    // Mix_LoadWAV_RW closes the stream in every case.
+    Mix_Chunk* chunk = stream ? sdl.LoadWAV_RW(stream, 1) : nullptr;
+    if (!chunk) {
+        const std::string reason = sdl.GetError();
+        closeOutputSoon();
+        fail(reason);
+    }
+    const int channel = sdl.PlayChannelTimed(-1, chunk, 0, -1);
+    if (channel < 0) {
+        lastPlayError_ = sdl.GetError();
+        sdl.FreeChunk(chunk);
+        closeOutputSoon();
+        return;
+    }
+    output.cues.push_back({++output.lastCueId, channel, chunk});
+    cue_ = output.lastCueId;
 }
 
 bool SoundPlayer::isPlaying() const
 {
-    return chunk_ && channel_ >= 0 && Mix_Playing(channel_) != 0 && Mix_GetChunk(channel_) == chunk_;
+    const Cue* cue = findCue(cue_);
+    return cue && sounds(*cue);
+}
+
+void SoundPlayer::loadInBackground()
+{
+    loadAudioLibraryInBackground();
+}
+
+bool SoundPlayer::outputIsOpen()
+{
+    return output.open;
 }
 
 std::string SoundPlayer::driverName()
 {
-    const char* name = SDL_GetCurrentAudioDriver();
+    if (!output.open)
+        return {};
+    const char* name = output.sdl->GetCurrentAudioDriver();
     return name ? name : "";
 }
 

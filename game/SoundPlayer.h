@@ -2,49 +2,73 @@
 
 #include <QObject>
 
+#include <cstdio>
+#include <memory>
 #include <string>
-
-struct Mix_Chunk;
+#include <vector>
 
 namespace tarvella {
 
 // The game's one sound channel, on SDL2_mixer. One cue is open at a time:
 // opening the next closes (and so silences) the previous one.
+//
+// The audio output is open only while a cue sounds: the first cue opens it,
+// and it closes soon after the last cue ends or is stopped, so an idle game
+// keeps no audio stream (and no audio thread) running. The mixer itself is
+// not loaded at start-up: loading starts in the background at the user's
+// first press of a mouse button or key, and the first cue waits for it.
 class SoundPlayer : public QObject {
     Q_OBJECT
 public:
-    // Opens the audio output, falling back to SDL's silent "dummy" output
-    // when the machine has no usable device. Throws MediaError when even
-    // that fails.
     explicit SoundPlayer(QObject* parent = nullptr);
     ~SoundPlayer() override;
 
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
 
-    // Closes the open cue, then loads a WAV or MP3 file from the working
-    // folder, waiting until it is decoded. Throws MediaError naming the file
-    // and the reason; the previous cue stays closed then.
+    // Closes the open cue, then opens a WAV or MP3 file from the working
+    // folder and checks by its header that it holds a sound; nothing is
+    // decoded yet. Throws MediaError naming the file and the reason; the
+    // previous cue stays closed then.
     void open(const std::string& fileName);
 
-    // Starts the open cue from its beginning and returns at once. A failure
-    // to start is kept, not reported: the game goes on without sound.
+    // Decodes the open cue and starts it from its beginning; returns at once.
+    // A file that turns out not to decode is a failure to open it: MediaError
+    // as from open(), and the cue is closed. A failure of the output itself
+    // is kept, not reported: the game goes on without sound.
     void play();
 
-    // Stops and frees the open cue, if any.
+    // Stops the open cue, if any, and closes its file.
     void close();
 
-    bool isOpen() const { return chunk_ != nullptr; }
+    bool isOpen() const { return file_ != nullptr; }
     bool isPlaying() const;
     const std::string& fileName() const { return fileName_; }
     const std::string& lastPlayError() const { return lastPlayError_; }
-    // The SDL audio driver in use ("alsa", "pulseaudio", "dummy", ...).
+
+    // Starts loading the mixer on a worker thread, as the first press does.
+    static void loadInBackground();
+    // Whether the process has an audio output open right now.
+    static bool outputIsOpen();
+    // The SDL audio driver of the open output ("alsa", "pulseaudio", "dummy",
+    // ...), or "" while no output is open.
     static std::string driverName();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    Mix_Chunk* chunk_ = nullptr;
-    int channel_ = -1;
+    struct FileCloser {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+
+    void stop();
+    [[noreturn]] void fail(const std::string& reason);
+
+    std::unique_ptr<std::FILE, FileCloser> file_;
+    unsigned cue_ = 0; // the cue on the mixer, 0 when none
     std::string fileName_;
+    std::string path_;
     std::string lastPlayError_;
 };
 

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <optional>
+
 namespace tarvella::testing {
 namespace {
 
@@ -26,6 +28,8 @@ TEST_F(StartUpTest, OpensTheStartUpSoundSetsUpAMatchAndLoadsTheDefaultBank)
     EXPECT_EQ(state.QuestionBank[40].QuestionText, questionText("Вопрос", 40));
     EXPECT_EQ(form->soundPlayer().fileName(), "waves.mp3");
     EXPECT_TRUE(form->soundPlayer().isOpen());
+    // Opened by its header, silent: no audio output for a sound never played.
+    EXPECT_FALSE(SoundPlayer::outputIsOpen());
 }
 
 TEST_F(StartUpTest, MissingDefaultBankShowsOneBoxAndTheMatchIsStillPlayable)
@@ -44,18 +48,34 @@ TEST_F(StartUpTest, MissingDefaultBankShowsOneBoxAndTheMatchIsStillPlayable)
     EXPECT_EQ(errors.boxes.size(), 1u);
 }
 
-TEST_F(StartUpTest, MissingStartUpSoundFailsTheWindowBeforeFormCreate)
+TEST_F(StartUpTest, StartUpSoundThatDoesNotOpenFailsTheWindowBeforeFormCreate)
 {
+    struct Case {
+        const char* name;
+        std::optional<QByteArray> bytes; // none: no file at all
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, "No such file or directory"},
+        {"empty", QByteArray(), "Unrecognized audio format"},
+        {"text", QByteArray("Шум прибоя, четыре секунды.\n"), "Unrecognized audio format"},
+    };
     writeGameMedia(folder.path());
-    QFile::remove(folder.file(QStringLiteral("waves.mp3")));
     // Without the bank too: FormCreate would report it, but must not run.
     QFile::remove(folder.file(QStringLiteral("Default.sb")));
-    try {
-        TForm1 window(std::make_unique<FixedFleet>());
-        FAIL() << "the window was built without its start-up sound";
-    } catch (const MediaError& error) {
-        EXPECT_NE(std::string(error.what()).find(folder.fullPath(QStringLiteral("waves.mp3"))), std::string::npos)
-            << error.what();
+    const QString sound = folder.file(QStringLiteral("waves.mp3"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(sound);
+        if (c.bytes)
+            writeBytes(sound, *c.bytes);
+        try {
+            TForm1 window(std::make_unique<FixedFleet>());
+            ADD_FAILURE() << "the window was built without its start-up sound";
+        } catch (const MediaError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "Cannot open sound file \"" + folder.fullPath(QStringLiteral("waves.mp3")) + "\". " + c.reason);
+        }
     }
     EXPECT_TRUE(errors.boxes.empty());
 }

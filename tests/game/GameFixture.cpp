@@ -41,10 +41,11 @@ void appendLittleEndian(QByteArray& bytes, quint32 value, int size)
 
 } // namespace
 
-void writeWav(const QString& path)
+void writeWav(const QString& path, int milliseconds)
 {
     const quint32 rate = 22050;
-    const quint32 samples = rate; // one second: still playing when a test looks
+    // One second by default: still playing when a test looks.
+    const quint32 samples = rate * static_cast<quint32>(milliseconds) / 1000;
     const quint32 dataSize = samples * 2;
     QByteArray wav("RIFF");
     appendLittleEndian(wav, 36 + dataSize, 4);

@@ -28,8 +28,8 @@ inline const QColor kShipColour{255, 0, 0};
 inline const QColor kAnsweredColour{0, 255, 0};
 
 void writeBmp(const QString& path, const QColor& colour, QSize size = {37, 37});
-// A silent 16-bit mono WAV of one second.
-void writeWav(const QString& path);
+// A silent 16-bit mono WAV, one second long unless told.
+void writeWav(const QString& path, int milliseconds = 1000);
 void writeBytes(const QString& path, const QByteArray& bytes);
 
 // 40 questions "<tag> n" with variants "<tag> n/1".."<tag> n/3"; the right

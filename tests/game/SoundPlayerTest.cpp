@@ -2,12 +2,15 @@
 #include "GameFixture.h"
 #include "SoundPlayer.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTest>
 
 #include <SDL_mixer.h>
 
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -16,12 +19,26 @@
 namespace tarvella::testing {
 namespace {
 
+// Threads of this process: an open audio output runs one of SDL's.
+int threadCount()
+{
+    return static_cast<int>(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
 class SoundPlayerTest : public ::testing::Test {
 protected:
-    std::string failureOf(SoundPlayer& player, const std::string& fileName)
+    void SetUp() override { ASSERT_FALSE(SoundPlayer::outputIsOpen()) << "an earlier test left the output open"; }
+
+    // Runs the event loop until the output has closed; false if it stays open.
+    static bool outputClosesSoon()
+    {
+        return QTest::qWaitFor([] { return !SoundPlayer::outputIsOpen(); }, 5000);
+    }
+
+    static std::string failureOf(const std::function<void()>& action)
     {
         try {
-            player.open(fileName);
+            action();
         } catch (const MediaError& error) {
             return error.what();
         }
@@ -31,67 +48,125 @@ protected:
     WorkingFolder folder;
 };
 
-TEST_F(SoundPlayerTest, OpensAWavSilentlyThenPlaysItWithoutWaiting)
+TEST_F(SoundPlayerTest, OutputIsOpenOnlyWhileACueSounds)
 {
-    writeWav(folder.file(QStringLiteral("cue.wav")));
+    writeWav(folder.file(QStringLiteral("cue.wav")), 150);
+    const int idleThreads = threadCount();
     SoundPlayer player;
     player.open("cue.wav");
     EXPECT_TRUE(player.isOpen());
     EXPECT_FALSE(player.isPlaying());
+    EXPECT_FALSE(SoundPlayer::outputIsOpen()) << "opening a cue's file opened the output";
+
     player.play();
     EXPECT_TRUE(player.isPlaying());
+    EXPECT_TRUE(SoundPlayer::outputIsOpen());
     EXPECT_EQ(player.lastPlayError(), "");
+
+    // The cue ends by itself: the output closes and its thread is gone.
+    ASSERT_TRUE(outputClosesSoon());
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_EQ(threadCount(), idleThreads);
+    EXPECT_TRUE(player.isOpen()) << "the file stays open until the next cue";
+
+    // Played again, the same cue opens the output afresh.
+    player.play();
+    EXPECT_TRUE(player.isPlaying());
     player.close();
     EXPECT_FALSE(player.isOpen());
     EXPECT_FALSE(player.isPlaying());
+    EXPECT_TRUE(outputClosesSoon());
 }
 
-TEST_F(SoundPlayerTest, OpeningTheNextCueStopsThePreviousOne)
+TEST_F(SoundPlayerTest, ACueDuringACueCutsItShortAndTheOutputStaysForTheNewOne)
 {
     writeWav(folder.file(QStringLiteral("first.wav")));
-    writeWav(folder.file(QStringLiteral("second.wav")));
+    writeWav(folder.file(QStringLiteral("second.wav")), 150);
     SoundPlayer player;
     player.open("first.wav");
     player.play();
     player.open("second.wav");
     EXPECT_EQ(player.fileName(), "second.wav");
     EXPECT_FALSE(player.isPlaying());
+    ASSERT_TRUE(SoundPlayer::outputIsOpen()); // closed only after this event
     EXPECT_EQ(Mix_Playing(-1), 0) << "the first cue still sounds";
+
+    player.play();
+    QCoreApplication::processEvents(); // the first cue's end is handled
+    EXPECT_TRUE(player.isPlaying()) << "the end of the cut cue stopped the next one";
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_TRUE(outputClosesSoon());
+}
+
+TEST_F(SoundPlayerTest, PlayerDestroyedMidCueLeavesNoOutputWithoutAnEventLoop)
+{
+    writeWav(folder.file(QStringLiteral("cue.wav")));
+    {
+        SoundPlayer player;
+        player.open("cue.wav");
+        player.play();
+        ASSERT_TRUE(SoundPlayer::outputIsOpen());
+    }
+    EXPECT_FALSE(SoundPlayer::outputIsOpen());
 }
 
 TEST_F(SoundPlayerTest, FailedOpenNamesTheFileAndTheReasonAndLeavesNothingOpen)
 {
     writeWav(folder.file(QStringLiteral("good.wav")));
     writeBytes(folder.file(QStringLiteral("noise.wav")), QByteArray(4000, 'x'));
+    writeBytes(folder.file(QStringLiteral("empty.wav")), QByteArray());
+    writeBytes(folder.file(QStringLiteral("text.mp3")), "ID3 tags and MPEG frames are what an MP3 holds.\n");
+    QDir(folder.path()).mkdir(QStringLiteral("folder.wav"));
+    // A WAV header the decoder cannot follow: an unknown encoding.
+    {
+        QFile::copy(folder.file(QStringLiteral("good.wav")), folder.file(QStringLiteral("codec.wav")));
+        QFile codec(folder.file(QStringLiteral("codec.wav")));
+        ASSERT_TRUE(codec.open(QIODevice::ReadWrite));
+        codec.seek(20);
+        codec.write(QByteArray("\x34\x12", 2));
+    }
     struct Case {
         const char* file;
-        std::string reason;
+        std::string reason; // "" for the decoder's own words
     };
     const Case cases[] = {
         {"absent.wav", "No such file or directory"},
-        {"noise.wav", ""}, // the decoder's own words
+        {"folder.wav", "Is a directory"},
+        {"empty.wav", "Unrecognized audio format"},
+        {"noise.wav", "Unrecognized audio format"},
+        {"text.mp3", "Unrecognized audio format"},
+        {"codec.wav", ""},
     };
     SoundPlayer player;
     for (const Case& bad : cases) {
         SCOPED_TRACE(bad.file);
         player.open("good.wav");
         player.play();
-        const std::string message = failureOf(player, bad.file);
+        // Opening checks the header; playing decodes: either may find the fault.
+        const std::string message = failureOf([&] {
+            player.open(bad.file);
+            player.play();
+        });
         const std::string prefix = "Cannot open sound file \"" + folder.fullPath(QString::fromLatin1(bad.file)) + "\". ";
         EXPECT_EQ(message.substr(0, prefix.size()), prefix) << message;
         if (!bad.reason.empty())
             EXPECT_EQ(message.substr(prefix.size()), bad.reason);
         else
             EXPECT_GT(message.size(), prefix.size()) << "no reason given";
-        // The previous cue was closed before the open failed.
+        // The previous cue was closed before the failure.
         EXPECT_FALSE(player.isOpen());
-        EXPECT_EQ(Mix_Playing(-1), 0);
+        EXPECT_FALSE(player.isPlaying());
+        EXPECT_TRUE(outputClosesSoon());
     }
 }
 
 TEST_F(SoundPlayerTest, LeavesTheTerminationSignalsToTheirDefaultAction)
 {
+    writeWav(folder.file(QStringLiteral("cue.wav")));
     SoundPlayer player;
+    player.open("cue.wav");
+    player.play();
+    ASSERT_TRUE(SoundPlayer::outputIsOpen());
     for (int signal : {SIGINT, SIGTERM}) {
         struct sigaction action {};
         ASSERT_EQ(sigaction(signal, nullptr, &action), 0);
@@ -127,10 +202,10 @@ TEST_F(SoundPlayerTest, DriverThatCannotOpenFallsBackToSilenceWithoutAWord)
         std::string used;
         bool played = false;
         const QByteArray said = stderrDuring(folder.file(QStringLiteral("stderr.txt")), [&] {
-            SoundPlayer player; // no other player is open: the output is probed afresh
-            used = SoundPlayer::driverName();
+            SoundPlayer player; // the output is closed: the next cue probes afresh
             player.open("cue.wav");
             player.play();
+            used = SoundPlayer::driverName();
             played = player.isPlaying();
         });
         EXPECT_TRUE(played);

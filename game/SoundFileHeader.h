@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace tarvella {
+
+enum class SoundFormat { Unknown, Wave, Mpeg };
+
+// Tells a sound file by its header, the way a media player opens a file it
+// is not yet asked to play: a RIFF/WAVE file with its format chunk, or MPEG
+// audio (after an ID3v2 tag, if any) whose first frame header is followed
+// by a second one where the first frame says it ends. Nothing is decoded.
+// Reads from the start of `file`; a read error leaves its reason in `error`.
+SoundFormat soundFormatOf(std::FILE* file, std::string& error);
+
+} // namespace tarvella

@@ -1,0 +1,92 @@
+// A whole school day of "Открыть" → cancel → "Снова" on the game's window,
+// offscreen: the resident memory after a first stretch of rounds and at the
+// end. Run by hand (tools/benchmark_game.sh); not a test.
+// Usage: game_endurance <media folder> [rounds] [first stretch]
+#include "ErrorBox.h"
+#include "TarvellaGame.h"
+#include "Unit2.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <fstream>
+#include <iostream>
+#include <string>
+
+namespace {
+
+long residentKb()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+// Cancels the file dialog the moment it is up, as a teacher changing her mind.
+void cancelTheDialogOnceShown()
+{
+    QTimer::singleShot(0, [] {
+        if (QWidget* dialog = QApplication::activeModalWidget())
+            dialog->close();
+        else
+            cancelTheDialogOnceShown();
+    });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::cerr << "usage: game_endurance <media folder> [rounds] [first stretch]\n";
+        return 2;
+    }
+    const int rounds = argc > 2 ? std::stoi(argv[2]) : 2000;
+    const int firstStretch = argc > 3 ? std::stoi(argv[3]) : 100;
+    QTemporaryDir folder;
+    const QDir media(QString::fromLocal8Bit(argv[1]));
+    for (const QString& name : media.entryList(QDir::Files))
+        QFile::copy(media.filePath(name), QDir(folder.path()).filePath(name));
+    QDir::setCurrent(folder.path());
+
+    int boxes = 0;
+    tarvella::setErrorBoxHandler([&boxes](QWidget*, const QString&, const QString&) { ++boxes; });
+    TForm1 form;
+    TForm2 statistics;
+    form.setStatisticsWindow(&statistics);
+    form.show();
+    QApplication::processEvents();
+    std::cout << "after start-up: " << residentKb() << " kB\n";
+
+    QElapsedTimer clock;
+    clock.start();
+    long afterFirst = 0;
+    for (int round = 1; round <= rounds; ++round) {
+        cancelTheDialogOnceShown();
+        form.Button3->click();
+        form.btnAgain->click();
+        QApplication::processEvents();
+        if (round == firstStretch)
+            afterFirst = residentKb();
+    }
+    const long atEnd = residentKb();
+    std::cout << "after " << firstStretch << " rounds: " << afterFirst << " kB\n"
+              << "after " << rounds << " rounds: " << atEnd << " kB (" << (atEnd - afterFirst) << " kB more, "
+              << (rounds > firstStretch ? (atEnd - afterFirst) * 1024 / (rounds - firstStretch) : 0)
+              << " bytes a round)\n"
+              << "time a round: " << double(clock.elapsed()) / rounds << " ms\n";
+    if (boxes != 0) {
+        std::cerr << boxes << " error boxes: the media folder is incomplete\n";
+        return 1;
+    }
+    return 0;
+}
