@@ -173,6 +173,8 @@ void TForm1::buildControls()
 void TForm1::applyScale(const DesignScale& scale)
 {
     scale_ = scale;
+    for (QRadioButton* button : {RB1, RB2, RB3})
+        static_cast<VariantButton*>(button)->setIndicatorScale(scale);
     for (const Placement& control : layout_) {
         if (control.widget == Label2)
             Label2->setGeometry(0, 0, width(), scale.length(control.design.height()));

@@ -1,5 +1,7 @@
 #include "VariantButton.h"
 
+#include "ScaledIndicatorStyle.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QStyle>
@@ -9,7 +11,11 @@ using namespace tarvella;
 
 VariantButton::VariantButton(const QString& caption, QWidget* parent)
     : QRadioButton(caption, parent)
+    , indicatorStyle_(new ScaledIndicatorStyle)
 {
+    // A child, so it outlives every use the button makes of it.
+    indicatorStyle_->setParent(this);
+    setStyle(indicatorStyle_);
 }
 
 void VariantButton::setFrame(QWidget* frame)
@@ -25,6 +31,15 @@ void VariantButton::setFrame(QWidget* frame)
 void VariantButton::setCaption(const QString& caption)
 {
     setText(caption);
+    refit();
+}
+
+void VariantButton::setIndicatorScale(const DesignScale& scale)
+{
+    if (indicatorStyle_->scale() == scale)
+        return;
+    indicatorStyle_->setScale(scale);
+    updateGeometry();
     refit();
 }
 

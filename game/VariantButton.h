@@ -1,13 +1,16 @@
 #pragma once
 
+#include "DesignScale.h"
 #include "TextFit.h"
 
 #include <QRadioButton>
 
+class ScaledIndicatorStyle;
+
 // An answer variant whose whole slot takes the click, and whose caption is
 // always shown whole: a caption too wide for its slot gets a smaller font,
 // then more lines, and the button then grows to the height of its frame.
-// It never checks or unchecks itself.
+// Its circle grows with the game's scale. It never checks or unchecks itself.
 class VariantButton : public QRadioButton {
     Q_OBJECT
 public:
@@ -18,6 +21,9 @@ public:
     // The frame drawn behind the variants; a long caption may use its height.
     void setFrame(QWidget* frame);
     void setCaption(const QString& caption);
+    // The circle and its gap to the caption at this scale; the caption is
+    // fitted again into the room they leave.
+    void setIndicatorScale(const DesignScale& scale);
 
     // The place the layout gave the button, whatever it grew to since.
     QRect slot() const { return slot_; }
@@ -38,6 +44,7 @@ private:
     void layoutMovedMe();
     QRect captionRoomIn(const QRect& geometry) const;
 
+    ScaledIndicatorStyle* indicatorStyle_ = nullptr;
     QWidget* frame_ = nullptr;
     QRect slot_;
     QRect applied_; // the geometry refit() gave it last

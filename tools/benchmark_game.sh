@@ -16,6 +16,7 @@
 #                                [--endurance ROUNDS] [--skip-offscreen] [--game PROGRAM]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+source "$top/tests/support/x_helpers.sh"
 build=${TARVELLA_BENCH_BUILD:-$top/build/bench}
 rounds=15 screen=1280x1024 idle=20 endurance=2000 offscreen=1 inner=0 game=
 while (($#)); do
@@ -70,12 +71,7 @@ if ((!inner)); then
 fi
 
 work=$(mktemp -d)
-cleanup() {
-    jobs -p | xargs -r kill 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'stop_background_jobs; rm -rf "$work"' EXIT
 cp -r "$top/media/." "$work/"
 cd "$work"
 export QT_QPA_PLATFORM=xcb
@@ -83,8 +79,7 @@ unset SDL_AUDIODRIVER # the real audio probe, as a player's machine runs it
 game=${game:-$build/game/Tarvella}
 empty=$build/tests/game/empty_qt_window
 
-openbox >/dev/null 2>&1 &
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
+start_openbox
 
 # Starts a program with its arguments and sets $pid and $startup_us, the
 # microseconds from its start until its first top-level window is mapped.

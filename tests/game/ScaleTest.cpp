@@ -3,7 +3,9 @@
 #include "DesignScale.h"
 #include "GameFixture.h"
 #include "Unit1.h"
+#include "VariantButton.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -11,9 +13,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QToolButton>
 
+#include <cmath>
 #include <map>
 
 namespace tarvella::testing {
@@ -148,6 +153,69 @@ TEST_F(ScaledWindowTest, BackAtTheReferenceScreenTheWindowIsTheDesignPixelForPix
     again[QStringLiteral("Label2")].setWidth(design.at(QStringLiteral("Label2")).width());
     EXPECT_EQ(again, design);
     EXPECT_EQ(button(1)->iconSize(), QSize(37, 37));
+}
+
+// Where the style puts a button's circle, and where the circle is drawn: the
+// smallest box round every pixel left of the caption that is not the background.
+struct Circle {
+    QRect placed;
+    QRect drawn;
+};
+
+Circle circleOf(VariantButton& button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.rect = button.rect();
+    const QRect placed = button.style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, &button);
+    const QImage image = button.grab().toImage();
+    const QRgb background = image.pixel(0, 0);
+    QRect drawn;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < button.captionRoom().left(); ++x)
+            if (image.pixel(x, y) != background)
+                drawn |= QRect(x, y, 1, 1);
+    return {placed, drawn};
+}
+
+TEST_F(ScaledWindowTest, AnswerCirclesGrowWithTheScaleAndTheirCaptionsMoveAside)
+{
+    const QStyle& platform = *QApplication::style();
+    const int designCircle = platform.pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
+    const int designGap = platform.pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+    ASSERT_EQ(platform.pixelMetric(QStyle::PM_ExclusiveIndicatorHeight), designCircle);
+
+    for (const Screen& screen : kScreens) {
+        SCOPED_TRACE(nameOf(screen.size));
+        fitTo(*form, screen.size);
+        const int circle = int(std::lround(designCircle * screen.factor));
+        const int gap = int(std::lround(designGap * screen.factor));
+        for (QRadioButton* radio : {form->RB1, form->RB2, form->RB3}) {
+            auto& button = static_cast<VariantButton&>(*radio);
+            SCOPED_TRACE(button.objectName().toStdString());
+            const Circle found = circleOf(button);
+            EXPECT_EQ(found.placed.width(), circle);
+            EXPECT_EQ(found.placed.height(), circle);
+            EXPECT_EQ(found.placed.left(), 0);
+            EXPECT_LE(std::abs(found.placed.center().y() - button.rect().center().y()), 1);
+            // Drawn as big as placed, not at the platform's size in its corner.
+            EXPECT_TRUE(found.placed.contains(found.drawn));
+            EXPECT_GE(found.drawn.width(), circle - 2);
+            EXPECT_GE(found.drawn.height(), circle - 2);
+            EXPECT_EQ(button.captionRoom().left(), circle + gap);
+            EXPECT_EQ(button.captionRoom().right(), button.rect().right());
+        }
+    }
+
+    // At the design's scale the circle and the caption are the platform's own.
+    fitTo(*form, {1024, 768});
+    QStyleOptionButton option;
+    option.initFrom(form->RB1);
+    option.rect = form->RB1->rect();
+    EXPECT_EQ(static_cast<VariantButton*>(form->RB1)->captionRoom(),
+              platform.subElementRect(QStyle::SE_RadioButtonContents, &option, nullptr));
+    EXPECT_EQ(circleOf(static_cast<VariantButton&>(*form->RB1)).placed,
+              platform.subElementRect(QStyle::SE_RadioButtonIndicator, &option, nullptr));
 }
 
 TEST_F(ScaledWindowTest, CellPicturesAreScaledWithTheirCellsAsTheFileIs)

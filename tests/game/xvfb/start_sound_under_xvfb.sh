@@ -8,6 +8,7 @@
 #                       sound libraries loaded
 set -euo pipefail
 program=$1 media=$2 case=$3
+source "$(dirname "$0")/../../support/x_helpers.sh"
 
 if [[ "${INNER:-}" != 1 ]]; then
     session=$(mktemp -d)
@@ -28,52 +29,14 @@ if [[ "${INNER:-}" != 1 ]]; then
 fi
 
 work=$(mktemp -d)
-cleanup() {
-    jobs -p | xargs -r kill 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+program_stderr=$work/stderr.txt
+trap 'stop_background_jobs; rm -rf "$work"' EXIT
 cp -r "$media"/. "$work"/
 cd "$work"
 export QT_QPA_PLATFORM=xcb
 unset SDL_AUDIODRIVER
 
-fail() {
-    echo "FAIL: $*" >&2
-    [[ -s $work/stderr.txt ]] && { echo "--- the program said:" >&2; tail -n 40 "$work/stderr.txt" >&2; }
-    exit 1
-}
-
-openbox >/dev/null 2>&1 &
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
-
-# Prints the id of the first visible window whose name matches, waiting for it.
-wait_for_window() {
-    local pattern=$1 id
-    for _ in $(seq 300); do
-        if id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n1) && [[ -n $id ]]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
-
-# Waits for the program to end and leaves its exit code in $rc.
-wait_for_exit() {
-    local pid=$1
-    for _ in $(seq 300); do
-        if ! kill -0 "$pid" 2>/dev/null; then
-            rc=0
-            wait "$pid" || rc=$?
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
+start_openbox
 
 main_window='^Тарвелла$'
 

@@ -9,31 +9,15 @@ if [[ "${1:-}" != --inner ]]; then
     exec "$here/../../support/desktop_session.sh" --compositor 1024x768 bash "$0" --inner "$1" "$2"
 fi
 program=$2 media=$3
+source "$here/../../support/x_helpers.sh"
 
 work=$(mktemp -d)
+program_stderr=$work/stderr.txt
 pid=
 trap '[[ -n $pid ]] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 cp -r "$media"/. "$work"/
 cd "$work"
 export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
-
-fail() {
-    echo "FAIL: $*" >&2
-    [[ -s $work/stderr.txt ]] && { echo "--- the program said:" >&2; tail -n 40 "$work/stderr.txt" >&2; }
-    exit 1
-}
-
-wait_for_window() {
-    local pattern=$1 id
-    for _ in $(seq 300); do
-        if id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n1) && [[ -n $id ]]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
 
 # The mean brightness, 0..1, of a square of the screen that lies over the
 # left board and, while it is shown, over the night sky of the picture.

@@ -15,18 +15,15 @@ if [[ "${1:-}" != --inner ]]; then
 fi
 program=$2 media=$3 size=$4
 width=${size%x*} height=${size#*x}
+source "$here/../../support/x_helpers.sh"
+fail_context=$size
 
 work=$(mktemp -d)
+program_stderr=$work/stderr.txt
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 cp -r "$media"/. "$work"/
 cd "$work"
 export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
-
-fail() {
-    echo "FAIL at $size: $*" >&2
-    [[ -s $work/stderr.txt ]] && { echo "--- the program said:" >&2; tail -n 40 "$work/stderr.txt" >&2; }
-    exit 1
-}
 
 # The design's scale and where its 1024-pixel-wide area starts on this screen.
 read -r scale origin < <(awk -v w="$width" -v h="$height" \
@@ -34,18 +31,6 @@ read -r scale origin < <(awk -v w="$width" -v h="$height" \
 sx() { awk -v s="$scale" -v o="$origin" -v x="$1" 'BEGIN { print o + int(x * s + 0.5) }'; }
 sy() { awk -v s="$scale" -v y="$1" 'BEGIN { print int(y * s + 0.5) }'; }
 click_design() { xdotool mousemove "$(sx "$1")" "$(sy "$2")" click 1; }
-
-wait_for_window() {
-    local pattern=$1 id
-    for _ in $(seq 300); do
-        if id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n1) && [[ -n $id ]]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
 
 # Bottom to top, as the window manager stacks them.
 stacking() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/, /\n/g' | while read -r id; do echo $((id)); done; }
@@ -135,8 +120,5 @@ done
 ((gone)) || fail "the statistics window did not fade away"
 
 click_design 957 516 # "Выход"
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && fail "Выход did not end the program"
-rc=0
-wait "$pid" || rc=$?
+wait_for_exit "$pid" 10 || fail "Выход did not end the program"
 [[ $rc == 0 ]] || fail "exit code $rc"

@@ -12,8 +12,10 @@ if [[ "${1:-}" != --inner ]]; then
 fi
 shift
 program=$1 media=$2 case=$3
+source "$(dirname "$0")/../../support/x_helpers.sh"
 
 work=$(mktemp -d)
+program_stderr=$work/stderr.txt
 trap 'rm -rf "$work"' EXIT
 cp -r "$media"/. "$work"/
 cd "$work"
@@ -22,40 +24,6 @@ cd "$work"
 # game must fall back to silence without a word on the terminal.
 export QT_QPA_PLATFORM=xcb
 unset SDL_AUDIODRIVER
-
-fail() {
-    echo "FAIL: $*" >&2
-    [[ -s $work/stderr.txt ]] && { echo "--- the program said:" >&2; tail -n 40 "$work/stderr.txt" >&2; }
-    exit 1
-}
-
-# Prints the id of the first visible window whose name matches, waiting for it.
-wait_for_window() {
-    local pattern=$1 id
-    for _ in $(seq 300); do
-        if id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n1) && [[ -n $id ]]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
-
-# Waits for the program to end and leaves its exit code in $rc.
-wait_for_exit() {
-    local pid=$1
-    for _ in $(seq 300); do
-        if ! kill -0 "$pid" 2>/dev/null; then
-            rc=0
-            wait "$pid" || rc=$?
-            return 0
-        fi
-        sleep 0.1
-    done
-    kill "$pid" 2>/dev/null || true
-    return 1
-}
 
 # No window manager here: give the box the keyboard, then press its default button.
 press_return_on() {

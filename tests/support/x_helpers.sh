@@ -1,0 +1,81 @@
+# shellcheck shell=bash
+# Shell helpers for scripts that drive real programs on an X display.
+# Source it; it sets no options of its own.
+#   program_stderr  a file with the program's stderr: fail shows its end
+#   fail_context    put after "FAIL" in messages (e.g. the screen size)
+
+# Skips the test (ctest's SKIP_RETURN_CODE 77) when a tool is missing.
+require_tools() {
+    local tool
+    for tool in "$@"; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "SKIP: $tool is not installed"
+            exit 77
+        fi
+    done
+}
+
+# Runs the calling script again, with the arguments given, on a virtual
+# 1024 x 768 screen of its own inside a session bus; there it returns.
+run_on_own_screen() {
+    if [ -z "${TARVELLA_ON_XVFB:-}" ]; then
+        export TARVELLA_ON_XVFB=1
+        exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- "$0" "$@"
+    fi
+}
+
+fail() {
+    echo "FAIL${fail_context:+ at $fail_context}: $*" >&2
+    if [[ -n ${program_stderr:-} && -s $program_stderr ]]; then
+        echo "--- the program said:" >&2
+        tail -n 40 "$program_stderr" >&2
+    fi
+    exit 1
+}
+
+# Prints the id of the first visible window whose name matches, waiting for
+# it up to the seconds given (30 unless told).
+wait_for_window() {
+    local pattern=$1 seconds=${2:-30} id
+    for _ in $(seq $((seconds * 10))); do
+        if id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n1) && [[ -n $id ]]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# Waits for the process to end, up to the seconds given (30 unless told), and
+# leaves its exit code in $rc; one still running then is killed.
+wait_for_exit() {
+    local pid=$1 seconds=${2:-30}
+    for _ in $(seq $((seconds * 10))); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            rc=0
+            wait "$pid" || rc=$?
+            return 0
+        fi
+        sleep 0.1
+    done
+    kill "$pid" 2>/dev/null || true
+    return 1
+}
+
+# Starts openbox in the background, its process id in $openbox_pid, and
+# waits up to five seconds for it to manage the screen.
+start_openbox() {
+    openbox >/dev/null 2>&1 &
+    openbox_pid=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.05
+    done
+}
+
+# Ends every background job of this shell and waits for them.
+stop_background_jobs() {
+    jobs -p | xargs -r kill 2>/dev/null || true
+    wait 2>/dev/null || true
+}
