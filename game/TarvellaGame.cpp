@@ -181,14 +181,13 @@ void TForm1::applyScale(const DesignScale& scale)
         else
             control.widget->setGeometry(scale.rect(control.design));
         if (control.fontPixels > 0)
-            control.widget->setFont(laidOutFont(control.widget));
+            control.widget->setFont(look::sansFont(scale.fontPixels(control.fontPixels), control.bold));
     }
     for (TFrame1* frame : {Frame11, Frame12})
         frame->applyScale(scale, designRect(frame).topLeft());
     rescaleCellPictures();
     if (form2_)
         form2_->applyScale(scale);
-    layoutChanged();
 }
 
 QRect TForm1::designRect(const QWidget* control) const
@@ -197,18 +196,6 @@ QRect TForm1::designRect(const QWidget* control) const
         if (placement.widget == control)
             return placement.design;
     return {};
-}
-
-QFont TForm1::laidOutFont(const QWidget* control) const
-{
-    for (const Placement& placement : layout_)
-        if (placement.widget == control && placement.fontPixels > 0)
-            return look::sansFont(scale_.fontPixels(placement.fontPixels), placement.bold);
-    return control->font();
-}
-
-void TForm1::layoutChanged()
-{
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)

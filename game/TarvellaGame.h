@@ -55,9 +55,8 @@ public:
     // screen whenever it is full screen; tests may choose a scale here.
     void applyScale(const DesignScale& scale);
     const DesignScale& scale() const { return scale_; }
-    // A control's place and font as applyScale laid them out.
+    // A control's place in the design, which applyScale scales.
     QRect designRect(const QWidget* control) const;
-    QFont laidOutFont(const QWidget* control) const;
 
     // Event handlers.
     void FormCreate();
@@ -131,8 +130,6 @@ private:
     template <typename Widget>
     Widget* placed(Widget* widget, const char* name, QRect design, int fontPixels = 0, bool bold = false);
     void buildControls();
-    // Runs last in applyScale, once every control has its laid-out place and font.
-    void layoutChanged();
     void rescaleCellPictures();
     QFileDialog& openDialog();
     // Runs one event handler; a failure ends it and shows its error box.

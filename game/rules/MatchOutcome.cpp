@@ -20,26 +20,11 @@ bool matchOver(const Statistics& statistics)
 
 std::string outcomeLine(const Statistics& statistics)
 {
-    const Leader leader = leaderOf(statistics);
-    if (matchOver(statistics)) {
-        switch (leader) {
-        case Leader::Player1:
-            return "Победил игрок 1!";
-        case Leader::Player2:
-            return "Победил игрок 2!";
-        case Leader::Level:
-            return "Ничья!";
-        }
-    }
-    switch (leader) {
-    case Leader::Player1:
-        return "Впереди игрок 1";
-    case Leader::Player2:
-        return "Впереди игрок 2";
-    case Leader::Level:
-        break;
-    }
-    return "Пока поровну";
+    // Both indexed by Leader.
+    static constexpr const char* kWinnerLines[] = {"Победил игрок 1!", "Победил игрок 2!", "Ничья!"};
+    static constexpr const char* kLeaderLines[] = {"Впереди игрок 1", "Впереди игрок 2", "Пока поровну"};
+    const auto& lines = matchOver(statistics) ? kWinnerLines : kLeaderLines;
+    return lines[static_cast<int>(leaderOf(statistics))];
 }
 
 } // namespace tarvella
