@@ -138,7 +138,7 @@ SheetRead readOdsSheet(const ZipArchive& archive)
     bool tooBig = false;
     const auto content = archive.read("content.xml", kMaxSheetXmlBytes, &tooBig);
     if (!content)
-        return SheetRead{{}, tooBig ? "лист таблицы слишком большой для таблицы вопросов" : kDamaged};
+        return SheetRead{{}, tooBig ? kSheetTooBigMessage : kDamaged};
 
     QXmlStreamReader xml(QByteArray::fromStdString(*content));
     SheetReader sheet(xml);
