@@ -73,9 +73,10 @@ QString readCellText(QXmlStreamReader& xml)
         else
             xml.skipCurrentElement();
     }
-    if (paragraphs.isEmpty()) // a value stored without its shown text
-        return xmlAttribute(attributes, u"string-value").isEmpty() ? xmlAttribute(attributes, u"value").toString()
-                                                            : xmlAttribute(attributes, u"string-value").toString();
+    if (paragraphs.isEmpty()) { // a value stored without its shown text
+        const QStringView stringValue = xmlAttribute(attributes, u"string-value");
+        return (stringValue.isEmpty() ? xmlAttribute(attributes, u"value") : stringValue).toString();
+    }
     return paragraphs.join(QLatin1Char('\n'));
 }
 
