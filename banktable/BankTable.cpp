@@ -194,12 +194,7 @@ std::string formatBankTable(const qb::QuestionBank& bank)
 
 std::string rightVariantSummary(const qb::QuestionBank& bank)
 {
-    std::array<std::array<int, 2>, 3> counts{};
-    for (int n = 1; n <= qb::kQuestionCount; ++n) {
-        const auto v = bank[n].RightVariant;
-        if (v >= 1 && v <= 3)
-            ++counts[static_cast<std::size_t>(v - 1)][n <= qb::kQuestionCount / 2 ? 0 : 1];
-    }
+    const qb::RightVariantCounts counts = qb::countRightVariants(bank);
     std::string out;
     for (std::size_t v = 0; v < 3; ++v) {
         if (!out.empty())

@@ -73,9 +73,10 @@ QString readCellText(QXmlStreamReader& xml)
         else
             xml.skipCurrentElement();
     }
-    if (paragraphs.isEmpty()) // a value stored without its shown text
-        return xmlAttribute(attributes, u"string-value").isEmpty() ? xmlAttribute(attributes, u"value").toString()
-                                                            : xmlAttribute(attributes, u"string-value").toString();
+    if (paragraphs.isEmpty()) { // a value stored without its shown text
+        const QStringView stringValue = xmlAttribute(attributes, u"string-value");
+        return (stringValue.isEmpty() ? xmlAttribute(attributes, u"value") : stringValue).toString();
+    }
     return paragraphs.join(QLatin1Char('\n'));
 }
 
@@ -138,7 +139,7 @@ SheetRead readOdsSheet(const ZipArchive& archive)
     bool tooBig = false;
     const auto content = archive.read("content.xml", kMaxSheetXmlBytes, &tooBig);
     if (!content)
-        return SheetRead{{}, tooBig ? "лист таблицы слишком большой для таблицы вопросов" : kDamaged};
+        return SheetRead{{}, tooBig ? kSheetTooBigMessage : kDamaged};
 
     QXmlStreamReader xml(QByteArray::fromStdString(*content));
     SheetReader sheet(xml);

@@ -39,5 +39,7 @@ inline constexpr std::size_t kMaxSheetXmlBytes = 8u << 20;
 
 // The Russian message for a sheet with too many filled rows.
 std::string tooManyRowsMessage();
+// The Russian message for a sheet whose XML passes kMaxSheetXmlBytes.
+inline constexpr const char* kSheetTooBigMessage = "лист таблицы слишком большой для таблицы вопросов";
 
 } // namespace banktable

@@ -44,14 +44,9 @@ private:
     int fd_;
 };
 
-bool startsWith(std::string_view text, std::string_view prefix)
-{
-    return text.substr(0, prefix.size()) == prefix;
-}
-
 bool isZipContainer(std::string_view bytes)
 {
-    return startsWith(bytes, "PK\x03\x04");
+    return bytes.starts_with("PK\x03\x04");
 }
 
 // The bytes of a regular file, at most kMaxSpreadsheetBytes for a zip
@@ -139,7 +134,7 @@ TableFileRead readTableFile(const std::string& path)
         return result;
     if (isZipContainer(bytes)) {
         result.table = parseContainer(bytes);
-    } else if (startsWith(bytes, "\xD0\xCF\x11\xE0")) {
+    } else if (bytes.starts_with("\xD0\xCF\x11\xE0")) {
         result.table = unreadable("это книга старого формата Excel (.xls): сохраните её"
                                   " как «Книга Excel (.xlsx)» или как текст CSV");
     } else {

@@ -9,11 +9,6 @@
 namespace banktable {
 namespace {
 
-bool startsWith(std::string_view text, std::string_view prefix)
-{
-    return text.substr(0, prefix.size()) == prefix;
-}
-
 // Nothing for a broken text (odd length, a lone surrogate).
 std::optional<std::string> utf16ToUtf8(std::string_view bytes, bool littleEndian)
 {
@@ -64,14 +59,14 @@ DecodedText failed(std::string fault)
 
 DecodedText decodeTableText(std::string_view bytes)
 {
-    const bool littleEndian = startsWith(bytes, "\xFF\xFE");
-    if (littleEndian || startsWith(bytes, "\xFE\xFF")) {
+    const bool littleEndian = bytes.starts_with("\xFF\xFE");
+    if (littleEndian || bytes.starts_with("\xFE\xFF")) {
         auto utf8 = utf16ToUtf8(bytes.substr(2), littleEndian);
         if (!utf8)
             return failed("таблица в кодировке UTF-16 повреждена (сохраните её как текст в UTF-8)");
         return DecodedText{std::move(*utf8), {}};
     }
-    if (startsWith(bytes, "\xEF\xBB\xBF"))
+    if (bytes.starts_with("\xEF\xBB\xBF"))
         bytes.remove_prefix(3);
     if (bytes.find('\0') != std::string_view::npos) {
         if (looksLikeUtf16(bytes))

@@ -181,7 +181,7 @@ SheetRead readXlsxSheet(const ZipArchive& archive)
     bool tooBig = false;
     const auto sheetText = archive.read(workbookParts->at(*sheetId).target.toStdString(), kMaxSheetXmlBytes, &tooBig);
     if (!sheetText)
-        return failed(tooBig ? "лист таблицы слишком большой для таблицы вопросов" : kDamaged);
+        return failed(tooBig ? kSheetTooBigMessage : kDamaged);
 
     SheetRowsBuilder rows;
     QXmlStreamReader xml(QByteArray::fromStdString(*sheetText));

@@ -33,12 +33,7 @@ void EditorStore::PreviousQuestion()
 
 void EditorStore::UpdateCounters()
 {
-    VariantCounters = {};
-    for (int number = 1; number <= qb::kQuestionCount; ++number) {
-        const std::int32_t right = QuestionBank[number].RightVariant;
-        if (right >= 1 && right <= 3)
-            ++VariantCounters[right - 1][number <= qb::kQuestionCount / 2 ? 0 : 1];
-    }
+    VariantCounters = qb::countRightVariants(QuestionBank);
 }
 
 std::string EditorStore::CounterText(int variant) const

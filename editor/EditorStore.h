@@ -27,8 +27,7 @@ class EditorStore {
 public:
     qb::QuestionBank QuestionBank;
     std::int32_t CurrentNumber = 1;
-    // [variant - 1][0] counts questions 1..20, [variant - 1][1] questions 21..40.
-    std::array<std::array<std::int32_t, 2>, 3> VariantCounters{};
+    qb::RightVariantCounts VariantCounters{};
     std::string TitleText = kTitleText;
 
     // Screen to store at CurrentNumber. Texts are kept whole; with no radio

@@ -54,4 +54,9 @@ using GameQuestionBank = BasicQuestionBank<std::uint8_t>;
 
 GameQuestionBank toGameBank(const QuestionBank& bank);
 
+// [variant - 1][0] counts questions 1..20 whose right variant is that one,
+// [variant - 1][1] questions 21..40; any other number is counted nowhere.
+using RightVariantCounts = std::array<std::array<std::int32_t, 2>, 3>;
+RightVariantCounts countRightVariants(const QuestionBank& bank);
+
 } // namespace qb

@@ -12,32 +12,12 @@ read -r -a editor <<<"$3"
 here=$(dirname "$0")
 folder="$HOME/Тарвелла"
 question="Вопрос учителя из редактора №7"
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$here/../support/x_helpers.sh"
 
-openbox >/dev/null 2>&1 &
-for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
-
-window_of() { # name pattern, pid
-    local window
-    for _ in $(seq 120); do
-        window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-        [ -n "$window" ] && { echo "$window"; return 0; }
-        kill -0 "$2" 2>/dev/null || return 1
-        sleep 0.5
-    done
-    return 1
-}
+start_openbox
 
 ended() { # pid: waits up to ten seconds for it to end with code 0
-    for _ in $(seq 100); do
-        kill -0 "$1" 2>/dev/null || { wait "$1"; return; }
-        sleep 0.1
-    done
-    kill "$1"
-    return 1
+    wait_for_exit "$1" 10 && [ "$rc" -eq 0 ]
 }
 
 # 1. First start of the game.
@@ -51,7 +31,7 @@ done
 printf '%s' "$question" | xclip -selection clipboard -i
 "${editor[@]}" &
 pid=$!
-window=$(window_of '^Редактор вопросов для игры "Тарвелла"$' "$pid") || fail "no editor window"
+window=$(wait_for_window '^Редактор вопросов для игры "Тарвелла"$' 60) || fail "no editor window"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 menu=$((HEIGHT - 230)) # the client area is 230 pixels high, under the menu bar
 xdotool windowfocus --sync "$window"
@@ -61,12 +41,12 @@ for _ in $(seq 40); do
     xdotool mousemove --window "$window" 248 $((menu + 20)) click 1   # ►
 done
 xdotool key --clearmodifiers ctrl+s
-dialog=$(window_of '^Сохранение файла вопросов$' "$pid") || fail "no save dialog"
+dialog=$(wait_for_window '^Сохранение файла вопросов$' 60) || fail "no save dialog"
 sleep 0.5
 xdotool windowfocus --sync "$dialog"
 xdotool type --delay 50 Default
 xdotool key Return
-window_of '^Default\.sb - ' "$pid" >/dev/null || fail "the caption does not name Default.sb"
+wait_for_window '^Default\.sb - ' 60 >/dev/null || fail "the caption does not name Default.sb"
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers ctrl+alt+x
 ended "$pid" || fail "the editor did not end on Ctrl+Alt+X"
@@ -81,7 +61,7 @@ saved=$(dd if="$folder/Default.sb" bs=1 skip=1 count="$(od -An -tu1 -N1 "$folder
 # positions are the window's own (cells 40 pixels apart).
 "${game[@]}" &
 pid=$!
-window=$(window_of '^Тарвелла$' "$pid") || fail "no game window the second time"
+window=$(wait_for_window '^Тарвелла$' 60) || fail "no game window the second time"
 sleep 0.5
 shown=""
 for cell in $(seq 0 99); do
