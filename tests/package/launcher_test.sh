@@ -34,7 +34,9 @@ EOF
 prefix=$work/prefix
 start=$(make_prefix "$prefix")
 shipped=$prefix/$datadir/tarvella
+umask 022
 printf 'shipped bank' >"$shipped/Default.sb"
+chmod 0755 "$shipped/Default.sb" # a copy still gets the usual mode of a new file
 printf '<html>help</html>' >"$shipped/Help.html"
 printf 'picture' >"$shipped/море.bmp"
 (cd "$shipped" && sha256sum -- *) >"$work/shipped.sums"
@@ -247,9 +249,11 @@ if [ "$status" -eq 0 ]; then
 room: Tarvella $small/Тарвелла whole
 read-only: Tarvella $big_shipped"
     [ "$(cat "$work/small.log")" = "$expected" ] || fail "$(cat "$work/small.log")"
-    grep -qF "Не удалось подготовить папку «$small/Тарвелла»" "$work/small-notice" || fail "no notice on a full disk"
+    grep -qF "Не удалось подготовить папку «$small/Тарвелла»: не все файлы удалось записать в неё — возможно, на диске нет места." \
+        "$work/small-notice" || fail "no notice on a full disk: $(cat "$work/small-notice")"
     [ ! -s "$work/room-notice" ] || fail "a notice once there was room"
-    grep -qF "Не удалось подготовить папку «$small/Тарвелла»" "$work/ro-notice" || fail "no notice on a read-only disk"
+    grep -qF "Не удалось подготовить папку «$small/Тарвелла»: её нельзя создать или нет прав на запись в неё." "$work/ro-notice" \
+        || fail "no notice on a read-only disk: $(cat "$work/ro-notice")"
     grep -q '^\.tarvella-start-' "$work/small-left" && fail "the full disk kept a staging folder"
     # Whatever the full disk took is whole.
     [ ! -s "$work/small-copies" ] || (cd "$big_shipped" && sha256sum -c --quiet --status "$work/small-copies") \
