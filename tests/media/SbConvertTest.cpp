@@ -144,6 +144,24 @@ TEST_F(SbConvertTest, UnreadableInputsNameTheFileAndWriteNothing)
     }
 }
 
+TEST_F(SbConvertTest, AFileGivenToTheWrongCommandIsNamedAsSuch)
+{
+    write("t.tsv", validTable());
+    ASSERT_EQ(run({"to-sb", path("t.tsv"), path("b.SB")}), kDone) << err.str();
+    std::string big(20000, 'x'); // long enough to pass for a bank
+    write("книга.xlsx", big);
+
+    EXPECT_EQ(run({"to-sb", path("b.SB"), path("out.tsv")}), kFailed);
+    EXPECT_NE(err.str().find("«" + path("b.SB") + "» — это банк вопросов, а не таблица; таблицу из него делает команда to-tsv"),
+              std::string::npos)
+        << err.str();
+    EXPECT_EQ(run({"to-tsv", path("книга.xlsx"), path("out.sb")}), kFailed);
+    EXPECT_NE(err.str().find("«" + path("книга.xlsx") + "» — это таблица, а не банк вопросов; банк из неё делает команда to-sb"),
+              std::string::npos)
+        << err.str();
+    EXPECT_EQ(fileCount(), 3u);
+}
+
 TEST_F(SbConvertTest, OutputIntoAMissingFolderIsReported)
 {
     write("t.tsv", validTable());

@@ -9,6 +9,7 @@
 
 #include <sys/stat.h>
 
+#include <cctype>
 #include <cerrno>
 #include <ostream>
 #include <string_view>
@@ -115,6 +116,28 @@ bool sameFile(const std::string& a, const std::string& b)
     struct stat second {};
     return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0
         && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+bool isBankFileName(const std::string& path)
+{
+    if (path.size() < 3)
+        return false;
+    std::string end = path.substr(path.size() - 3);
+    for (char& c : end)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return end == ".sb";
+}
+
+// A file given to the wrong command, named by what it is.
+bool inputFitsTheCommand(const Request& r, std::ostream& err)
+{
+    const bool toBank = r.command == "to-sb";
+    if (toBank ? !isBankFileName(r.input) : !banktable::isTableFileName(r.input))
+        return true;
+    err << kProgram << ": " << quoted(r.input)
+        << (toBank ? " — это банк вопросов, а не таблица; таблицу из него делает команда to-tsv\n"
+                   : " — это таблица, а не банк вопросов; банк из неё делает команда to-sb\n");
+    return false;
 }
 
 // The checks on the output made before anything is read: a refused run
@@ -231,7 +254,7 @@ int runSbconvert(const std::vector<std::string>& args, std::ostream& out, std::o
     request.input = words[1];
     request.output = words[2];
 
-    if (!outputMayBeWritten(request, err))
+    if (!inputFitsTheCommand(request, err) || !outputMayBeWritten(request, err))
         return kFailed;
     return request.command == "to-sb" ? tableToBank(request, out, err) : bankToTable(request, out, err);
 }
