@@ -114,6 +114,14 @@ folder=$work/home-planted-links/Тарвелла
 [ -L "$folder/Default.sb.part" ] || fail "a planted link was removed"
 (cd "$folder" && sha256sum -c --quiet --status "$work/shipped.sums") || fail "the folder is not whole"
 
+# A staging folder of a start killed an hour ago goes; one of a start now running stays.
+case=killed-start
+run_case killed-start Tarvella 'mkdir -p Тарвелла/.tarvella-start-killed Тарвелла/.tarvella-start-running \
+    && touch Тарвелла/.tarvella-start-killed/Default.sb && touch -d "2 hours ago" Тарвелла/.tarvella-start-killed' '~/Тарвелла'
+[ ! -e "$work/home-killed-start/Тарвелла/.tarvella-start-killed" ] || fail "a killed start's staging folder stayed"
+[ -d "$work/home-killed-start/Тарвелла/.tarvella-start-running" ] || fail "a running start's staging folder went"
+rm -r "$work/home-killed-start/Тарвелла/.tarvella-start-running"
+
 case=nothing-left-behind
 for folder in "$work"/home-*/Тарвелла; do
     ls -A "$folder" | grep -E '^\.tarvella-start-|\.part$' | grep -vxF -e Default.sb.part -e Help.html.part \
