@@ -359,13 +359,27 @@ TEST_F(SbConvertTest, OutputsAreWrittenLikeTheEditorSavesABank)
         EXPECT_FALSE(entry.path().filename().string().starts_with(".tarvella-")) << entry.path();
 }
 
-TEST_F(SbConvertTest, AFolderAsOutputIsNamedAsSuch)
+TEST_F(SbConvertTest, OutputsThatCannotBeWrittenAreNamedInRussian)
 {
     write("t.tsv", validTable());
-    fs::create_directory(path("out.sb"));
-    EXPECT_EQ(run({"-f", "to-sb", path("t.tsv"), path("out.sb")}), kFailed);
-    EXPECT_NE(err.str().find("«" + path("out.sb") + "»: это папка, а не файл"), std::string::npos) << err.str();
-    EXPECT_TRUE(fs::is_empty(path("out.sb")));
+    fs::create_directory(path("folder.sb"));
+    fs::create_symlink("loop-b.sb", path("loop-a.sb"));
+    fs::create_symlink("loop-a.sb", path("loop-b.sb"));
+    const struct {
+        const char* output;
+        const char* reason;
+    } cases[] = {
+        {"folder.sb", "это папка, а не файл"},
+        {"loop-a.sb", "по пути слишком много символических ссылок (или они ведут по кругу)"},
+    };
+    const auto before = contentsOf(folder);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.output);
+        EXPECT_EQ(run({"-f", "to-sb", path("t.tsv"), path(c.output)}), kFailed);
+        EXPECT_NE(err.str().find("«" + path(c.output) + "»: " + c.reason + "\n"), std::string::npos) << err.str();
+        EXPECT_EQ(contentsOf(folder), before);
+    }
+    EXPECT_TRUE(fs::is_empty(path("folder.sb")));
 }
 
 // The installed program, as a teacher runs it: its exit status and its report.
