@@ -290,6 +290,7 @@ EOF
     [ "$(ran)" = "Tarvella $big_shipped" ] || fail "ran \"$(ran)\""
     grep -qF "Не удалось подготовить папку «$home/Тарвелла»" "$work/notice" || fail "no notice"
     for f in "$home"/Тарвелла/*; do
+        [ -e "$f" ] || continue
         cmp -s "$f" "$big_shipped/${f##*/}" || fail "a cut copy was left: $f"
     done
 fi
