@@ -139,7 +139,7 @@ ReplacementFile::ReplacementFile(const std::string& target, const TemporaryNames
     for (int attempt = 0; fd_ < 0; ++attempt) {
         // O_EXCL: a link or file already at the name is never written through.
         tempPath_ = folderOf(target_) + "/" + (names ? names() : randomName());
-        fd_ = ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        fd_ = ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         const int err = errno;
         if (fd_ < 0 && (err != EEXIST || attempt >= 100)) {
             tempPath_.clear();
