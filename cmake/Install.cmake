@@ -37,6 +37,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/icons/tarvella-editor.png
 # and the changelog, the compressed ones gzipped without a time stamp.
 set(TARVELLA_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/tarvella)
 set(gzipped)
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/packaging/gz)
 foreach(source man/Tarvella.1 man/TarvellaEditor.1 man/tarvella-sbconvert.1 changelog)
   get_filename_component(name ${source} NAME)
   set(output ${PROJECT_BINARY_DIR}/packaging/gz/${name}.gz)
