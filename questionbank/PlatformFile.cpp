@@ -148,8 +148,9 @@ ReplacementFile::ReplacementFile(const std::string& target, const TemporaryNames
     }
     // Best effort: only root may give a file away, and a changed owner is
     // no reason to lose the save.
-    if (replacing)
-        static_cast<void>(::fchown(fd_, old.st_uid, old.st_gid));
+    if (replacing && ::fchown(fd_, old.st_uid, old.st_gid) != 0) {
+        // the copy stays the saver's own
+    }
     if (replacing && ::fchmod(fd_, old.st_mode & 07777) != 0) {
         const int err = errno;
         closeFile();
