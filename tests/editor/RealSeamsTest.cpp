@@ -1,12 +1,17 @@
 // The real dialogs and error box behind the seams the other tests fill.
 #include "ErrorBox.h"
 #include "FileDialogs.h"
+#include "UrlOpener.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +58,43 @@ TEST(MessageErrorBox, ShowsACriticalBoxWithCaptionTextAndOk)
     EXPECT_EQ(text, "File not found.");
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_EQ(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+struct OpenerCase {
+    int exitCode;
+    bool refused;
+};
+
+// The desktop's opener stood in for by a script on PATH: one that gives up
+// (no handler for the page) makes the document refused, one that opens it not.
+TEST(DesktopUrlOpener, ADocumentIsRefusedWhenTheDesktopsOpenerGivesUp)
+{
+    for (const OpenerCase c : {OpenerCase{4, true}, OpenerCase{3, true}, OpenerCase{0, false}}) {
+        SCOPED_TRACE(c.exitCode);
+        QTemporaryDir bin;
+        ASSERT_TRUE(bin.isValid());
+        QFile script(bin.filePath("xdg-open"));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\necho \"$1\" > '%1'\nexit %2\n")
+                         .arg(bin.filePath("asked"))
+                         .arg(c.exitCode)
+                         .toUtf8());
+        script.close();
+        script.setPermissions(script.permissions() | QFile::ExeOwner);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()) + ":" + path);
+
+        QObject context;
+        bool refused = false;
+        const QString page = bin.filePath("Help.html");
+        editor::DesktopUrlOpener().openDocument(QUrl::fromLocalFile(page), &context, [&] { refused = true; });
+        qputenv("PATH", path);
+        QTRY_VERIFY(context.findChildren<QProcess*>().isEmpty());
+        EXPECT_EQ(refused, c.refused);
+        QFile asked(bin.filePath("asked"));
+        ASSERT_TRUE(asked.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(asked.readAll()).trimmed(), page);
+    }
 }
 
 } // namespace
