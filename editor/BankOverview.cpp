@@ -114,7 +114,9 @@ void BankOverview::showBank(const qb::QuestionBank& bank, int currentNumber)
         right->setTextAlignment(Qt::AlignCenter);
         if (!hasRight) {
             mark(right);
-            remarks << QStringLiteral("не отмечен верный вариант");
+            // An empty question says all there is to say.
+            if (!allEmpty)
+                remarks << QStringLiteral("не отмечен верный вариант");
         }
         tblBank->setItem(row, Right, right);
 

@@ -68,8 +68,8 @@ TEST_F(BankOverviewTest, ListsEveryQuestionAndMarksWhatIsMissingOrTooLong)
         {1, {}, "1", {}},
         {2, {Variant1}, "1", {"вариант 1 длиннее 70 знаков (75)"}},
         {3, {Right}, "—", {"не отмечен верный вариант"}},
-        {4, {Question, Variant1, Variant2, Variant3, Right}, "—", {"пустой вопрос", "не отмечен верный вариант"}},
-        {5, {Question, Variant2}, "2", {"пусто: вариант 2", "вопрос: знаки вне кодировки 1251"}},
+        {4, {Question, Variant1, Variant2, Variant3, Right}, "—", {"пустой вопрос"}},
+        {5, {Question, Variant2}, "2", {"пусто: вариант 2", "вопрос: знаки вне кодировки 1251 сохранятся как «?»"}},
         {40, {Question, Variant1, Variant2, Variant3, Right}, "—", {"пустой вопрос"}},
     };
     for (const RowCase& row : rows) {
@@ -82,10 +82,11 @@ TEST_F(BankOverviewTest, ListsEveryQuestionAndMarksWhatIsMissingOrTooLong)
             EXPECT_EQ(marked(table, row.number, column), expected) << "column " << column;
         }
         const QString remarks = text(table, row.number, Remarks);
-        EXPECT_EQ(remarks.isEmpty(), row.remarks.empty()) << remarks.toStdString();
         EXPECT_EQ(marked(table, row.number, Remarks), !row.remarks.empty());
+        QStringList expected;
         for (const char* remark : row.remarks)
-            EXPECT_TRUE(remarks.contains(QString::fromUtf8(remark))) << remarks.toStdString();
+            expected << QString::fromUtf8(remark);
+        EXPECT_EQ(remarks, expected.join("; "));
     }
     // The texts whole, the right one set apart.
     EXPECT_EQ(text(table, 2, Variant1), longText);
