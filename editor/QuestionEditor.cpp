@@ -319,8 +319,8 @@ void TfrmMain::UpdateCounters()
     QLabel* counters[] = {lblS1, lblS2, lblS3};
     for (int variant = 1; variant <= 3; ++variant)
         setCounterText(counters[variant - 1], fromStd(store_.CounterText(variant)));
-    // Every change of the store ends here.
-    if (bankOverview_ != nullptr)
+    // Every change of the store ends here; a hidden table is filled when shown.
+    if (bankOverview_ != nullptr && bankOverview_->isVisible())
         bankOverview_->showBank(store_.QuestionBank, store_.CurrentNumber);
 }
 
