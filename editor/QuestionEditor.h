@@ -20,8 +20,8 @@ class TfrmAbout;
 namespace editor {
 class BankOverview;
 class ErrorBox;
-class HelpWindow;
 class FileDialogs;
+class HelpWindow;
 class UrlOpener;
 } // namespace editor
 
