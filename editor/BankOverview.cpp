@@ -110,12 +110,16 @@ void BankOverview::showBank(const qb::QuestionBank& bank, int currentNumber)
             remarks.prepend(QStringLiteral("пусто: %1").arg(empties.join(QStringLiteral(", "))));
 
         const bool hasRight = hasRightVariant(question);
-        QTableWidgetItem* right = cell(hasRight ? QString::number(question.RightVariant) : QStringLiteral("—"));
+        // A file may bring any number; only 1..3 names a variant.
+        const bool noneChosen = question.RightVariant == 0;
+        QTableWidgetItem* right = cell(noneChosen ? QStringLiteral("—") : QString::number(question.RightVariant));
         right->setTextAlignment(Qt::AlignCenter);
         if (!hasRight) {
             mark(right);
             // An empty question says all there is to say.
-            if (!allEmpty)
+            if (!noneChosen)
+                remarks << QStringLiteral("нет варианта с номером %1").arg(question.RightVariant);
+            else if (!allEmpty)
                 remarks << QStringLiteral("не отмечен верный вариант");
         }
         tblBank->setItem(row, Right, right);

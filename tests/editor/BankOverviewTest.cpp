@@ -2,10 +2,13 @@
 // question from it.
 #include "EditorTestWindow.h"
 
+#include "BankFile.h"
 #include "BankOverview.h"
 
 #include <QHeaderView>
+#include <QFile>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -95,6 +98,27 @@ TEST_F(BankOverviewTest, ListsEveryQuestionAndMarksWhatIsMissingOrTooLong)
     EXPECT_FALSE(table->item(0, Variant2)->font().bold());
     // The question on screen is the one selected.
     EXPECT_EQ(table->currentRow(), 5);
+}
+
+// An opened file may bring a right-variant number no radio button has.
+TEST_F(BankOverviewTest, ARightVariantNumberOutside1To3IsShownAndMarked)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    qb::QuestionBank bank;
+    bank[1] = {"Вопрос", "а", "б", "в", 7};
+    const QString path = folder.filePath("bank.sb");
+    qb::writeBankFile(QFile::encodeName(path).toStdString(), bank);
+    dialogs.openAnswers.push_back(path);
+    menuItem("mnuOpen")->trigger();
+
+    QTableWidget* table = openTable();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(text(table, 1, Right), "7");
+    EXPECT_TRUE(marked(table, 1, Right));
+    EXPECT_EQ(text(table, 1, Remarks), "нет варианта с номером 7");
+    for (int column : {Variant1, Variant2, Variant3})
+        EXPECT_FALSE(table->item(0, column)->font().bold());
 }
 
 TEST_F(BankOverviewTest, ActivatingARowCommitsTheQuestionOnScreenAndShowsThatOne)
