@@ -416,8 +416,8 @@ int TForm1::checkedVariant() const
 
 void TForm1::uncheckVariants()
 {
-    // An exclusive group keeps its last checked button; only a button left
-    // alone for the moment can be unchecked.
+    // A checked button of an exclusive group cannot be unchecked: each is
+    // taken out of the group for the moment.
     for (QRadioButton* button : {RB1, RB2, RB3}) {
         button->setAutoExclusive(false);
         button->setChecked(false);
