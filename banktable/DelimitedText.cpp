@@ -91,6 +91,12 @@ TableRows split(std::string_view text, char separator, Score& score)
     std::size_t pos = 0;
     int line = 1;
     while (pos < text.size() && rows.size() <= kMaxFilledRows) {
+        const std::size_t lineBreak = text[pos] == '\r' && pos + 1 < text.size() ? pos + 1 : pos;
+        if (text[lineBreak] == '\n') { // an empty line: one empty cell, nothing to score or keep
+            pos = lineBreak + 1;
+            ++line;
+            continue;
+        }
         TableRow row;
         row.line = line;
         while (true) {
@@ -99,7 +105,12 @@ TableRows split(std::string_view text, char separator, Score& score)
                 field = readQuotedField(text, separator, pos, line);
             if (!field)
                 field = readPlainField(text, separator, pos);
-            row.cells.push_back(std::move(*field));
+            if (row.cells.size() < kMaxSheetColumns) {
+                row.cells.push_back(std::move(*field));
+            } else if (!isBlank(*field) && row.cells.back().size() < kMaxCellBytes) {
+                // As in sheets: far-right cells folded into the last one kept.
+                row.cells.back() += ' ' + field->substr(0, kMaxCellBytes);
+            }
             if (pos >= text.size())
                 break;
             const char ending = text[pos++];
