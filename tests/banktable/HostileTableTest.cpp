@@ -204,6 +204,12 @@ TEST_F(HostileTable, RepeatsFoldsAndHugeStrings)
     const std::string big(5000, 'x');
     const std::string bigShared = "<si><t>" + std::string(1u << 20, 'y') + "</t></si>";
     const std::string hugeShared = "<si><t>" + std::string(10u << 20, 'y') + "</t></si>";
+    const auto manyMembers = [] {
+        std::vector<std::pair<std::string, std::string>> members;
+        for (int i = 0; i < 150000; ++i)
+            members.emplace_back(std::to_string(i), "");
+        return storedzip::zip(members);
+    };
     std::string attributes;
     for (int i = 0; i < 200000; ++i)
         attributes += " a" + std::to_string(i) + "=\"\"";
@@ -227,6 +233,7 @@ TEST_F(HostileTable, RepeatsFoldsAndHugeStrings)
         {"a big shared string referenced again and again", "o.xlsx",
          xlsx(xlsxParts(repeated("<row>" + repeated("<c t=\"s\"><v>0</v></c>", 5) + "</row>", 40000), &bigShared)),
          "больше 1 МБ текста"},
+        {"a container of many members", "members.xlsx", manyMembers(), "это не электронная таблица .xlsx или .ods"},
         {"an element with many attributes", "many.xlsx", xlsx(xlsxParts("<row" + attributes + "><c><v>1</v></c></row>")),
          "элемент с сотнями атрибутов"},
         {"namespaces declared level after level", "spaces.xlsx",
