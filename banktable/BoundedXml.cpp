@@ -1,3 +1,4 @@
+// Reading spreadsheet XML within bounds: depth, attributes, namespaces, no DTD.
 #include "BoundedXml.h"
 
 #include "TableRows.h"

@@ -1,3 +1,4 @@
+// XML of a spreadsheet part read within fixed bounds, and cell text gathered up to a cap.
 #pragma once
 
 #include <QByteArray>

@@ -292,7 +292,7 @@ private:
                 xml_.skipElement();
             }
         }
-        if (type == u"s") {
+        if (type == u"s" && !(formula && value.text().isEmpty())) {
             bool ok = false;
             const auto index = value.text().trimmed().toULongLong(&ok);
             if (!ok || index >= sharedStrings_.size()) {

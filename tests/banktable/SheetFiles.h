@@ -1,7 +1,5 @@
+// Minimal .xlsx and .ods files made in memory, any part replaceable.
 #pragma once
-
-// Minimal .xlsx and .ods files made in memory, any part replaceable, for the
-// tests that need a sheet no spreadsheet program would write.
 
 #include "StoredZip.h"
 

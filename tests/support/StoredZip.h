@@ -1,7 +1,5 @@
+// Zip containers with stored members, written in memory for tests and fuzzers.
 #pragma once
-
-// A zip container written in memory with its members stored, not packed:
-// what the tests and fuzzers need to hand the table readers any XML.
 
 #include <array>
 #include <cstdint>
