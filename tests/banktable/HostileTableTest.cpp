@@ -204,6 +204,7 @@ TEST_F(HostileTable, RepeatsFoldsAndHugeStrings)
     const std::string big(5000, 'x');
     const std::string bigShared = "<si><t>" + std::string(1u << 20, 'y') + "</t></si>";
     const std::string hugeShared = "<si><t>" + std::string(10u << 20, 'y') + "</t></si>";
+    const std::string manyShared = repeated("<si/>", 1600000);
     const auto manyMembers = [] {
         std::vector<std::pair<std::string, std::string>> members;
         for (int i = 0; i < 150000; ++i)
@@ -233,6 +234,7 @@ TEST_F(HostileTable, RepeatsFoldsAndHugeStrings)
         {"a big shared string referenced again and again", "o.xlsx",
          xlsx(xlsxParts(repeated("<row>" + repeated("<c t=\"s\"><v>0</v></c>", 5) + "</row>", 40000), &bigShared)),
          "больше 1 МБ текста"},
+        {"shared strings by the million", "sst.xlsx", xlsx(xlsxParts("", &manyShared)), "вопросов в таблице: 0"},
         {"a container of many members", "members.xlsx", manyMembers(), "это не электронная таблица .xlsx или .ods"},
         {"an element with many attributes", "many.xlsx", xlsx(xlsxParts("<row" + attributes + "><c><v>1</v></c></row>")),
          "элемент с сотнями атрибутов"},
