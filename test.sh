@@ -27,9 +27,10 @@ rm -rf "$fuzz/corpus" && cp -r "$top/tests/fuzz/corpus" "$fuzz/corpus"
 tail -n 1 "$fuzz/fuzz.log"
 # The table reader's fuzzer, likewise: its seeds hold deep nesting, large
 # repeats and 40 valid rows of each format. The memory limit leaves room for
-# the sanitizers' own; no single allocation may pass the readers' 256 MB.
+# the sanitizers' own (their quarantine of freed memory kept small); no single
+# allocation may pass the readers' 256 MB.
 rm -rf "$fuzz/table-corpus" && cp -r "$top/tests/fuzz/table-corpus" "$fuzz/table-corpus"
-"$fuzz/tests/fuzz/tablefile_fuzzer" -runs=1000 -seed=1 -max_len=1048576 -timeout=20 \
+ASAN_OPTIONS=quarantine_size_mb=32 "$fuzz/tests/fuzz/tablefile_fuzzer" -runs=1000 -seed=1 -max_len=1048576 -timeout=20 \
     -rss_limit_mb=512 -malloc_limit_mb=256 -dict="$top/tests/fuzz/tablefile.dict" \
     -artifact_prefix="$fuzz/table-" "$fuzz/table-corpus" 2>"$fuzz/table-fuzz.log" \
     || { tail -n 40 "$fuzz/table-fuzz.log"; echo "tablefile_fuzzer failed"; exit 1; }
