@@ -15,7 +15,7 @@ cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Debug "${launcher[@]}" \
       -DTARVELLA_TESTS=ON -DTARVELLA_SANITIZE=ON -DTARVELLA_WERROR=ON >/dev/null
 cmake --build "$build" -j"$jobs"
 
-# The bank file reader's fuzzer needs clang's libFuzzer: a build of its own.
+# The fuzzers need clang's libFuzzer: a build of their own.
 fuzz="$top/build/fuzz"
 CXX=clang++ cmake -S "$top" -B "$fuzz" -DCMAKE_BUILD_TYPE=Debug -DTARVELLA_FUZZ=ON >/dev/null
 cmake --build "$fuzz" -j"$jobs"
@@ -25,6 +25,16 @@ rm -rf "$fuzz/corpus" && cp -r "$top/tests/fuzz/corpus" "$fuzz/corpus"
     -artifact_prefix="$fuzz/" "$fuzz/corpus" 2>"$fuzz/fuzz.log" \
     || { tail -n 40 "$fuzz/fuzz.log"; echo "bankfile_fuzzer failed"; exit 1; }
 tail -n 1 "$fuzz/fuzz.log"
+# The table reader's fuzzer, likewise: its seeds hold deep nesting, large
+# repeats and 40 valid rows of each format. The memory limit leaves room for
+# the sanitizers' own (their quarantine of freed memory kept small); no single
+# allocation may pass the readers' 256 MB.
+rm -rf "$fuzz/table-corpus" && cp -r "$top/tests/fuzz/table-corpus" "$fuzz/table-corpus"
+ASAN_OPTIONS=quarantine_size_mb=32 "$fuzz/tests/fuzz/tablefile_fuzzer" -runs=1000 -seed=1 -max_len=1048576 -timeout=20 \
+    -rss_limit_mb=512 -malloc_limit_mb=256 -dict="$top/tests/fuzz/tablefile.dict" \
+    -artifact_prefix="$fuzz/table-" "$fuzz/table-corpus" 2>"$fuzz/table-fuzz.log" \
+    || { tail -n 40 "$fuzz/table-fuzz.log"; echo "tablefile_fuzzer failed"; exit 1; }
+tail -n 1 "$fuzz/table-fuzz.log"
 
 export QT_QPA_PLATFORM=offscreen
 export SDL_AUDIODRIVER=dummy

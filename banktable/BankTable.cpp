@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <string_view>
 
 namespace banktable {
 namespace {
@@ -30,7 +31,59 @@ bool isBlank(const TableRow& row)
         if (!isBlank(cell))
             return false;
     }
+    for (const auto& [column, mark] : row.marks) {
+        if (mark == CellMark::FormulaWithoutValue)
+            return false;
+    }
     return true;
+}
+
+std::string trimmed(const std::string& field)
+{
+    const auto first = field.find_first_not_of(' ');
+    return first == std::string::npos ? std::string()
+                                       : field.substr(first, field.find_last_not_of(' ') - first + 1);
+}
+
+bool isRightVariant(const std::string& value)
+{
+    return value == "1" || value == "2" || value == "3";
+}
+
+// A cell's value to quote in a message: its start, no control characters.
+std::string shown(const std::string& value)
+{
+    constexpr std::size_t kShown = 20;
+    std::string out;
+    qb::Utf8Reader reader(value);
+    std::size_t characters = 0;
+    while (!reader.atEnd() && characters < kShown) {
+        const auto start = reader.position();
+        const auto codePoint = reader.next();
+        if (!codePoint || *codePoint < 0x20 || (*codePoint >= 0x7F && *codePoint < 0xA0))
+            out += '?';
+        else
+            out.append(value, start, reader.position() - start);
+        ++characters;
+    }
+    return reader.atEnd() ? out : out + "…";
+}
+
+// The first control character of a text: C0 but tab, line feed and carriage
+// return (a spreadsheet's line break), DEL and C1. A bank text is shown as
+// it stands; such a character is at best an invisible box on the board.
+std::optional<char32_t> firstControlCharacter(std::string_view text)
+{
+    qb::Utf8Reader reader(text);
+    while (!reader.atEnd()) {
+        const auto codePoint = reader.next();
+        if (!codePoint)
+            continue;
+        const char32_t c = *codePoint;
+        if ((c < 0x20 && c != U'\t' && c != U'\n' && c != U'\r') || (c >= 0x7F && c < 0xA0))
+            return c;
+    }
+    return std::nullopt;
 }
 
 struct Unfit {
@@ -86,20 +139,42 @@ public:
         };
         for (int column = 0; column < 4; ++column) {
             const auto& text = row.cells[static_cast<std::size_t>(column)];
-            checkText(line, column, text);
+            if (checkMarks(row, column))
+                checkText(line, column, text);
             *texts[static_cast<std::size_t>(column)] = text;
         }
-        question.RightVariant = rightVariant(line, row.cells[4]);
+        question.RightVariant = checkMarks(row, 4) ? rightVariant(line, row.cells[4]) : 0;
     }
 
 private:
+    // What a sheet reader knew of the cell; false when that is its fault.
+    bool checkMarks(const TableRow& row, int column)
+    {
+        const auto at = static_cast<std::size_t>(column);
+        if (row.marked(at, CellMark::FormulaWithoutValue)) {
+            add(row.line, Fault::Formula, where(row.line, column) + ": в ячейке формула без сохранённого"
+                " значения: откройте файл в табличном редакторе и сохраните его");
+            return false;
+        }
+        if (row.marked(at, CellMark::Cut)) {
+            add(row.line, Fault::TooLong, where(row.line, column) + ": текст длиннее "
+                + std::to_string(kMaxCellBytes) + " байт, а помещается не больше "
+                + std::to_string(qb::kTextCapacity) + " знаков");
+            return false;
+        }
+        return true;
+    }
+
     void checkText(int line, int column, const std::string& text)
     {
         if (isBlank(text)) {
             add(line, Fault::EmptyText, where(line, column) + ": пусто, а нужен текст");
             return;
         }
-        if (const auto unfit = firstUnfitCharacter(text)) {
+        if (const auto control = firstControlCharacter(text)) {
+            add(line, Fault::Control, where(line, column) + ": управляющий знак " + codePointName(*control)
+                + " — его не видно и в банк его не записать, уберите его");
+        } else if (const auto unfit = firstUnfitCharacter(text)) {
             add(line, Fault::NotInCp1251, where(line, column) + ": знак «" + unfit->character
                 + "» (" + codePointName(unfit->codePoint)
                 + ") нельзя записать в кодировке Windows-1251");
@@ -113,13 +188,10 @@ private:
 
     std::int32_t rightVariant(int line, const std::string& field)
     {
-        const auto first = field.find_first_not_of(' ');
-        const std::string value = first == std::string::npos
-            ? std::string()
-            : field.substr(first, field.find_last_not_of(' ') - first + 1);
-        if (value == "1" || value == "2" || value == "3")
+        const std::string value = trimmed(field);
+        if (isRightVariant(value))
             return value[0] - '0';
-        const std::string what = value.empty() ? "не указан" : "«" + value + "»";
+        const std::string what = value.empty() ? "не указан" : "«" + shown(value) + "»";
         add(line, Fault::RightVariant, "строка " + std::to_string(line)
             + ": номер правильного варианта " + what + ", а нужен 1, 2 или 3");
         return 0;
@@ -152,14 +224,31 @@ std::string quoteIfNeeded(const std::string& text)
 ParsedTable checkTableRows(const TableRows& rows)
 {
     ParsedTable table;
-    Checker checker(table.problems);
-    int count = 0;
-    qb::Question spare; // questions after the 40th are checked all the same
+    std::vector<const TableRow*> filled;
     for (const auto& row : rows) {
         if (isBlank(row))
             continue;
+        if (filled.size() == kMaxFilledRows) {
+            table.problems.push_back(Problem{0, Fault::Unreadable, "в таблице больше "
+                + std::to_string(kMaxFilledRows) + " заполненных строк, а вопросов нужно 40"});
+            return table;
+        }
+        filled.push_back(&row);
+    }
+    auto first = filled.begin();
+    if (filled.size() == qb::kQuestionCount + 1
+        && !isRightVariant(trimmed(filled[0]->cells.size() > 4 ? filled[0]->cells[4] : std::string()))) {
+        table.headerLine = filled[0]->line;
+        table.note = "строка " + std::to_string(table.headerLine)
+            + " — заголовок таблицы (в ней нет номера правильного варианта), она пропущена";
+        ++first;
+    }
+    Checker checker(table.problems);
+    int count = 0;
+    qb::Question spare; // questions after the 40th are checked all the same
+    for (auto row = first; row != filled.end(); ++row) {
         ++count;
-        checker.check(row, count <= qb::kQuestionCount ? table.bank[count] : spare);
+        checker.check(**row, count <= qb::kQuestionCount ? table.bank[count] : spare);
     }
     if (count != qb::kQuestionCount) {
         table.problems.push_back(Problem{0, Fault::QuestionCount,
@@ -175,6 +264,17 @@ ParsedTable parseBankTable(std::string_view bytes)
     if (!decoded.fault.empty()) {
         ParsedTable table;
         table.problems.push_back(Problem{0, Fault::Unreadable, decoded.fault});
+        return table;
+    }
+    if (!decoded.badBytes.empty()) {
+        ParsedTable table;
+        for (const BadByte& bad : decoded.badBytes) {
+            char value[8];
+            std::snprintf(value, sizeof value, "0x%02X", bad.value);
+            table.problems.push_back(Problem{bad.line, Fault::Encoding, "строка " + std::to_string(bad.line)
+                + ": байт " + std::to_string(bad.inLine) + " строки (" + value + ") — не знак UTF-8;"
+                " таблица сохранена в UTF-8, но этот знак испорчен: исправьте его"});
+        }
         return table;
     }
     return checkTableRows(splitDelimitedText(decoded.text));

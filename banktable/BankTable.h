@@ -14,9 +14,12 @@ namespace banktable {
 
 enum class Fault {
     Unreadable,    // not a table that can be read at all (encoding, damaged file)
+    Encoding,      // a broken character in a text that is otherwise UTF-8
     ColumnCount,   // not five columns
     EmptyText,     // a question or a variant left empty
     NotInCp1251,   // a character that code page 1251 cannot hold
+    Control,       // a control character other than tab and line breaks
+    Formula,       // a formula saved without its result
     TooLong,       // more than 70 bytes in code page 1251
     RightVariant,  // the right variant is not 1, 2 or 3
     QuestionCount, // not exactly 40 questions
@@ -31,12 +34,17 @@ struct Problem {
 struct ParsedTable {
     qb::QuestionBank bank;
     std::vector<Problem> problems; // every fault found, in the order of the lines
+    // A first row taken for a header and skipped (its line; 0 when none), and
+    // a word on it for the teacher.
+    int headerLine = 0;
+    std::string note;
 
     bool ok() const { return problems.empty(); }
 };
 
 // Checks the rows of a table and makes the bank of them. Blank rows are
-// skipped, and empty cells right of the fifth are not columns.
+// skipped, and empty cells right of the fifth are not columns. Of 41 rows, a
+// first one whose right variant is not 1, 2 or 3 is a header and skipped too.
 ParsedTable checkTableRows(const TableRows& rows);
 
 // Reads a whole text table (see decodeTableText and splitDelimitedText).

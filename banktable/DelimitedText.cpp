@@ -61,30 +61,42 @@ bool isBlank(const std::string& cell)
     return cell.find_first_not_of(' ') == std::string::npos;
 }
 
+using Score = std::tuple<int, int>;
+
 // How well a separator splits the table: rows of five cells first, then rows
 // split at all.
-std::tuple<int, int> score(const TableRows& rows)
+void addToScore(Score& score, const TableRow& row)
 {
-    int five = 0;
-    int split = 0;
-    for (const auto& row : rows) {
-        std::size_t cells = row.cells.size();
-        while (cells > 5 && isBlank(row.cells[cells - 1]))
-            --cells;
-        five += cells == 5 ? 1 : 0;
-        split += cells > 1 ? 1 : 0;
-    }
-    return {five, split};
+    std::size_t cells = row.cells.size();
+    while (cells > 5 && isBlank(row.cells[cells - 1]))
+        --cells;
+    std::get<0>(score) += cells == 5 ? 1 : 0;
+    std::get<1>(score) += cells > 1 ? 1 : 0;
 }
 
-} // namespace
+bool isBlank(const TableRow& row)
+{
+    for (const auto& cell : row.cells) {
+        if (!isBlank(cell))
+            return false;
+    }
+    return true;
+}
 
-TableRows splitDelimitedText(std::string_view text, char separator)
+// Blank rows count towards the score but are not kept: a file of empty lines
+// costs no memory. One row past the most a table may fill is enough to refuse it.
+TableRows split(std::string_view text, char separator, Score& score)
 {
     TableRows rows;
     std::size_t pos = 0;
     int line = 1;
-    while (pos < text.size()) {
+    while (pos < text.size() && rows.size() <= kMaxFilledRows) {
+        const std::size_t lineBreak = text[pos] == '\r' && pos + 1 < text.size() ? pos + 1 : pos;
+        if (text[lineBreak] == '\n') { // an empty line: one empty cell, nothing to score or keep
+            pos = lineBreak + 1;
+            ++line;
+            continue;
+        }
         TableRow row;
         row.line = line;
         while (true) {
@@ -93,7 +105,12 @@ TableRows splitDelimitedText(std::string_view text, char separator)
                 field = readQuotedField(text, separator, pos, line);
             if (!field)
                 field = readPlainField(text, separator, pos);
-            row.cells.push_back(std::move(*field));
+            if (row.cells.size() < kMaxSheetColumns) {
+                row.cells.push_back(std::move(*field));
+            } else if (!isBlank(*field) && row.cells.back().size() < kMaxCellBytes) {
+                // As in sheets: far-right cells folded into the last one kept.
+                row.cells.back() += ' ' + field->substr(0, kMaxCellBytes);
+            }
             if (pos >= text.size())
                 break;
             const char ending = text[pos++];
@@ -106,18 +123,28 @@ TableRows splitDelimitedText(std::string_view text, char separator)
                 break;
             }
         }
-        rows.push_back(std::move(row));
+        addToScore(score, row);
+        if (!isBlank(row))
+            rows.push_back(std::move(row));
     }
     return rows;
+}
+
+} // namespace
+
+TableRows splitDelimitedText(std::string_view text, char separator)
+{
+    Score score{0, 0};
+    return split(text, separator, score);
 }
 
 TableRows splitDelimitedText(std::string_view text)
 {
     TableRows best;
-    std::tuple<int, int> bestScore{-1, -1};
+    Score bestScore{-1, -1};
     for (const char separator : {'\t', ';', ','}) {
-        TableRows rows = splitDelimitedText(text, separator);
-        const auto rowsScore = score(rows);
+        Score rowsScore{0, 0};
+        TableRows rows = split(text, separator, rowsScore);
         if (rowsScore > bestScore) {
             bestScore = rowsScore;
             best = std::move(rows);

@@ -10,7 +10,8 @@ namespace banktable {
 // rows. The separator — tab, semicolon or comma — is the one that gives the
 // most rows of five cells. A field in double quotes (doubled inside) may hold
 // separators and line breaks; a CR before a line end is dropped. Each row
-// carries the line of the file it starts on.
+// carries the line of the file it starts on; blank rows are left out, and
+// cells right of the 64th are folded into it, as in sheets.
 TableRows splitDelimitedText(std::string_view text);
 
 // The same with a given separator.

@@ -1,10 +1,9 @@
 #include "OdsSheet.h"
 
+#include "BoundedXml.h"
 #include "XmlAttribute.h"
 
 #include <QString>
-#include <QStringList>
-#include <QXmlStreamReader>
 
 #include <algorithm>
 
@@ -12,8 +11,6 @@ namespace banktable {
 namespace {
 
 const char* const kDamaged = "файл .ods повреждён";
-// Spaces of one <text:s> at most: a cell holds 70 characters.
-constexpr long long kMaxSpaces = 1000;
 
 long long repeatCount(const QXmlStreamAttributes& attributes, QStringView name)
 {
@@ -22,112 +19,112 @@ long long repeatCount(const QXmlStreamAttributes& attributes, QStringView name)
     return ok && count > 0 ? std::min(count, kMaxSheetRow) : 1;
 }
 
-// One paragraph: its text with <text:s>, <text:tab> and <text:line-break>
-// written out, and spans and links read through; notes are not text.
-QString readParagraph(QXmlStreamReader& xml)
+// One paragraph, from its start: its text with <text:s>, <text:tab> and
+// <text:line-break> written out, and spans and links read through; notes are
+// not text.
+void readParagraph(BoundedXml& xml, CappedText& text)
 {
-    QString text;
-    int depth = 1;
-    while (depth > 0 && !xml.atEnd()) {
-        switch (xml.readNext()) {
-        case QXmlStreamReader::StartElement: {
+    const int depth = xml.depth();
+    while (xml.next()) {
+        if (xml.isStart()) {
             const auto name = xml.name();
-            if (name == u"s") {
-                text += QString(static_cast<qsizetype>(std::min(repeatCount(xml.attributes(), u"c"), kMaxSpaces)),
-                                QLatin1Char(' '));
-                xml.skipCurrentElement();
-            } else if (name == u"tab") {
-                text += QLatin1Char('\t');
-                xml.skipCurrentElement();
-            } else if (name == u"line-break") {
-                text += QLatin1Char('\n');
-                xml.skipCurrentElement();
-            } else if (name == u"note" || name == u"annotation" || name == u"ruby-text") {
-                xml.skipCurrentElement();
-            } else {
-                ++depth;
-            }
-            break;
-        }
-        case QXmlStreamReader::EndElement:
-            --depth;
-            break;
-        case QXmlStreamReader::Characters:
-            text += xml.text();
-            break;
-        default:
-            break;
+            if (name == u"s")
+                text.appendRepeated(QLatin1Char(' '), repeatCount(xml.attributes(), u"c"));
+            else if (name == u"tab")
+                text.append(u"\t");
+            else if (name == u"line-break")
+                text.append(u"\n");
+            if (name == u"s" || name == u"tab" || name == u"line-break" || name == u"note"
+                || name == u"annotation" || name == u"ruby-text")
+                xml.skipElement();
+        } else if (xml.isEnd()) {
+            if (xml.depth() < depth)
+                return;
+        } else if (xml.isText()) {
+            text.append(xml.text());
         }
     }
-    return text;
 }
 
 // A cell's paragraphs, one line each; a comment on the cell is not its text.
-QString readCellText(QXmlStreamReader& xml)
+SheetCell readCell(BoundedXml& xml)
 {
     const auto attributes = xml.attributes();
-    QStringList paragraphs;
-    while (xml.readNextStartElement()) {
-        if (xml.name() == u"p" || xml.name() == u"h")
-            paragraphs.append(readParagraph(xml));
-        else
-            xml.skipCurrentElement();
+    const int depth = xml.depth();
+    CappedText text;
+    bool paragraphs = false;
+    while (xml.nextChild(depth)) {
+        if (xml.name() == u"p" || xml.name() == u"h") {
+            if (paragraphs)
+                text.append(u"\n");
+            paragraphs = true;
+            readParagraph(xml, text);
+        } else {
+            xml.skipElement();
+        }
     }
-    if (paragraphs.isEmpty()) { // a value stored without its shown text
+    if (!paragraphs) { // a value stored without its shown text
         const QStringView stringValue = xmlAttribute(attributes, u"string-value");
-        return (stringValue.isEmpty() ? xmlAttribute(attributes, u"value") : stringValue).toString();
+        text.append(stringValue.isEmpty() ? xmlAttribute(attributes, u"value") : stringValue);
     }
-    return paragraphs.join(QLatin1Char('\n'));
+    SheetCell cell;
+    appendCapped(cell, text.text().toStdString());
+    cell.cut = cell.cut || text.cut();
+    cell.formulaWithoutValue = cell.text.empty() && !xmlAttribute(attributes, u"formula").isEmpty();
+    return cell;
 }
 
 class SheetReader {
 public:
-    explicit SheetReader(QXmlStreamReader& xml) : xml_(xml) {}
+    explicit SheetReader(BoundedXml& xml) : xml_(xml) {}
 
-    // The rows inside the current element, also those in row groups and header rows.
+    // The rows of the table element just started, also those in row groups
+    // and header rows.
     void readRows()
     {
-        while (!done() && xml_.readNextStartElement()) {
+        const int tableDepth = xml_.depth();
+        while (!done() && xml_.next()) {
+            if (xml_.isEnd() && xml_.depth() < tableDepth)
+                return;
+            if (!xml_.isStart())
+                continue;
             const auto name = xml_.name();
             if (name == u"table-row")
                 readRow();
-            else if (name == u"table-header-rows" || name == u"table-row-group" || name == u"table-rows")
-                readRows();
-            else
-                xml_.skipCurrentElement();
+            else if (name != u"table-header-rows" && name != u"table-row-group" && name != u"table-rows")
+                xml_.skipElement();
         }
     }
 
     SheetRowsBuilder& rows() { return rows_; }
 
 private:
-    bool done() const { return rows_.tooManyRows() || nextRow_ > kMaxSheetRow; }
+    bool done() const { return !rows_.fault().empty() || nextRow_ > kMaxSheetRow; }
 
     void readRow()
     {
         const long long times = repeatCount(xml_.attributes(), u"number-rows-repeated");
+        const int depth = xml_.depth();
         long long column = 0;
-        while (xml_.readNextStartElement()) {
+        while (xml_.nextChild(depth)) {
             const auto name = xml_.name();
             if (name != u"table-cell" && name != u"covered-table-cell") {
-                xml_.skipCurrentElement();
+                xml_.skipElement();
                 continue;
             }
             const long long repeated = repeatCount(xml_.attributes(), u"number-columns-repeated");
-            const std::string text = readCellText(xml_).toStdString();
-            if (!text.empty()) {
-                // Beyond the widest row kept, one more copy is enough to show the row is too wide.
-                const long long copies = std::min(repeated, static_cast<long long>(kMaxSheetColumns) + 1);
-                for (long long k = 0; k < copies; ++k)
-                    rows_.cell(column + k, text);
-            }
+            const SheetCell cell = readCell(xml_);
+            // Copies up to the widest row kept, and one more to show the row is too wide.
+            const long long copies = std::min(repeated, std::max(static_cast<long long>(kMaxSheetColumns) - column, 0LL) + 1);
+            for (long long k = 0; k < copies; ++k)
+                rows_.cell(column + k, cell);
             column = std::min(column + repeated, kMaxSheetRow);
         }
         rows_.endRow(nextRow_, times);
         nextRow_ += times;
     }
 
-    QXmlStreamReader& xml_;
+    BoundedXml& xml_;
     SheetRowsBuilder rows_;
     long long nextRow_ = 1;
 };
@@ -141,19 +138,19 @@ SheetRead readOdsSheet(const ZipArchive& archive)
     if (!content)
         return SheetRead{{}, tooBig ? kSheetTooBigMessage : kDamaged};
 
-    QXmlStreamReader xml(QByteArray::fromStdString(*content));
+    BoundedXml xml(*content);
     SheetReader sheet(xml);
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"table"
-            && xml.namespaceUri().endsWith(u":table:1.0")) {
+    while (xml.next()) {
+        if (xml.isStart() && xml.name() == u"table" && xml.namespaceUri().endsWith(u":table:1.0")) {
             sheet.readRows();
             break; // the first sheet only
         }
     }
-    if (sheet.rows().tooManyRows())
-        return SheetRead{{}, tooManyRowsMessage()};
-    if (xml.hasError())
-        return SheetRead{{}, kDamaged};
+    std::string fault = sheet.rows().fault();
+    if (fault.empty())
+        fault = xml.fault(kDamaged);
+    if (!fault.empty())
+        return SheetRead{{}, fault};
     return SheetRead{sheet.rows().take(), {}};
 }
 

@@ -4,34 +4,74 @@
 
 namespace banktable {
 
-void SheetRowsBuilder::cell(long long column, std::string text)
+void appendCapped(SheetCell& cell, std::string_view text)
 {
-    if (text.empty() || column < 0)
+    if (cell.cut)
+        return;
+    const std::size_t room = kMaxCellBytes - std::min(cell.text.size(), kMaxCellBytes);
+    if (text.size() <= room) {
+        cell.text.append(text);
+        return;
+    }
+    std::size_t end = room;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end; // not inside a character
+    cell.text.append(text.substr(0, end));
+    cell.cut = true;
+}
+
+void SheetRowsBuilder::cell(long long column, const SheetCell& cell)
+{
+    if ((cell.text.empty() && !cell.formulaWithoutValue) || column < 0 || !fault_.empty())
         return;
     const std::size_t kept = column < static_cast<long long>(kMaxSheetColumns)
         ? static_cast<std::size_t>(column)
         : kMaxSheetColumns - 1;
-    std::string& stored = cells_[kept];
-    stored = stored.empty() ? std::move(text) : stored + " " + text;
+    SheetCell& stored = cells_[kept];
+    if (stored.text.empty() && !stored.cut) {
+        stored = cell;
+        return;
+    }
+    // Folded into the last column kept: appended in place, so that many
+    // cells cost their own length, never the text gathered so far.
+    stored.formulaWithoutValue = stored.formulaWithoutValue || cell.formulaWithoutValue;
+    if (cell.text.empty())
+        return;
+    appendCapped(stored, " ");
+    appendCapped(stored, cell.text);
+    stored.cut = stored.cut || cell.cut;
 }
 
 void SheetRowsBuilder::endRow(long long row, long long times)
 {
-    if (cells_.empty() || row < 1 || row > kMaxSheetRow) {
+    if (cells_.empty() || row < 1 || row > kMaxSheetRow || !fault_.empty()) {
         cells_.clear();
         return;
     }
     TableRow filled;
-    filled.line = static_cast<int>(row);
     filled.cells.resize(std::max(kSheetColumns, cells_.rbegin()->first + 1));
-    for (auto& [column, text] : cells_)
-        filled.cells[column] = std::move(text);
+    std::size_t bytes = 0;
+    for (auto& [column, cell] : cells_) {
+        bytes += cell.text.size();
+        if (cell.cut)
+            filled.marks.emplace_back(column, CellMark::Cut);
+        if (cell.formulaWithoutValue)
+            filled.marks.emplace_back(column, CellMark::FormulaWithoutValue);
+        filled.cells[column] = std::move(cell.text);
+    }
     cells_.clear();
 
     const long long last = std::min(row + std::max(times, 1LL) - 1, kMaxSheetRow);
     for (long long line = row; line <= last; ++line) {
         if (rows_.size() >= kMaxFilledRows) {
-            tooMany_ = true;
+            fault_ = "в таблице больше " + std::to_string(kMaxFilledRows)
+                + " заполненных строк, а вопросов нужно 40";
+            return;
+        }
+        textBytes_ += bytes;
+        if (textBytes_ > kMaxSheetTextBytes) {
+            fault_ = "в таблице больше " + std::to_string(kMaxSheetTextBytes >> 20)
+                + " МБ текста (с повторами ячеек), а в 40 вопросах его несколько килобайт";
             return;
         }
         filled.line = static_cast<int>(line);
@@ -39,10 +79,10 @@ void SheetRowsBuilder::endRow(long long row, long long times)
     }
 }
 
-std::string tooManyRowsMessage()
+std::string partTooBigMessage(const std::string& part)
 {
-    return "в таблице больше " + std::to_string(kMaxFilledRows)
-        + " заполненных строк, а вопросов нужно 40";
+    return "часть «" + part + "» файла распаковывается больше чем в "
+        + std::to_string(kMaxSheetXmlBytes >> 20) + " МБ: это слишком много для таблицы вопросов";
 }
 
 } // namespace banktable

@@ -4,28 +4,42 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace banktable {
+
+// A cell as a sheet reader found it.
+struct SheetCell {
+    std::string text; // UTF-8
+    bool cut = false; // the text in the file was longer than kept
+    bool formulaWithoutValue = false;
+};
 
 // Gathers a sheet's filled cells row by row into table rows: columns A..E are
 // always there, empty rows are skipped and nothing outside the bounds of
 // TableRows.h is kept, whatever a file claims to repeat.
 class SheetRowsBuilder {
 public:
-    // A cell of the current row; column 0 is A. Empty texts are not kept.
-    void cell(long long column, std::string text);
+    // A cell of the current row; column 0 is A. Empty cells are not kept.
+    void cell(long long column, const SheetCell& cell);
     // Ends the current row: it is row number `row` of the sheet and, as a
     // spreadsheet may say, stands `times` times in a row.
     void endRow(long long row, long long times = 1);
 
-    bool tooManyRows() const { return tooMany_; }
+    // Why reading must stop (too many rows, too much text); empty while it may go on.
+    const std::string& fault() const { return fault_; }
     TableRows take() { return std::move(rows_); }
 
 private:
-    std::map<std::size_t, std::string> cells_;
+    std::map<std::size_t, SheetCell> cells_;
     TableRows rows_;
-    bool tooMany_ = false;
+    std::size_t textBytes_ = 0;
+    std::string fault_;
 };
+
+// Appends text to a cell's text up to kMaxCellBytes, cut where a character
+// begins; marks the cell cut when something did not fit.
+void appendCapped(SheetCell& cell, std::string_view text);
 
 // The first sheet of a spreadsheet file as rows, or why it cannot be read.
 struct SheetRead {
@@ -37,9 +51,9 @@ struct SheetRead {
 // is some tens of kilobytes.
 inline constexpr std::size_t kMaxSheetXmlBytes = 8u << 20;
 
-// The Russian message for a sheet with too many filled rows.
-std::string tooManyRowsMessage();
 // The Russian message for a sheet whose XML passes kMaxSheetXmlBytes.
 inline constexpr const char* kSheetTooBigMessage = "лист таблицы слишком большой для таблицы вопросов";
+// The same for another part of the file, named.
+std::string partTooBigMessage(const std::string& part);
 
 } // namespace banktable

@@ -11,11 +11,15 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstring>
+#include <new>
+#include <stdexcept>
+#include <string>
 
 namespace banktable {
 namespace {
 
+// The system's own texts are English (and depend on the locale): each reason
+// a table may fail to open has its Russian words here.
 std::string reasonForErrno(int err)
 {
     switch (err) {
@@ -24,7 +28,22 @@ std::string reasonForErrno(int err)
     case EACCES:
     case EPERM: return "нет доступа";
     case EISDIR: return "это папка, а не файл";
-    default: return std::strerror(err);
+    case ELOOP: return "символические ссылки замкнуты в круг или их слишком много подряд";
+    case ENAMETOOLONG: return "слишком длинное имя файла";
+    case EIO: return "ошибка чтения с диска (носитель повреждён или отключён)";
+    case EMFILE:
+    case ENFILE: return "открыто слишком много файлов";
+    case ENOMEM: return "не хватает памяти";
+    case ENXIO:
+    case ENODEV: return "устройство не найдено";
+    case EOVERFLOW:
+    case EFBIG: return "файл слишком большой";
+    case EAGAIN: return "файл занят другой программой";
+    case ESTALE:
+    case ENOTCONN:
+    case EHOSTDOWN:
+    case ETIMEDOUT: return "сетевая папка недоступна";
+    default: return "системная ошибка № " + std::to_string(err);
     }
 }
 
@@ -124,9 +143,7 @@ ParsedTable parseContainer(std::string_view bytes)
     return checkTableRows(sheet.rows);
 }
 
-} // namespace
-
-TableFileRead readTableFile(const std::string& path)
+TableFileRead readTable(const std::string& path)
 {
     TableFileRead result;
     std::string bytes;
@@ -135,12 +152,25 @@ TableFileRead readTableFile(const std::string& path)
     if (isZipContainer(bytes)) {
         result.table = parseContainer(bytes);
     } else if (bytes.starts_with("\xD0\xCF\x11\xE0")) {
-        result.table = unreadable("это книга старого формата Excel (.xls): сохраните её"
-                                  " как «Книга Excel (.xlsx)» или как текст CSV");
+        result.table = unreadable("это книга старого формата Excel (.xls) или файл, защищённый паролем:"
+                                  " сохраните её как «Книга Excel (.xlsx)» без пароля или как текст CSV");
     } else {
         result.table = parseBankTable(bytes);
     }
     return result;
+}
+
+} // namespace
+
+TableFileRead readTableFile(const std::string& path)
+{
+    try {
+        return readTable(path);
+    } catch (const std::bad_alloc&) {
+        return TableFileRead{"не хватает памяти, чтобы прочитать таблицу", {}};
+    } catch (const std::length_error&) {
+        return TableFileRead{"не хватает памяти, чтобы прочитать таблицу", {}};
+    }
 }
 
 bool isTableFileName(std::string_view path)

@@ -50,9 +50,36 @@ bool looksLikeUtf16(std::string_view bytes)
     return (zerosAt[0] == 0) != (zerosAt[1] == 0);
 }
 
+// Malformed sequences of a text that is mostly UTF-8: more characters beyond
+// ASCII are whole than broken. Text in code page 1251 is the other way round,
+// as its letters seldom happen to form a UTF-8 sequence.
+std::vector<BadByte> brokenUtf8(std::string_view bytes, std::size_t offset, bool& mostlyUtf8)
+{
+    std::vector<BadByte> broken;
+    std::size_t whole = 0;
+    int line = 1;
+    std::size_t lineStart = 0;
+    qb::Utf8Reader reader(bytes);
+    while (!reader.atEnd()) {
+        const std::size_t at = reader.position();
+        const auto codePoint = reader.next();
+        if (!codePoint) {
+            broken.push_back(BadByte{line, offset + at - lineStart + 1, static_cast<unsigned char>(bytes[at])});
+        } else if (*codePoint == U'\n') {
+            ++line;
+            lineStart = at + 1;
+            offset = 0;
+        } else if (*codePoint >= 0x80) {
+            ++whole;
+        }
+    }
+    mostlyUtf8 = whole > broken.size();
+    return broken;
+}
+
 DecodedText failed(std::string fault)
 {
-    return DecodedText{{}, std::move(fault)};
+    return DecodedText{{}, std::move(fault), {}};
 }
 
 } // namespace
@@ -64,10 +91,13 @@ DecodedText decodeTableText(std::string_view bytes)
         auto utf8 = utf16ToUtf8(bytes.substr(2), littleEndian);
         if (!utf8)
             return failed("таблица в кодировке UTF-16 повреждена (сохраните её как текст в UTF-8)");
-        return DecodedText{std::move(*utf8), {}};
+        return DecodedText{std::move(*utf8), {}, {}};
     }
-    if (bytes.starts_with("\xEF\xBB\xBF"))
+    std::size_t offset = 0; // of the first byte kept in its line
+    if (bytes.starts_with("\xEF\xBB\xBF")) {
         bytes.remove_prefix(3);
+        offset = 3;
+    }
     if (bytes.find('\0') != std::string_view::npos) {
         if (looksLikeUtf16(bytes))
             return failed("таблица в кодировке UTF-16 без метки порядка байтов (BOM): сохраните её"
@@ -75,8 +105,12 @@ DecodedText decodeTableText(std::string_view bytes)
         return failed("в файле есть нулевые байты: это не текстовая таблица");
     }
     if (qb::isUtf8(bytes))
-        return DecodedText{std::string(bytes), {}};
-    return DecodedText{qb::decodeCp1251(bytes), {}};
+        return DecodedText{std::string(bytes), {}, {}};
+    bool mostlyUtf8 = false;
+    auto broken = brokenUtf8(bytes, offset, mostlyUtf8);
+    if (mostlyUtf8)
+        return DecodedText{{}, {}, std::move(broken)};
+    return DecodedText{qb::decodeCp1251(bytes), {}, {}};
 }
 
 } // namespace banktable

@@ -1,9 +1,9 @@
 #include "XlsxSheet.h"
 
+#include "BoundedXml.h"
 #include "XmlAttribute.h"
 
 #include <QString>
-#include <QXmlStreamReader>
 
 #include <map>
 #include <optional>
@@ -38,23 +38,38 @@ QString relationshipsOf(const QString& part)
     return folder + QStringLiteral("_rels/") + part.mid(folder.size()) + QStringLiteral(".rels");
 }
 
-// The ids of a part's relationships, or nothing when they cannot be read.
-std::optional<std::map<QString, Relationship>> readRelationships(const ZipArchive& archive, const QString& part)
+// One part's XML; nothing, with the reason in fault, when it is missing,
+// damaged or too big.
+std::optional<std::string> readPart(const ZipArchive& archive, const QString& part, std::string& fault,
+                                    const char* tooBigMessage = nullptr)
 {
-    const auto xmlText = archive.read(relationshipsOf(part).toStdString(), kMaxSheetXmlBytes);
+    const std::string name = part.toStdString();
+    bool tooBig = false;
+    auto xmlText = archive.read(name, kMaxSheetXmlBytes, &tooBig);
+    if (!xmlText)
+        fault = !tooBig ? kDamaged : tooBigMessage != nullptr ? tooBigMessage : partTooBigMessage(name);
+    return xmlText;
+}
+
+// The ids of a part's relationships, or nothing when they cannot be read.
+std::optional<std::map<QString, Relationship>> readRelationships(const ZipArchive& archive, const QString& part,
+                                                                 std::string& fault)
+{
+    const auto xmlText = readPart(archive, relationshipsOf(part), fault);
     if (!xmlText)
         return std::nullopt;
     std::map<QString, Relationship> relationships;
-    QXmlStreamReader xml(QByteArray::fromStdString(*xmlText));
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"Relationship") {
+    BoundedXml xml(*xmlText);
+    while (xml.next()) {
+        if (xml.isStart() && xml.name() == u"Relationship") {
             const auto attributes = xml.attributes();
             relationships[xmlAttribute(attributes, u"Id").toString()] = Relationship{
                 xmlAttribute(attributes, u"Type").toString(),
                 resolve(folderOf(part), xmlAttribute(attributes, u"Target").toString())};
         }
     }
-    if (xml.hasError())
+    fault = xml.fault(kDamaged);
+    if (!fault.empty())
         return std::nullopt;
     return relationships;
 }
@@ -90,72 +105,215 @@ QString decodeEscapes(const QString& text)
     return out;
 }
 
-// The text of a string item (<si> or <is>): its <t>, or the <t> of each of its
-// rich-text runs; phonetic hints are not part of the text.
-QString readStringItem(QXmlStreamReader& xml)
+SheetCell toCell(const CappedText& gathered, bool escaped)
 {
-    QString text;
-    while (xml.readNextStartElement()) {
-        if (xml.name() == u"t")
-            text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
-        else if (xml.name() == u"r")
-            text += readStringItem(xml);
-        else
-            xml.skipCurrentElement();
-    }
-    return decodeEscapes(text);
+    SheetCell cell;
+    appendCapped(cell, (escaped ? decodeEscapes(gathered.text()) : gathered.text()).toStdString());
+    cell.cut = cell.cut || gathered.cut();
+    return cell;
 }
 
-std::optional<std::vector<QString>> readSharedStrings(const ZipArchive& archive, const std::optional<QString>& part)
+// The text of a string item (<si> or <is>), from its start: its <t>, or the
+// <t> of each of its rich-text runs; phonetic hints are not part of the text.
+SheetCell readStringItem(BoundedXml& xml)
 {
-    std::vector<QString> strings;
+    const int itemDepth = xml.depth();
+    CappedText text;
+    int textDepth = 0; // of the <t> being read; 0 outside one
+    while (xml.next()) {
+        if (xml.isStart() && textDepth == 0) {
+            if (xml.name() == u"t")
+                textDepth = xml.depth();
+            else if (xml.name() != u"r")
+                xml.skipElement();
+        } else if (xml.isEnd()) {
+            if (xml.depth() < itemDepth)
+                break;
+            if (xml.depth() < textDepth)
+                textDepth = 0;
+        } else if (xml.isText() && textDepth != 0) {
+            text.append(xml.text());
+        }
+    }
+    return toCell(text, true);
+}
+
+// The text inside the current element, its children's too.
+CappedText readElementText(BoundedXml& xml)
+{
+    const int depth = xml.depth();
+    CappedText text;
+    while (xml.next() && !(xml.isEnd() && xml.depth() < depth)) {
+        if (xml.isText())
+            text.append(xml.text());
+    }
+    return text;
+}
+
+std::optional<std::vector<SheetCell>> readSharedStrings(const ZipArchive& archive, const std::optional<QString>& part,
+                                                        std::string& fault)
+{
+    std::vector<SheetCell> strings;
     if (!part || !archive.contains(part->toStdString()))
         return strings; // a workbook of numbers only has none
-    const auto xmlText = archive.read(part->toStdString(), kMaxSheetXmlBytes);
+    const auto xmlText = readPart(archive, *part, fault);
     if (!xmlText)
         return std::nullopt;
-    QXmlStreamReader xml(QByteArray::fromStdString(*xmlText));
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"si")
+    BoundedXml xml(*xmlText);
+    while (xml.next()) {
+        if (xml.isStart() && xml.name() == u"si")
             strings.push_back(readStringItem(xml));
     }
-    if (xml.hasError())
+    fault = xml.fault(kDamaged);
+    if (!fault.empty())
         return std::nullopt;
     return strings;
 }
 
-// "C12" -> 2 (column C); -1 for a reference without letters.
+// "C12" -> 2 (column C); -1 for a reference without letters, and
+// kMaxSheetColumn for one past the last column.
 long long columnOfReference(QStringView reference)
 {
     long long column = 0;
     qsizetype i = 0;
-    for (; i < reference.size() && i < 4; ++i) {
+    for (; i < reference.size(); ++i) {
         const QChar c = reference[i].toUpper();
         if (c < QLatin1Char('A') || c > QLatin1Char('Z'))
             break;
         column = column * 26 + (c.unicode() - 'A' + 1);
+        if (column > kMaxSheetColumn)
+            return kMaxSheetColumn;
     }
     return i == 0 ? -1 : column - 1;
 }
 
 // The first sheet of the workbook, in the order of its <sheets>.
-std::optional<QString> firstSheetId(const ZipArchive& archive, const QString& workbook)
+std::optional<QString> firstSheetId(const ZipArchive& archive, const QString& workbook, std::string& fault)
 {
-    const auto xmlText = archive.read(workbook.toStdString(), kMaxSheetXmlBytes);
+    const auto xmlText = readPart(archive, workbook, fault);
     if (!xmlText)
         return std::nullopt;
-    QXmlStreamReader xml(QByteArray::fromStdString(*xmlText));
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"sheet") {
+    BoundedXml xml(*xmlText);
+    while (xml.next()) {
+        if (xml.isStart() && xml.name() == u"sheet") {
             for (const auto& attribute : xml.attributes()) {
                 if (attribute.name() == u"id" && attribute.namespaceUri().endsWith(u"/relationships"))
                     return attribute.value().toString();
             }
-            return std::nullopt;
+            break;
         }
     }
+    fault = xml.fault(kDamaged);
+    if (fault.empty())
+        fault = kDamaged;
     return std::nullopt;
 }
+
+std::string quotedReference(QStringView reference)
+{
+    return "«" + reference.left(20).toString().toStdString() + (reference.size() > 20 ? "…»" : "»");
+}
+
+class SheetReader {
+public:
+    SheetReader(BoundedXml& xml, const std::vector<SheetCell>& sharedStrings)
+        : xml_(xml), sharedStrings_(sharedStrings)
+    {
+    }
+
+    SheetRead read()
+    {
+        while (fault_.empty() && rows_.fault().empty() && xml_.next()) {
+            if (xml_.isStart() && xml_.name() == u"row")
+                readRow();
+        }
+        if (fault_.empty())
+            fault_ = rows_.fault();
+        if (fault_.empty())
+            fault_ = xml_.fault(kDamaged);
+        return fault_.empty() ? SheetRead{rows_.take(), {}} : SheetRead{{}, fault_};
+    }
+
+private:
+    void readRow()
+    {
+        const QStringView number = xmlAttribute(xml_.attributes(), u"r");
+        if (number.isEmpty()) {
+            ++rowNumber_;
+        } else {
+            bool ok = false;
+            rowNumber_ = number.toLongLong(&ok);
+            if (!ok)
+                rowNumber_ = 0;
+        }
+        if (rowNumber_ < 1 || rowNumber_ > kMaxSheetRow) {
+            fault_ = std::string(kDamaged) + ": строка "
+                + (number.isEmpty() ? "после " + std::to_string(kMaxSheetRow) + "-й" : quotedReference(number))
+                + " за пределами листа (строки 1–" + std::to_string(kMaxSheetRow) + ")";
+            return;
+        }
+        const int rowDepth = xml_.depth();
+        long long column = -1;
+        while (fault_.empty() && xml_.nextChild(rowDepth)) {
+            if (xml_.name() != u"c") {
+                xml_.skipElement();
+                continue;
+            }
+            const auto attributes = xml_.attributes();
+            const QStringView reference = xmlAttribute(attributes, u"r");
+            const long long referenced = columnOfReference(reference);
+            column = referenced >= 0 ? referenced : column + 1;
+            if (column >= kMaxSheetColumn) {
+                fault_ = std::string(kDamaged) + ": ячейка "
+                    + (referenced >= 0 ? quotedReference(reference) : "после столбца XFD")
+                    + " за пределами листа (столбцы A–XFD)";
+                return;
+            }
+            readCell(column, attributes);
+        }
+        rows_.endRow(rowNumber_);
+    }
+
+    void readCell(long long column, const QXmlStreamAttributes& attributes)
+    {
+        const int cellDepth = xml_.depth();
+        const QStringView type = xmlAttribute(attributes, u"t");
+        bool formula = false;
+        SheetCell cell;
+        CappedText value;
+        while (xml_.nextChild(cellDepth)) {
+            if (xml_.name() == u"v") {
+                value = readElementText(xml_);
+                cell = toCell(value, false);
+            } else if (xml_.name() == u"is") {
+                cell = readStringItem(xml_);
+            } else {
+                formula = formula || xml_.name() == u"f";
+                xml_.skipElement();
+            }
+        }
+        if (type == u"s" && !(formula && value.text().isEmpty())) {
+            bool ok = false;
+            const auto index = value.text().trimmed().toULongLong(&ok);
+            if (!ok || index >= sharedStrings_.size()) {
+                fault_ = std::string(kDamaged) + ": строка " + std::to_string(rowNumber_)
+                    + " ссылается на общую строку " + quotedReference(value.text()) + ", а их в файле "
+                    + std::to_string(sharedStrings_.size());
+                return;
+            }
+            rows_.cell(column, sharedStrings_[index]);
+            return;
+        }
+        cell.formulaWithoutValue = formula && cell.text.empty();
+        rows_.cell(column, cell);
+    }
+
+    BoundedXml& xml_;
+    const std::vector<SheetCell>& sharedStrings_;
+    SheetRowsBuilder rows_;
+    long long rowNumber_ = 0;
+    std::string fault_;
+};
 
 SheetRead failed(std::string fault)
 {
@@ -166,65 +324,28 @@ SheetRead failed(std::string fault)
 
 SheetRead readXlsxSheet(const ZipArchive& archive)
 {
-    const auto packageParts = readRelationships(archive, QString());
+    std::string fault;
+    const auto packageParts = readRelationships(archive, QString(), fault);
     if (!packageParts)
-        return failed(kDamaged);
+        return failed(fault);
     const QString workbook = targetOfType(*packageParts, u"/officeDocument").value_or(QStringLiteral("xl/workbook.xml"));
-    const auto workbookParts = readRelationships(archive, workbook);
-    const auto sheetId = firstSheetId(archive, workbook);
-    if (!workbookParts || !sheetId || workbookParts->count(*sheetId) == 0)
+    const auto workbookParts = readRelationships(archive, workbook, fault);
+    if (!workbookParts)
+        return failed(fault);
+    const auto sheetId = firstSheetId(archive, workbook, fault);
+    if (!sheetId)
+        return failed(fault);
+    if (workbookParts->count(*sheetId) == 0)
         return failed(kDamaged);
-    const auto sharedStrings = readSharedStrings(archive, targetOfType(*workbookParts, u"/sharedStrings"));
+    const auto sharedStrings = readSharedStrings(archive, targetOfType(*workbookParts, u"/sharedStrings"), fault);
     if (!sharedStrings)
-        return failed(kDamaged);
+        return failed(fault);
 
-    bool tooBig = false;
-    const auto sheetText = archive.read(workbookParts->at(*sheetId).target.toStdString(), kMaxSheetXmlBytes, &tooBig);
+    const auto sheetText = readPart(archive, workbookParts->at(*sheetId).target, fault, kSheetTooBigMessage);
     if (!sheetText)
-        return failed(tooBig ? kSheetTooBigMessage : kDamaged);
-
-    SheetRowsBuilder rows;
-    QXmlStreamReader xml(QByteArray::fromStdString(*sheetText));
-    long long rowNumber = 0;
-    while (!xml.atEnd() && !rows.tooManyRows()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"row")
-            continue;
-        bool numbered = false;
-        const long long r = xmlAttribute(xml.attributes(), u"r").toLongLong(&numbered);
-        rowNumber = numbered ? r : rowNumber + 1;
-        long long column = -1;
-        while (xml.readNextStartElement()) {
-            if (xml.name() != u"c") {
-                xml.skipCurrentElement();
-                continue;
-            }
-            const auto attributes = xml.attributes();
-            const long long referenced = columnOfReference(xmlAttribute(attributes, u"r"));
-            column = referenced >= 0 ? referenced : column + 1;
-            const QString type = xmlAttribute(attributes, u"t").toString();
-            QString text;
-            while (xml.readNextStartElement()) {
-                if (xml.name() == u"v")
-                    text = xml.readElementText();
-                else if (xml.name() == u"is")
-                    text = readStringItem(xml);
-                else
-                    xml.skipCurrentElement();
-            }
-            if (type == u"s") {
-                bool ok = false;
-                const auto index = text.toULongLong(&ok);
-                text = ok && index < sharedStrings->size() ? (*sharedStrings)[index] : QString();
-            }
-            rows.cell(column, text.toStdString());
-        }
-        rows.endRow(rowNumber);
-    }
-    if (rows.tooManyRows())
-        return failed(tooManyRowsMessage());
-    if (xml.hasError())
-        return failed(kDamaged);
-    return SheetRead{rows.take(), {}};
+        return failed(fault);
+    BoundedXml xml(*sheetText);
+    return SheetReader(xml, *sharedStrings).read();
 }
 
 } // namespace banktable

@@ -1,6 +1,7 @@
 // Reading a question table as spreadsheets save it, and the faults that keep
 // a table from becoming a bank.
 #include "BankTable.h"
+#include "Cp1251.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,26 @@ TEST(BankTable, TakesUtf16WithByteOrderMark)
     const ParsedTable broken = parseBankTable(toUtf16(ascii, true) + "x"); // odd byte count
     ASSERT_EQ(broken.problems.size(), 1u);
     EXPECT_EQ(broken.problems[0].fault, Fault::Unreadable);
+}
+
+TEST(BankTable, BrokenBytesOfUtf8AreNamedNotReadAsCodePage1251)
+{
+    auto lines = validLines();
+    lines[2] = "\xD0" + lines[2].substr(2);           // "В" cut to its first byte
+    lines[9] = lines[9].substr(0, 12) + "\xFF" + lines[9].substr(12); // a stray byte after "Вопрос"
+    const ParsedTable broken = parseBankTable("\xEF\xBB\xBF" + join(lines));
+    ASSERT_EQ(broken.problems.size(), 2u);
+    EXPECT_EQ(broken.problems[0].fault, Fault::Encoding);
+    EXPECT_EQ(broken.problems[0].line, 3);
+    EXPECT_EQ(broken.problems[0].message, "строка 3: байт 1 строки (0xD0) — не знак UTF-8; таблица сохранена"
+                                          " в UTF-8, но этот знак испорчен: исправьте его");
+    EXPECT_EQ(broken.problems[1].line, 10);
+    EXPECT_NE(broken.problems[1].message.find("строка 10: байт 13 строки (0xFF)"), std::string::npos);
+
+    // The same table in code page 1251 is read as such.
+    const ParsedTable cp1251 = parseBankTable(qb::encodeCp1251(join(validLines())));
+    ASSERT_TRUE(cp1251.ok()) << cp1251.problems.front().message;
+    EXPECT_EQ(cp1251.bank, parseBankTable(join(validLines())).bank);
 }
 
 TEST(BankTable, QuotedFieldsAreReadAsSpreadsheetsWriteThem)

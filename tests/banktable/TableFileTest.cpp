@@ -1,6 +1,7 @@
 // Question tables from files as spreadsheets save them, and files that are no
 // table at all.
 #include "DelimitedText.h"
+#include "SheetFiles.h"
 #include "TableFile.h"
 #include "TableFixtures.h"
 
@@ -133,6 +134,83 @@ TEST_F(TableFileRefusal, WhatIsNoTableGetsOneMessage)
         EXPECT_EQ(read.table.problems[0].line, 0);
         EXPECT_NE(read.table.problems[0].message.find(c.message), std::string::npos)
             << read.table.problems[0].message;
+    }
+}
+
+TEST_F(TableFileRefusal, AHeaderRowIsSkippedAndSaidSo)
+{
+    using sheetfiles::fortyRows;
+    std::string forty;
+    for (const auto& row : fortyRows())
+        forty += row[0] + ";" + row[1] + ";" + row[2] + ";" + row[3] + ";" + row[4] + "\n";
+    auto header = fortyRows();
+    header.insert(header.begin(), {"Вопрос", "Вариант 1", "Вариант 2", "Вариант 3", "Верный"});
+    auto notHeader = fortyRows();
+    notHeader.insert(notHeader.begin(), {"Вопрос 0", "а", "б", "в", "2"});
+
+    const struct {
+        const char* what;
+        std::string name;
+        std::string bytes;
+        int headerLine; // 0: not skipped
+    } cases[] = {
+        {"named columns", "h.csv", "Вопрос;Вариант 1;Вариант 2;Вариант 3;Верный\n" + forty, 1},
+        {"a title of one cell after blank lines", "t.csv", "\n\nВопросы по химии\n" + forty, 3},
+        {"named columns in a sheet", "h.xlsx", sheetfiles::xlsx(sheetfiles::xlsxParts(sheetfiles::xlsxRows(header))), 1},
+        {"named columns in an .ods", "h.ods", sheetfiles::ods(sheetfiles::odsContent(sheetfiles::odsRows(header))), 1},
+        {"41 questions, the first with its right variant", "q.csv", "Вопрос 0;а;б;в;2\n" + forty, 0},
+        {"41 questions in a sheet", "q.xlsx", sheetfiles::xlsx(sheetfiles::xlsxParts(sheetfiles::xlsxRows(notHeader))), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TableFileRead read = readTableFile(write(c.name, c.bytes));
+        ASSERT_TRUE(read.failure.empty()) << read.failure;
+        EXPECT_EQ(read.table.headerLine, c.headerLine);
+        if (c.headerLine != 0) {
+            ASSERT_TRUE(read.ok()) << firstProblem(read);
+            EXPECT_EQ(read.table.note, "строка " + std::to_string(c.headerLine)
+                      + " — заголовок таблицы (в ней нет номера правильного варианта), она пропущена");
+            EXPECT_EQ(read.table.bank[1].QuestionText, "Вопрос 1");
+            EXPECT_EQ(read.table.bank[40].QuestionText, "Вопрос 40");
+        } else {
+            ASSERT_EQ(read.table.problems.size(), 1u) << firstProblem(read);
+            EXPECT_EQ(read.table.problems[0].message, "вопросов в таблице: 41, а нужно ровно 40");
+            EXPECT_TRUE(read.table.note.empty());
+        }
+    }
+}
+
+TEST_F(TableFileRefusal, AFormulaWithoutItsSavedValueIsNamedAsSuch)
+{
+    const std::string formula = ": в ячейке формула без сохранённого значения: откройте файл в табличном"
+                                " редакторе и сохраните его";
+    auto rows = sheetfiles::fortyRows();
+    rows.pop_back();
+    const std::string xlsxLast = "<row r=\"40\"><c t=\"inlineStr\"><is><t>Вопрос 40</t></is></c>"
+        "<c><f>1+1</f></c>"                                  // written by a script, never calculated
+        "<c t=\"str\"><f>\"б\"</f><v>б</v></c>"              // calculated and saved
+        "<c t=\"inlineStr\"><is><t>в</t></is></c><c><f>3-2</f><v></v></c></row>";
+    const std::string odsLast = "<table:table-row><table:table-cell><text:p>Вопрос 40</text:p></table:table-cell>"
+        "<table:table-cell table:formula=\"of:=1+1\"/>"
+        "<table:table-cell table:formula=\"of:=&quot;б&quot;\" office:string-value=\"б\"/>"
+        "<table:table-cell><text:p>в</text:p></table:table-cell>"
+        "<table:table-cell table:formula=\"of:=3-2\"/></table:table-row>";
+    const struct {
+        std::string name;
+        std::string bytes;
+    } cases[] = {
+        {"f.xlsx", sheetfiles::xlsx(sheetfiles::xlsxParts(sheetfiles::xlsxRows(rows) + xlsxLast))},
+        {"f.ods", sheetfiles::ods(sheetfiles::odsContent(sheetfiles::odsRows(rows) + odsLast))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TableFileRead read = readTableFile(write(c.name, c.bytes));
+        ASSERT_TRUE(read.failure.empty()) << read.failure;
+        const auto& problems = read.table.problems;
+        ASSERT_EQ(problems.size(), 2u) << firstProblem(read);
+        EXPECT_EQ(problems[0].fault, Fault::Formula);
+        EXPECT_EQ(problems[0].message, "строка 40, вариант 1" + formula);
+        EXPECT_EQ(problems[1].message, "строка 40, номер правильного варианта" + formula);
     }
 }
 
