@@ -1,3 +1,4 @@
+// Builds the About window, keeps it on top unless a dialog is open, opens its links.
 #include "Unit1.h"
 
 #include "AboutSettings.h"

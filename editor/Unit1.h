@@ -1,3 +1,4 @@
+// The editor's About window: credits, links and an OK button.
 #pragma once
 
 #include <QWidget>

@@ -1,3 +1,4 @@
+// Reads a cell picture's bytes and decodes them, failing with MediaError.
 #include "CellPicture.h"
 
 #include "GameView.h"

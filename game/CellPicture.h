@@ -1,3 +1,4 @@
+// Reads a cell's BMP picture from the working folder and decodes it.
 #pragma once
 
 #include <QByteArray>
