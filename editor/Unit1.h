@@ -33,7 +33,6 @@ private slots:
     void Button1Click();
     void Label6Click();
     void Label9Click();
-    void Label10Click();
 
 private:
     void keepOnTopUnlessADialogIsOpen();

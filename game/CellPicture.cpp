@@ -54,9 +54,4 @@ QImage decodeCellPicture(const QByteArray& bytes)
     return image;
 }
 
-QImage loadCellPicture(const std::string& fileName)
-{
-    return decodeCellPicture(readCellPictureFile(fileName));
-}
-
 } // namespace tarvella

@@ -16,7 +16,4 @@ QByteArray readCellPictureFile(const std::string& fileName);
 // valid" when they hold none.
 QImage decodeCellPicture(const QByteArray& bytes);
 
-// Both of the above.
-QImage loadCellPicture(const std::string& fileName);
-
 } // namespace tarvella
