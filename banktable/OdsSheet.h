@@ -1,3 +1,4 @@
+// Reads the first sheet of an OpenDocument spreadsheet (.ods) into rows.
 #pragma once
 
 #include "SheetRows.h"

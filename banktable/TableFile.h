@@ -1,3 +1,4 @@
+// Reads a question table from a text, .xlsx or .ods file within size limits.
 #pragma once
 
 #include "BankTable.h"

@@ -1,3 +1,4 @@
+// Reads the first sheet of an Office Open XML workbook (.xlsx) into rows.
 #pragma once
 
 #include "SheetRows.h"

@@ -1,3 +1,4 @@
+// Finds an XML attribute by its local name, whatever its namespace prefix.
 #pragma once
 
 #include <QStringView>

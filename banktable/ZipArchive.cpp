@@ -1,3 +1,4 @@
+// Opens a zip container from memory and unpacks its members within a size limit.
 #include "ZipArchive.h"
 
 #include <zip.h>

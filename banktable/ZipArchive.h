@@ -1,3 +1,4 @@
+// A zip container held in memory, read member by member through libzip.
 #pragma once
 
 #include <memory>

@@ -1,3 +1,4 @@
+// Builds the editor's fonts at fixed pixel heights and sets text colours.
 #include "EditorFonts.h"
 
 #include <QPalette>

@@ -1,3 +1,4 @@
+// The editor's fonts and colours, and helpers that put them on widgets.
 #pragma once
 
 #include <QColor>

@@ -1,3 +1,4 @@
+// Registers the editor's built-in pictures once, from outside any namespace.
 #include "EditorResources.h"
 
 #include <QtGlobal>

@@ -1,3 +1,4 @@
+// Registers the editor's built-in pictures with Qt's resource system.
 #pragma once
 
 namespace editor {

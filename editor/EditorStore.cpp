@@ -1,3 +1,4 @@
+// The editor's question state: storing the screen, moving between questions, counters.
 #include "EditorStore.h"
 
 #include <algorithm>

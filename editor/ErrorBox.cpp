@@ -1,3 +1,4 @@
+// The editor's error box: a critical message box with OK.
 #include "ErrorBox.h"
 
 #include <QMessageBox>

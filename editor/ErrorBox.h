@@ -1,3 +1,4 @@
+// Where the editor reports a failed command: the interface and its message box.
 #pragma once
 
 #include <QString>

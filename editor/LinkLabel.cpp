@@ -1,3 +1,4 @@
+// The link label's colour, underline, hand cursor and clicks over its text.
 #include "LinkLabel.h"
 
 #include "EditorFonts.h"

@@ -1,3 +1,4 @@
+// A label that looks and acts like a link, clickable on its text only.
 #pragma once
 
 #include <QLabel>

@@ -1,3 +1,4 @@
+// Chooses the program's folder or the working folder for the open dialog.
 #include "OpenDialogFolder.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// Which folder the editor's open dialog starts in.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// Splits a path at its last slash or backslash.
 #include "PathNames.h"
 
 namespace editor {

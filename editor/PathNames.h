@@ -1,3 +1,4 @@
+// Splits a path into its folder and file name at either kind of slash.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Turns a spreadsheet table into the editor's 40 questions, or lists why not.
 #include "TableImport.h"
 
 #include "PathNames.h"

@@ -1,3 +1,4 @@
+// Builds the About window, keeps it on top unless a dialog is open, opens its links.
 #include "Unit1.h"
 
 #include "AboutSettings.h"
@@ -77,8 +78,9 @@ TfrmAbout::TfrmAbout(editor::UrlOpener& urls, QWidget* parent)
 
     connect(Button1, &QPushButton::clicked, this, &TfrmAbout::Button1Click);
     connect(Label6, &LinkLabel::clicked, this, &TfrmAbout::Label6Click);
+    // Both school labels open the school's site.
     connect(Label9, &LinkLabel::clicked, this, &TfrmAbout::Label9Click);
-    connect(Label10, &LinkLabel::clicked, this, &TfrmAbout::Label10Click);
+    connect(Label10, &LinkLabel::clicked, this, &TfrmAbout::Label9Click);
 
     qApp->installEventFilter(this);
 }
@@ -135,11 +137,6 @@ void TfrmAbout::Label6Click()
 }
 
 void TfrmAbout::Label9Click()
-{
-    urls_.openUrl(QUrl(QString::fromUtf8(editor::about::kSchoolUrl)));
-}
-
-void TfrmAbout::Label10Click()
 {
     urls_.openUrl(QUrl(QString::fromUtf8(editor::about::kSchoolUrl)));
 }

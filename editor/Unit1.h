@@ -1,3 +1,4 @@
+// The editor's About window: credits, links and an OK button.
 #pragma once
 
 #include <QWidget>
@@ -32,7 +33,6 @@ private slots:
     void Button1Click();
     void Label6Click();
     void Label9Click();
-    void Label10Click();
 
 private:
     void keepOnTopUnlessADialogIsOpen();

@@ -1,3 +1,4 @@
+// The editor's entry point: makes the main and About windows and runs the program.
 #include "ErrorBox.h"
 #include "FileDialogs.h"
 #include "QtTranslations.h"

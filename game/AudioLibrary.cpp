@@ -1,3 +1,4 @@
+// Loads SDL2_mixer with dlopen once, on demand or on a worker thread.
 #include "AudioLibrary.h"
 
 #include <dlfcn.h>

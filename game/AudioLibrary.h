@@ -1,3 +1,4 @@
+// The SDL2 and SDL2_mixer calls of the sound layer, loaded at run time.
 #pragma once
 
 #define SDL_MAIN_HANDLED

@@ -1,3 +1,4 @@
+// Places and paints the frame around the enabled board as the boards change.
 #include "BoardMarker.h"
 
 #include <QEvent>

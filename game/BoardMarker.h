@@ -1,3 +1,4 @@
+// The coloured frame around the board that may be shot at now.
 #pragma once
 
 #include <QWidget>

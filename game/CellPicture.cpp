@@ -1,3 +1,4 @@
+// Reads a cell picture's bytes and decodes them, failing with MediaError.
 #include "CellPicture.h"
 
 #include "GameView.h"
@@ -51,11 +52,6 @@ QImage decodeCellPicture(const QByteArray& bytes)
     if (!image.loadFromData(bytes, "BMP") || image.isNull())
         throw MediaError("Bitmap image is not valid");
     return image;
-}
-
-QImage loadCellPicture(const std::string& fileName)
-{
-    return decodeCellPicture(readCellPictureFile(fileName));
 }
 
 } // namespace tarvella

@@ -1,3 +1,4 @@
+// Reads a cell's BMP picture from the working folder and decodes it.
 #pragma once
 
 #include <QByteArray>
@@ -14,8 +15,5 @@ QByteArray readCellPictureFile(const std::string& fileName);
 // The BMP picture those bytes hold. Throws MediaError "Bitmap image is not
 // valid" when they hold none.
 QImage decodeCellPicture(const QByteArray& bytes);
-
-// Both of the above.
-QImage loadCellPicture(const std::string& fileName);
 
 } // namespace tarvella

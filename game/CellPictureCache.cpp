@@ -1,3 +1,4 @@
+// Reads cell pictures at every use and decodes and scales them only when needed.
 #include "CellPictureCache.h"
 
 #include "CellPicture.h"

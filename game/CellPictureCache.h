@@ -1,3 +1,4 @@
+// The cell pictures as scaled icons, decoded anew only when a file or the scale changes.
 #pragma once
 
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// Shows the game's error boxes, kept above the statistics window.
 #include "ErrorBox.h"
 
 #include <QCoreApplication>

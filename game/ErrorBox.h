@@ -1,3 +1,4 @@
+// The game's error boxes: their title, their text and a handler tests replace.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// The game's colours and font, and helpers that set a widget's text colour.
 #pragma once
 
 #include <QColor>

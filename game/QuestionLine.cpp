@@ -1,3 +1,4 @@
+// Fits and paints the question line's text in the room the line edit leaves.
 #include "QuestionLine.h"
 
 #include <QPainter>

@@ -1,3 +1,4 @@
+// The question line, which fits a long question in a smaller font or on two lines.
 #pragma once
 
 #include "TextFit.h"

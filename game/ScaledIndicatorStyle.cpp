@@ -1,3 +1,4 @@
+// Scales the radio button's circle and the gap to its caption.
 #include "ScaledIndicatorStyle.h"
 
 int ScaledIndicatorStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const

@@ -1,3 +1,4 @@
+// A style whose radio button circles grow with the game's scale.
 #pragma once
 
 #include "DesignScale.h"

@@ -1,3 +1,4 @@
+// Reads RIFF/WAVE and MPEG audio headers to tell a sound file's format.
 #include "SoundFileHeader.h"
 
 #include <array>

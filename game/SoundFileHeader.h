@@ -1,3 +1,4 @@
+// Tells a WAV from an MP3 file by its header, decoding nothing.
 #pragma once
 
 #include <cstdio>

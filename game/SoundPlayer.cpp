@@ -1,3 +1,4 @@
+// Opens, plays and stops sound cues on SDL2_mixer, and closes an idle output.
 #include "SoundPlayer.h"
 
 #include "AudioLibrary.h"

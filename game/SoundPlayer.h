@@ -1,3 +1,4 @@
+// The game's one sound channel; its audio output is open only while a cue sounds.
 #pragma once
 
 #include <QObject>

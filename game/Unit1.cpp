@@ -1,3 +1,4 @@
+// Builds a board frame's cell buttons, column numbers and row letters, and scales them.
 #include "Unit1.h"
 
 #include "DesignScale.h"

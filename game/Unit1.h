@@ -1,3 +1,4 @@
+// One 10 x 10 board frame: the group box, the cell buttons and their labels.
 #pragma once
 
 #include "DesignScale.h"

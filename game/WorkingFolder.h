@@ -1,3 +1,4 @@
+// The full path of a media file in the working folder.
 #pragma once
 
 #include <filesystem>

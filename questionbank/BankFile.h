@@ -1,3 +1,4 @@
+// Reads and writes the 40 records of a question bank (*.sb) file.
 #pragma once
 
 #include "QuestionBank.h"

@@ -1,3 +1,4 @@
+// The Windows-1251 table and the conversions to and from UTF-8.
 #include "Cp1251.h"
 
 #include "Utf8.h"

@@ -1,3 +1,4 @@
+// Conversion between UTF-8 and the Windows-1251 code page.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Turns errno values into the bank file's error codes and their messages.
 #include "FileError.h"
 
 #include <cerrno>

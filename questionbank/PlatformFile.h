@@ -1,3 +1,4 @@
+// The operating-system calls of the bank file: a read-only input and a replacement file.
 #pragma once
 
 #include <cstddef>

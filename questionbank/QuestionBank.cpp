@@ -1,3 +1,4 @@
+// Converts a bank for the game and counts its right variants per half.
 #include "QuestionBank.h"
 
 namespace qb {

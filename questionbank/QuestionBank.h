@@ -1,3 +1,4 @@
+// The 40 questions of a bank as the editor and the game keep them.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// Encodes a question into its 288-byte record and decodes it back.
 #include "QuestionRecord.h"
 
 #include "Cp1251.h"

@@ -1,3 +1,4 @@
+// The 288-byte record of a question bank file and its field limits.
 #pragma once
 
 #include "QuestionBank.h"

@@ -1,3 +1,4 @@
+// Encodes code points as UTF-8 and checks and walks UTF-8 text.
 #include "Utf8.h"
 
 #include <cstdint>

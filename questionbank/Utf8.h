@@ -1,3 +1,4 @@
+// Reading and writing UTF-8 text one character at a time.
 #pragma once
 
 #include <cstddef>

@@ -7,4 +7,4 @@ build="${1:-$top/build/tools}"
 
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j"$(nproc)" --target sbconvert >/dev/null
-"$build/tools/sbconvert/tarvella-sbconvert" to-sb "$top/tools/Default.tsv" "$top/media/Default.sb"
+"$build/sbconvert/tarvella-sbconvert" to-sb "$top/tools/Default.tsv" "$top/media/Default.sb"

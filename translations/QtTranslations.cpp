@@ -1,3 +1,4 @@
+// Loads Qt's translation of its own texts for a locale and installs it.
 #include "QtTranslations.h"
 
 #include <QCoreApplication>

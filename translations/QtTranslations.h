@@ -1,3 +1,4 @@
+// Installs Qt's own translations for the desktop's language.
 #pragma once
 
 #include <QLocale>

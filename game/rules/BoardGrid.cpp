@@ -1,3 +1,4 @@
+// Checks a board cell's row and column and finds its place in the grid.
 #include "MatchState.h"
 
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// Cell numbers 1..200 and the board, button, row and column they stand for.
 #pragma once
 
 #include "MatchState.h"

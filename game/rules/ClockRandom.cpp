@@ -1,3 +1,4 @@
+// Seeds the Mersenne twister from the clock and draws uniform numbers.
 #include "ClockRandom.h"
 
 #include <chrono>

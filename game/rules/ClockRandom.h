@@ -1,3 +1,4 @@
+// The real random source, a Mersenne twister seeded from the clock.
 #pragma once
 
 #include "RandomSource.h"

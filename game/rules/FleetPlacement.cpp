@@ -1,3 +1,4 @@
+// Draws ship spots until one fits on open water, then writes the ship and its halo.
 #include "FleetPlacement.h"
 
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// Clears a board and places ships and fleets on it at random.
 #pragma once
 
 #include "MatchState.h"

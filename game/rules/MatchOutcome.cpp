@@ -1,3 +1,4 @@
+// Compares the players' points and hits and words the outcome.
 #include "MatchOutcome.h"
 
 #include "MatchState.h"

@@ -1,3 +1,4 @@
+// Who leads, whether the match is over, and the statistics window's outcome line.
 #pragma once
 
 #include "GameView.h"

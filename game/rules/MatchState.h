@@ -1,3 +1,4 @@
+// The game's state: the two boards, points, free cells and the question bank.
 #pragma once
 
 #include "QuestionBank.h"

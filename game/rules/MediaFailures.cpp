@@ -1,3 +1,4 @@
+// Joins the collected media failures into one message and reports it.
 #include "MediaFailures.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Collects the media failures of one rule into one error report.
 #pragma once
 
 #include "GameView.h"

@@ -1,3 +1,4 @@
+// The interface the ship placement draws its random numbers from.
 #pragma once
 
 namespace tarvella {

@@ -27,34 +27,34 @@ stacked_at() {
     xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | tr ' ' '\n' | grep -n -x "$(printf '0x%x' "$1")" | cut -d: -f1
 }
 
+not_above() { ! above "$1"; }
+dialog_over_about() { [ "$(stacked_at "$dialog")" -gt "$(stacked_at "$about")" ]; }
+about_hidden() { [ -z "$(visible '^О программе$')" ]; }
+
 main=$(wait_for_window '^Редактор вопросов для игры "Тарвелла"$') || fail "no main window"
 xdotool windowfocus --sync "$main"
 xdotool key --clearmodifiers ctrl+F1
 about=$(wait_for_window '^О программе$') || fail "Ctrl+F1 showed no About window"
-sleep 0.5
-above "$about" || fail "the About window is not kept above other windows"
+wait_until 5 above "$about" || fail "the About window is not kept above other windows"
 
 xdotool windowactivate --sync "$about"
 xdotool key --clearmodifiers alt+F4
-sleep 1
-[ -n "$(visible '^О программе$')" ] || fail "Alt+F4 closed the About window"
 
 xdotool windowactivate --sync "$main"
 xdotool key --clearmodifiers ctrl+o
 dialog=$(wait_for_window '^(Open|Открыть)$') || fail "Ctrl+O showed no open dialog"
-sleep 1
-! above "$about" || fail "the About window stays above the open dialog"
-[ "$(stacked_at "$dialog")" -gt "$(stacked_at "$about")" ] || fail "the open dialog lies under the About window"
+# The editor took the close request before Ctrl+O, so by now a close would show.
+[ -n "$(visible '^О программе$')" ] || fail "Alt+F4 closed the About window"
+wait_until 5 not_above "$about" || fail "the About window stays above the open dialog"
+wait_until 5 dialog_over_about || fail "the open dialog lies under the About window"
 
 xdotool windowactivate --sync "$dialog"
 xdotool key --clearmodifiers Escape
-sleep 1
-above "$about" || fail "the About window is not above other windows again after the dialog"
+wait_until 5 above "$about" || fail "the About window is not above other windows again after the dialog"
 
 # "OK" (440,136 75x25) hides it.
 xdotool mousemove --window "$about" 477 148 click 1
-sleep 1
-[ -z "$(visible '^О программе$')" ] || fail "OK did not hide the About window"
+wait_until 5 about_hidden || fail "OK did not hide the About window"
 
 xdotool windowfocus --sync "$main"
 xdotool key --clearmodifiers ctrl+alt+x

@@ -63,6 +63,18 @@ wait_for_exit() {
     return 1
 }
 
+# Runs the command (a function or program and its arguments) until it
+# succeeds, up to the seconds given; returns its last status otherwise.
+wait_until() {
+    local seconds=$1
+    shift
+    for _ in $(seq $((seconds * 10))); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    "$@"
+}
+
 # Starts openbox in the background, its process id in $openbox_pid, and
 # waits up to five seconds for it to manage the screen.
 start_openbox() {

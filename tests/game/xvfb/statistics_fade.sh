@@ -22,18 +22,28 @@ export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
 # The mean brightness, 0..1, of a square of the screen that lies over the
 # left board and, while it is shown, over the night sky of the picture.
 brightness() { import -window root -crop 100x100+150+300 -format '%[fx:mean]' info:; }
+# The board is drawn once the square is bright, as the check below needs,
+# and holds still between two looks.
+board_drawn() {
+    local first
+    first=$(brightness)
+    sleep 0.1
+    board=$(brightness)
+    [[ $board == "$first" ]] && awk -v b="$board" 'BEGIN { exit !(b > 0.3) }'
+}
+picture_covers_board() {
+    opaque=$(brightness)
+    awk -v b="$board" -v o="$opaque" 'BEGIN { exit !(b - o > 0.3) }'
+}
 
 "$program" 2>"$work/stderr.txt" &
 pid=$!
 wait_for_window '^Тарвелла$' >/dev/null || fail "the main window did not appear"
-sleep 1
-board=$(brightness)
+wait_until 10 board_drawn || fail "the board was not drawn: $board"
 
 xdotool mousemove 956 124 click 1 # "Счёт"
 wait_for_window '^Статистика игры$' >/dev/null || fail "the statistics window did not appear"
-sleep 1
-opaque=$(brightness)
-awk -v b="$board" -v o="$opaque" 'BEGIN { exit !(b - o > 0.3) }' \
+wait_until 10 picture_covers_board \
     || fail "the picture does not cover the board: board $board, window $opaque"
 
 # A click low on the picture, clear of its texts; the mouse then stays still,

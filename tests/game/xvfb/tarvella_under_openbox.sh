@@ -47,50 +47,55 @@ above() { # above <upper window> <lower window>
 pid=$!
 
 main=$(wait_for_window '^Тарвелла$') || fail "the main window did not appear"
-sleep 0.5
-geometry=$(xdotool getwindowgeometry "$main" | tr '\n' ' ')
-[[ $geometry == *"Position: 0,0 "* && $geometry == *"Geometry: ${width}x${height}"* ]] \
-    || fail "the window does not cover the screen, panel strip included: $geometry"
+covers_screen() {
+    geometry=$(xdotool getwindowgeometry "$main" | tr '\n' ' ')
+    [[ $geometry == *"Position: 0,0 "* && $geometry == *"Geometry: ${width}x${height}"* ]]
+}
+wait_until 10 covers_screen || fail "the window does not cover the screen, panel strip included: $geometry"
 xprop -id "$main" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN || fail "the window is not full screen"
 
 # Each button as designed, scaled: just inside its edges it is drawn, just
 # outside lies the sky-blue window.
 pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | sed -n '2s/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p'; }
 sky=A6CAF0
-expect_pixel() { # expect_pixel x y sky|drawn
+mismatch=
+expect_pixel() { # expect_pixel x y sky|drawn; a mismatch is kept in $mismatch
     local seen
     seen=$(pixel "$1" "$2")
     if [[ $3 == sky ]]; then
-        [[ ${seen^^} == "$sky" ]] || fail "($1, $2) is #$seen, not the window's sky blue: the layout is not the design's at scale $scale"
+        [[ ${seen^^} == "$sky" ]] || { mismatch="($1, $2) is #$seen, not the window's sky blue"; return 1; }
     else
-        [[ -n $seen && ${seen^^} != "$sky" ]] || fail "nothing drawn at ($1, $2): the layout is not the design's at scale $scale"
+        [[ -n $seen && ${seen^^} != "$sky" ]] || { mismatch="nothing drawn at ($1, $2)"; return 1; }
     fi
 }
-for rect in "8 688 1009 41" "912 496 91 41" "912 104 89 41" "912 448 89 41"; do
-    read -r x y w h <<<"$rect"
-    left=$(sx "$x") right=$(sx $((x + w))) top=$(sy "$y") bottom=$(sy $((y + h)))
-    midx=$(((left + right) / 2)) midy=$(((top + bottom) / 2))
-    expect_pixel $((left - 2)) "$midy" sky
-    expect_pixel $((left + 3)) "$midy" drawn
-    expect_pixel $((right + 1)) "$midy" sky
-    expect_pixel $((right - 4)) "$midy" drawn
-    expect_pixel "$midx" $((bottom + 1)) sky
-    expect_pixel "$midx" $((bottom - 4)) drawn
-done
+drawn_as_designed() {
+    local rect x y w h left right top bottom midx midy
+    for rect in "8 688 1009 41" "912 496 91 41" "912 104 89 41" "912 448 89 41"; do
+        read -r x y w h <<<"$rect"
+        left=$(sx "$x") right=$(sx $((x + w))) top=$(sy "$y") bottom=$(sy $((y + h)))
+        midx=$(((left + right) / 2)) midy=$(((top + bottom) / 2))
+        expect_pixel $((left - 2)) "$midy" sky &&
+            expect_pixel $((left + 3)) "$midy" drawn &&
+            expect_pixel $((right + 1)) "$midy" sky &&
+            expect_pixel $((right - 4)) "$midy" drawn &&
+            expect_pixel "$midx" $((bottom + 1)) sky &&
+            expect_pixel "$midx" $((bottom - 4)) drawn || return 1
+    done
+}
+# The first paint may come a moment after the window is mapped.
+wait_until 10 drawn_as_designed || fail "$mismatch: the layout is not the design's at scale $scale"
 
 # "Счёт": the statistics window, centred, above the full-screen game.
 click_design 956 124
 statistics=$(wait_for_window '^Статистика игры$') || fail "no statistics window"
-sleep 0.3
-above "$statistics" "$main" || fail "the statistics window is under the game"
+wait_until 5 above "$statistics" "$main" || fail "the statistics window is under the game"
 
 # A shot whose picture is missing: its error box must come up above the
 # statistics window. The first column of the left board lies beside it.
 rm ship.bmp море.bmp
 click_design 60 148
 box=$(wait_for_window '^Tarvella$') || fail "no error box for a missing picture"
-sleep 0.3
-above "$box" "$statistics" || fail "the error box is under the statistics window"
+wait_until 5 above "$box" "$statistics" || fail "the error box is under the statistics window"
 xdotool windowactivate --sync "$box" key Return
 for _ in $(seq 50); do xdotool search --onlyvisible --name '^Tarvella$' >/dev/null 2>&1 || break; sleep 0.1; done
 
@@ -104,8 +109,7 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [[ -n $dialog ]] || fail "the open dialog did not appear"
-sleep 0.3
-above "$dialog" "$statistics" || fail "the open dialog is under the statistics window"
+wait_until 5 above "$dialog" "$statistics" || fail "the open dialog is under the statistics window"
 xdotool windowactivate --sync "$dialog" key Escape
 for _ in $(seq 50); do xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$dialog" || break; sleep 0.1; done
 

@@ -66,10 +66,19 @@ no-default-bank)
     if xdotool search --onlyvisible --name "$main_window" >/dev/null 2>&1; then
         fail "the main window was shown before the box was closed"
     fi
+    # The cell's place on the bare screen; the box lies in the middle, away from it.
+    bare=$(cell_picture 40 128)
     press_return_on "$error"
     wait_for_window "$main_window" >/dev/null || fail "the main window did not appear after the box"
-    sleep 0.5
-    before=$(cell_picture 40 128)
+    # Drawn: the cell is no longer the bare screen and holds still between two looks.
+    cell_drawn() {
+        local first
+        first=$(cell_picture 40 128)
+        sleep 0.1
+        before=$(cell_picture 40 128)
+        [[ $before != "$bare" && $before == "$first" ]]
+    }
+    wait_until 10 cell_drawn || fail "the board was not drawn"
     xdotool mousemove 60 148 click 1 # the top-left cell of the left board
     after=$before
     for _ in $(seq 50); do

@@ -1,3 +1,4 @@
+// Runs the converter's commands, checks its input and output, and words its failures.
 #include "SbConvert.h"
 
 #include "BankFile.h"

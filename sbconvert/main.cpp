@@ -1,3 +1,4 @@
+// The tarvella-sbconvert program's entry point.
 #include "SbConvert.h"
 
 #include <iostream>

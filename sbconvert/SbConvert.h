@@ -1,3 +1,4 @@
+// The tarvella-sbconvert command: table to bank file and back.
 #pragma once
 
 #include <iosfwd>
