@@ -268,7 +268,7 @@ template <typename Command> void TfrmMain::runCommand(Command&& command)
     } catch (const std::exception& error) {
         errors_.showError(this, QString::fromLatin1(editor::kApplicationTitle),
                           QString::fromStdString(qb::withDetail(
-                              "Команда не выполнена из-за внутренней ошибки; набранное не потеряно.", error.what())));
+                              "Команда не выполнена из-за внутренней ошибки.", error.what())));
     }
 }
 
