@@ -21,8 +21,10 @@ class QToolButton;
 class TfrmAbout;
 
 namespace editor {
+class BankOverview;
 class ErrorBox;
 class FileDialogs;
+class HelpWindow;
 class UrlOpener;
 } // namespace editor
 
@@ -66,6 +68,9 @@ private slots:
     void mnuExitClick();
     void mnuHelpF1Click();
     void mnuAboutClick();
+    void mnuBankClick();
+    // A row of the whole bank's table: like a move by the arrows, to that question.
+    void goToQuestion(int number);
 
 private:
     void buildControls();
@@ -94,6 +99,8 @@ private:
     editor::ErrorBox& errors_;
     editor::UrlOpener& urls_;
     TfrmAbout* about_ = nullptr;
+    editor::BankOverview* bankOverview_ = nullptr;
+    editor::HelpWindow* helpWindow_ = nullptr; // when the desktop cannot show the help page
 
     editor::MessageConfirmations messageConfirmations_;
     editor::Confirmations* confirmations_ = &messageConfirmations_;
@@ -127,6 +134,8 @@ private:
     QAction* mnuOpen = nullptr;
     QAction* mnuSave = nullptr;
     QAction* mnuExit = nullptr;
+    QMenu* mnuView = nullptr;
+    QAction* mnuBank = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuHelpF1 = nullptr;
     QAction* mnuAbout = nullptr;

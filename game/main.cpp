@@ -2,6 +2,7 @@
 #include "TarvellaGame.h"
 #include "FailureText.h"
 #include "QtTranslations.h"
+#include "StartNotice.h"
 #include "Unit2.h"
 
 #include <QApplication>
@@ -38,6 +39,7 @@ int main(int argc, char** argv)
         form1->applyScale(DesignScale::forScreen(screen->geometry().size()));
     }
     form1->showFullScreen();
+    tarvella::showStartNotice(form1.get());
 
     return app.exec();
 }
