@@ -35,7 +35,7 @@ public:
     void CommitQuestion(const ScreenQuestion& screen);
 
     // The radio button that showing the current question checks: 1..3, or 0
-    // for any other stored number, which leaves the buttons as they stand.
+    // for any other stored number, which checks none.
     int RadioToCheck() const;
 
     // One step with the clamp 1..40.

@@ -35,7 +35,8 @@ public:
 // filter last chosen in it (the open dialog otherwise in initialFolder); the
 // desktop's own dialog is used where it has one.
 // The open dialog takes a typed name of a missing file; opening it then
-// reports "File not found". The save dialog overwrites without asking.
+// reports "File not found". The save dialog itself does not ask before
+// replacing a file: the main window asks, in its own words.
 std::unique_ptr<QFileDialog> makeOpenDialog(QWidget* parent, const QString& initialFolder);
 std::unique_ptr<QFileDialog> makeSaveDialog(QWidget* parent);
 

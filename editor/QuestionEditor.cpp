@@ -1,7 +1,9 @@
 #include "QuestionEditor.h"
 
+#include "BankFailureText.h"
 #include "BankFile.h"
 #include "BankOverview.h"
+#include "CommandFailure.h"
 #include "EditorFonts.h"
 #include "EditorLayout.h"
 #include "EditorResources.h"
@@ -11,14 +13,18 @@
 #include "OpenDialogFolder.h"
 #include "PathNames.h"
 #include "TableImport.h"
+#include "TextFieldWarning.h"
+#include "TextProblems.h"
 #include "Unit1.h"
 #include "UrlOpener.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QIcon>
@@ -113,7 +119,7 @@ TfrmMain::TfrmMain(editor::FileDialogs& dialogs, editor::ErrorBox& errors, edito
                    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(editor::editorFont(editor::kDefaultPixelSize));
     setWindowIcon(QIcon(QStringLiteral(":/editor/briefcase.png")));
-    setWindowTitle(fromStd(store_.TitleText));
+    showCaption(fromStd(store_.TitleText));
 
     buildControls();
     buildMenu();
@@ -153,7 +159,7 @@ void TfrmMain::buildControls()
 
     EditQuestion = textField(Gb, "EditQuestion", {8, 24, 577, 33});
     editor::applyFontA(EditQuestion);
-    EditQuestion->setToolTip(QStringLiteral("Введите сюда вопрос"));
+    editor::watchTextField(EditQuestion, QStringLiteral("Введите сюда вопрос"));
 
     variantGroup_ = new QButtonGroup(this);
     QRadioButton** radios[] = {&rb1, &rb2, &rb3};
@@ -172,7 +178,7 @@ void TfrmMain::buildControls()
 
         QLineEdit* edit = textField(Gb, ("Editv" + number).constData(), {88, top, 209, 33});
         editor::applyFontB(edit);
-        edit->setToolTip(QStringLiteral("Введите сюда варинат ответа"));
+        editor::watchTextField(edit, QStringLiteral("Введите сюда варинат ответа"));
         *edits[row] = edit;
 
         QLabel* counter = place<QLabel>(Gb, ("lblS" + number).constData(), {304, top, 29, 24});
@@ -204,6 +210,9 @@ void TfrmMain::buildControls()
     connect(sbtnLeft, &QToolButton::clicked, this, &TfrmMain::sbtnLeftClick);
     connect(Button2, &QPushButton::clicked, this, &TfrmMain::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TfrmMain::Button3Click);
+    for (QLineEdit* field : {EditQuestion, Editv1, Editv2, Editv3})
+        connect(field, &QLineEdit::textChanged, this, &TfrmMain::refreshCaption);
+    connect(variantGroup_, &QButtonGroup::idToggled, this, &TfrmMain::refreshCaption);
 }
 
 void TfrmMain::buildMenu()
@@ -266,16 +275,17 @@ template <typename Command> void TfrmMain::runCommand(Command&& command)
 {
     try {
         command();
-    } catch (const editor::TableRejected& rejected) {
-        // Its own text, already a list of whole sentences.
-        errors_.showError(this, QString::fromLatin1(editor::kApplicationTitle), QString::fromStdString(rejected.what()));
+    } catch (const editor::CommandFailure& failure) {
+        // Its own text, already whole sentences.
+        errors_.showError(this, QString::fromLatin1(editor::kApplicationTitle), QString::fromStdString(failure.what()));
     } catch (const std::exception& error) {
         errors_.showError(this, QString::fromLatin1(editor::kApplicationTitle),
-                          QString::fromStdString(error.what()) + QLatin1Char('.'));
+                          QString::fromStdString(qb::withDetail(
+                              "Команда не выполнена из-за внутренней ошибки.", error.what())));
     }
 }
 
-void TfrmMain::CommitQuestion()
+editor::ScreenQuestion TfrmMain::screenQuestion() const
 {
     editor::ScreenQuestion screen;
     screen.QuestionText = toStd(EditQuestion->text());
@@ -283,16 +293,24 @@ void TfrmMain::CommitQuestion()
     screen.Variant2 = toStd(Editv2->text());
     screen.Variant3 = toStd(Editv3->text());
     screen.CheckedVariant = std::max(variantGroup_->checkedId(), 0);
-    store_.CommitQuestion(screen);
+    return screen;
+}
+
+void TfrmMain::CommitQuestion()
+{
+    store_.CommitQuestion(screenQuestion());
 }
 
 void TfrmMain::ShowQuestion()
 {
     setNumberText(QString::number(store_.CurrentNumber));
     showTexts();
-    // Any other number leaves the check of the question shown before.
+    // Any other number checks none: the check of the question shown before
+    // must not become this one's right answer.
     if (const int radio = store_.RadioToCheck(); radio != 0)
         variantGroup_->button(radio)->setChecked(true);
+    else
+        uncheckVariants();
 }
 
 namespace {
@@ -350,16 +368,22 @@ void TfrmMain::Button2Click()
 
 void TfrmMain::Button3Click()
 {
+    if (!askToSaveChanges())
+        return;
     store_.ClearAllQuestions();
+    // An empty bank of no file, as at start: nothing in it to lose.
+    unsaved_.markSaved(store_.QuestionBank);
     showTexts();
     uncheckVariants();
     setNumberText(QStringLiteral("1"));
-    setWindowTitle(fromStd(store_.TitleText));
+    showCaption(fromStd(store_.TitleText));
     UpdateCounters();
 }
 
 void TfrmMain::mnuOpenClick()
 {
+    if (!askToSaveChanges())
+        return;
     runCommand([this] {
         ReadQuestionFile();
         UpdateCounters();
@@ -368,12 +392,51 @@ void TfrmMain::mnuOpenClick()
 
 void TfrmMain::mnuSaveClick()
 {
-    runCommand([this] { WriteQuestionFile(); });
+    saveBank();
 }
 
 void TfrmMain::mnuExitClick()
 {
+    if (!askToSaveChanges())
+        return;
+    leaving_ = true;
     QApplication::quit();
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event)
+{
+    if (!leaving_ && !askToSaveChanges()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+bool TfrmMain::hasUnsavedChanges() const
+{
+    return unsaved_.differ(editor::bankWithScreen(store_, screenQuestion()));
+}
+
+bool TfrmMain::askToSaveChanges()
+{
+    if (!hasUnsavedChanges())
+        return true;
+    switch (confirmations_->askSaveChanges(this)) {
+    case editor::SaveChangesAnswer::Save:
+        return saveBank();
+    case editor::SaveChangesAnswer::Discard:
+        return true;
+    case editor::SaveChangesAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool TfrmMain::saveBank()
+{
+    bool written = false;
+    runCommand([this, &written] { written = WriteQuestionFile(); });
+    return written;
 }
 
 void TfrmMain::mnuHelpF1Click()
@@ -421,30 +484,86 @@ void TfrmMain::ReadQuestionFile()
         // All or nothing: a failure leaves the store, the caption and the screen as they were.
         // A spreadsheet table comes in as a bank not yet saved: its name in the caption
         // until "Сохранить" asks for the *.sb to write.
-        store_.QuestionBank = editor::isTablePath(*path) ? editor::importTable(*path)
-                                                         : qb::readBankFile(QFile::encodeName(*path).toStdString());
+        if (editor::isTablePath(*path)) {
+            store_.QuestionBank = editor::importTable(*path);
+            unsaved_.markUnsaved();
+        } else {
+            try {
+                store_.QuestionBank = qb::readBankFile(QFile::encodeName(*path).toStdString());
+            } catch (const qb::FileError& error) {
+                throw editor::CommandFailure(
+                    qb::withDetail(qb::readFailureSentence(error, toStd(*path)), error.what()));
+            }
+            unsaved_.markSaved(store_.QuestionBank);
+        }
         showFileCaption(*path);
     }
     store_.CurrentNumber = 1;
     ShowQuestion();
+    refreshCaption();
 }
 
-void TfrmMain::WriteQuestionFile()
+bool TfrmMain::WriteQuestionFile()
 {
-    const std::optional<QString> path = dialogs_.saveFileName(this);
-    if (!path)
-        return;
+    if (!textsMayBeSaved())
+        return false;
+    std::optional<QString> path;
+    do {
+        path = dialogs_.saveFileName(this);
+        if (!path)
+            return false;
+        // "No" shows the dialog again, for another name or a cancel.
+    } while (QFileInfo::exists(*path) && !confirmations_->askReplace(this, *path));
     // What is on screen goes into the file too, not only what a move stored;
     // a cancelled dialog leaves the store alone.
     CommitQuestion();
     UpdateCounters();
-    qb::writeBankFile(QFile::encodeName(*path).toStdString(), store_.QuestionBank);
+    try {
+        qb::writeBankFile(QFile::encodeName(*path).toStdString(), store_.QuestionBank);
+    } catch (const qb::FileError& error) {
+        throw editor::CommandFailure(qb::withDetail(qb::writeFailureSentence(error, toStd(*path)), error.what()));
+    }
+    unsaved_.markSaved(store_.QuestionBank);
     showFileCaption(*path);
+    return true;
+}
+
+bool TfrmMain::textsMayBeSaved()
+{
+    const std::vector<editor::TextProblem> problems
+        = editor::findTextProblems(editor::bankWithScreen(store_, screenQuestion()));
+    if (problems.empty())
+        return true;
+    const editor::TextProblem& first = problems.front();
+    if (confirmations_->askSaveAnyway(this, fromStd(editor::listProblems(problems)), first.number))
+        return true;
+    // Back to the first such text, as a move there would go.
+    CommitQuestion();
+    store_.CurrentNumber = first.number;
+    ShowQuestion();
+    UpdateCounters();
+    QLineEdit* fields[] = {EditQuestion, Editv1, Editv2, Editv3};
+    fields[static_cast<int>(first.field)]->setFocus();
+    refreshCaption();
+    return false;
 }
 
 void TfrmMain::showFileCaption(const QString& path)
 {
-    setWindowTitle(fromStd(editor::PathFileName(toStd(path))) + QStringLiteral(" - ") + fromStd(store_.TitleText));
+    showCaption(fromStd(editor::PathFileName(toStd(path))) + QStringLiteral(" - ") + fromStd(store_.TitleText));
+}
+
+void TfrmMain::showCaption(const QString& base)
+{
+    captionBase_ = base;
+    refreshCaption();
+}
+
+void TfrmMain::refreshCaption()
+{
+    // Called while the window is still being built, before the fields exist.
+    const bool unsaved = EditQuestion != nullptr && hasUnsavedChanges();
+    setWindowTitle(unsaved ? QLatin1Char('*') + captionBase_ : captionBase_);
 }
 
 void TfrmMain::showTexts()

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "Confirmations.h"
 #include "EditorStore.h"
+#include "UnsavedChanges.h"
 
 #include <QMainWindow>
 #include <QString>
 
 class QAction;
 class QButtonGroup;
+class QCloseEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -41,9 +44,19 @@ public:
 
     const editor::EditorStore& store() const { return store_; }
 
+    // Where the questions before losing or changing work are asked; message
+    // boxes unless set.
+    void setConfirmations(editor::Confirmations& confirmations) { confirmations_ = &confirmations; }
+    // Whether the bank, with what is on screen, differs from the file last
+    // opened or saved (an imported table is in no file yet).
+    bool hasUnsavedChanges() const;
+
     void CommitQuestion();
     void ShowQuestion();
     void UpdateCounters();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private slots:
     void sbtnRightClick();
@@ -64,8 +77,17 @@ private:
     void buildMenu();
     void FormCreate();
     void ReadQuestionFile();
-    void WriteQuestionFile();
+    bool WriteQuestionFile(); // whether the file was written
+    bool saveBank();          // "Сохранить" with its error box; whether the file was written
+    // With unsaved changes, asks whether to save them first; false when the
+    // command must not go on (cancelled, or the save did not happen).
+    bool askToSaveChanges();
+    // Lists the texts a save would change; false after "go back".
+    bool textsMayBeSaved();
+    editor::ScreenQuestion screenQuestion() const;
     void showFileCaption(const QString& path);
+    void showCaption(const QString& base);
+    void refreshCaption(); // the base caption, marked with "*" while changes are unsaved
     void showTexts(); // the four texts of the current question into the edit fields
     void setNumberText(const QString& text);
     void uncheckVariants();
@@ -80,7 +102,13 @@ private:
     editor::BankOverview* bankOverview_ = nullptr;
     editor::HelpWindow* helpWindow_ = nullptr; // when the desktop cannot show the help page
 
+    editor::MessageConfirmations messageConfirmations_;
+    editor::Confirmations* confirmations_ = &messageConfirmations_;
+
     editor::EditorStore store_;
+    editor::UnsavedChanges unsaved_;
+    QString captionBase_;
+    bool leaving_ = false; // "Выход" has asked already
     QString openDialogFolder_; // the program's own folder
 
     QLabel* Label1 = nullptr;

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "CommandFailure.h"
 #include "QuestionBank.h"
 
 #include <QString>
-
-#include <stdexcept>
 
 namespace editor {
 
@@ -12,9 +11,9 @@ inline constexpr const char* kTableFilter = "Таблицы (*.csv *.tsv *.txt *
 
 // A table that cannot become a bank; what() is the whole text of the error
 // box, every fault on a line of its own.
-class TableRejected : public std::runtime_error {
+class TableRejected : public CommandFailure {
 public:
-    using std::runtime_error::runtime_error;
+    using CommandFailure::CommandFailure;
 };
 
 // Whether "Открыть" reads this file as a spreadsheet table instead of a bank.

@@ -4,8 +4,10 @@
 #include "BoardMarker.h"
 #include "CellNumbers.h"
 #include "ClockRandom.h"
+#include "BankFailureText.h"
 #include "DesignScale.h"
 #include "ErrorBox.h"
+#include "FailureText.h"
 #include "GameLook.h"
 #include "QuestionLine.h"
 #include "SoundPlayer.h"
@@ -222,8 +224,19 @@ void TForm1::guarded(Handler&& handler)
 {
     try {
         handler();
+    } catch (const ExplainedFailure& failure) {
+        reportError(failure.what());
     } catch (const std::exception& error) {
-        reportError(error.what());
+        reportError(qb::withDetail(unexpectedFailureSentence(), error.what()));
+    }
+}
+
+void TForm1::loadBank(const std::string& path, bool atStartUp)
+{
+    try {
+        rules_.LoadQuestionBank(path);
+    } catch (const std::exception& error) {
+        throw ExplainedFailure(qb::withDetail(bankFailureSentence(error, path, atStartUp), error.what()));
     }
 }
 
@@ -231,7 +244,7 @@ void TForm1::FormCreate()
 {
     rules_.SetUpMatch();
     // A failed load still leaves the complete match set up above.
-    guarded([this] { rules_.LoadQuestionBank(QFile::encodeName(kBankAtStartUp).toStdString()); });
+    guarded([this] { loadBank(QFile::encodeName(kBankAtStartUp).toStdString(), true); });
 }
 
 void TForm1::cellClick(int cell)
@@ -292,7 +305,7 @@ void TForm1::OpenQuestionFile()
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty())
         return;
-    rules_.LoadQuestionBank(QFile::encodeName(files.first()).toStdString());
+    loadBank(QFile::encodeName(files.first()).toStdString(), false);
 }
 
 void TForm1::ShowCellPicture(QToolButton* button, const std::string& fileName)
@@ -437,13 +450,23 @@ void TForm1::setAgainVisible(bool visible)
 
 void TForm1::showCellPicture(int cell, const std::string& fileName)
 {
-    if (QToolButton* button = cellButton(cell))
+    QToolButton* button = cellButton(cell);
+    if (button == nullptr)
+        return;
+    try {
         ShowCellPicture(button, fileName);
+    } catch (const MediaError& error) {
+        throw MediaError(pictureFailureSentence(fileName) + "\n" + error.what());
+    }
 }
 
 void TForm1::playSound(const std::string& fileName)
 {
-    PlaySoundCue(fileName);
+    try {
+        PlaySoundCue(fileName);
+    } catch (const MediaError& error) {
+        throw MediaError(soundFailureSentence(fileName) + "\n" + error.what());
+    }
 }
 
 void TForm1::showStatistics(const Statistics& statistics)

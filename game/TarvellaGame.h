@@ -139,6 +139,8 @@ private:
     // Runs one event handler; a failure ends it and shows its error box.
     template <typename Handler>
     void guarded(Handler&& handler);
+    // LoadQuestionBank with the failure explained for the box.
+    void loadBank(const std::string& path, bool atStartUp);
 
     QLabel* moveLabel(int player) const;
     TFrame1* board(int board) const;

@@ -1,6 +1,6 @@
 // Tarvella: the quiz game on two naval-battle boards.
 #include "TarvellaGame.h"
-#include "ErrorBox.h"
+#include "FailureText.h"
 #include "QtTranslations.h"
 #include "StartNotice.h"
 #include "Unit2.h"
@@ -24,7 +24,7 @@ int main(int argc, char** argv)
         form1 = std::make_unique<TForm1>();
     } catch (const std::exception& error) {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"),
-                        tarvella::errorBoxText(error.what()));
+                        QString::fromStdString(tarvella::startUpFailureText(error)));
         box.exec();
         return 1;
     }

@@ -13,7 +13,7 @@ QuestionBank readBankFile(const std::string& path)
     QuestionRecord record{};
     for (int n = 1; n <= kQuestionCount; ++n) {
         if (file.read(record) < kRecordSize)
-            throw FileError(FileError::ReadBeyondEnd);
+            throw ShortBankFile(n - 1);
         bank[n] = decodeRecord(record);
     }
     return bank;

@@ -36,4 +36,15 @@ private:
     int code_;
 };
 
+// "Read beyond end of file" that also tells how many whole records came before it.
+class ShortBankFile : public FileError {
+public:
+    explicit ShortBankFile(int recordsRead) : FileError(ReadBeyondEnd), recordsRead_(recordsRead) {}
+
+    int recordsRead() const noexcept { return recordsRead_; }
+
+private:
+    int recordsRead_;
+};
+
 } // namespace qb

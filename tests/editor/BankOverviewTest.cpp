@@ -54,7 +54,7 @@ TEST_F(BankOverviewTest, ListsEveryQuestionAndMarksWhatIsMissingOrTooLong)
     const QString longText(75, QChar(u'д'));
     type("Столица Франции?", "Париж", "Лион", "Марсель", 1); // whole
     clickRight();
-    type("Сколько дней в неделе?", longText, "Семь", "Пять"); // keeps the check of question 1
+    type("Сколько дней в неделе?", longText, "Семь", "Пять"); // no check: none carried from question 1
     clickRight();
     clearCurrent(); // no radio button checked
     type("Самая длинная река?", "Нил", "Волга", "Амазонка");
@@ -69,7 +69,7 @@ TEST_F(BankOverviewTest, ListsEveryQuestionAndMarksWhatIsMissingOrTooLong)
 
     const RowCase rows[] = {
         {1, {}, "1", {}},
-        {2, {Variant1}, "1", {"вариант 1 длиннее 70 знаков (75)"}},
+        {2, {Variant1, Right}, "—", {"вариант 1 длиннее 70 знаков (75)", "не отмечен верный вариант"}},
         {3, {Right}, "—", {"не отмечен верный вариант"}},
         {4, {Question, Variant1, Variant2, Variant3, Right}, "—", {"пустой вопрос"}},
         {5, {Question, Variant2}, "2", {"пусто: вариант 2", "вопрос: знаки вне кодировки 1251 сохранятся как «?»"}},
@@ -155,6 +155,7 @@ TEST_F(BankOverviewTest, ActivatingARowCommitsTheQuestionOnScreenAndShowsThatOne
     EXPECT_EQ(table->currentRow(), 30);
 
     // Clearing all empties the table too.
+    confirmations.saveChangesAnswers.push_back(editor::SaveChangesAnswer::Discard);
     clearAll();
     EXPECT_TRUE(text(table, 6, Question).isEmpty());
     EXPECT_EQ(table->currentRow(), 0);

@@ -1,8 +1,10 @@
 #pragma once
 
 // The editor's two windows built as main() builds them, with the file
-// dialogs, the error box and the desktop's URL handler replaced by fakes.
+// dialogs, the questions, the error box and the desktop's URL handler
+// replaced by fakes.
 
+#include "Confirmations.h"
 #include "ErrorBox.h"
 #include "FileDialogs.h"
 #include "QuestionEditor.h"
@@ -65,6 +67,49 @@ private:
     }
 };
 
+// Answers the editor's questions from queues the test fills, and records what
+// was asked; an unexpected question is a failure.
+class FakeConfirmations final : public editor::Confirmations {
+public:
+    std::deque<editor::SaveChangesAnswer> saveChangesAnswers;
+    std::deque<bool> replaceAnswers;
+    std::deque<bool> saveAnywayAnswers;
+    int saveChangesAsked = 0;
+    std::vector<QString> replaceAsked;  // the paths
+    std::vector<QString> problemLists; // the lists shown before saving
+    std::vector<int> goBackNumbers;
+
+    editor::SaveChangesAnswer askSaveChanges(QWidget*) override
+    {
+        ++saveChangesAsked;
+        return next(saveChangesAnswers, "save changes", editor::SaveChangesAnswer::Cancel);
+    }
+    bool askReplace(QWidget*, const QString& path) override
+    {
+        replaceAsked.push_back(path);
+        return next(replaceAnswers, "replace", false);
+    }
+    bool askSaveAnyway(QWidget*, const QString& list, int firstNumber) override
+    {
+        problemLists.push_back(list);
+        goBackNumbers.push_back(firstNumber);
+        return next(saveAnywayAnswers, "save anyway", false);
+    }
+
+private:
+    template <typename Answer>
+    static Answer next(std::deque<Answer>& answers, const char* which, Answer fallback)
+    {
+        if (answers.empty()) {
+            ADD_FAILURE() << "unexpected question: " << which;
+            return fallback;
+        }
+        const Answer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
 struct ShownError {
     QString caption;
     QString text;
@@ -119,6 +164,7 @@ protected:
     EditorWindowTest()
     {
         frmMain.setAboutWindow(&frmAbout);
+        frmMain.setConfirmations(confirmations);
         frmMain.show();
     }
 
@@ -191,6 +237,7 @@ protected:
     static QString title() { return QStringLiteral("Редактор вопросов для игры \"Тарвелла\""); }
 
     FakeFileDialogs dialogs;
+    FakeConfirmations confirmations;
     RecordingErrorBox errors;
     RecordingUrlOpener urls;
     TfrmMain frmMain{dialogs, errors, urls};

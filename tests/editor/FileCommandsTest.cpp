@@ -45,9 +45,9 @@ std::string local(const QString& path)
     return QFile::encodeName(path).toStdString();
 }
 
-ShownError errorBox(const char* text)
+ShownError errorBox(const QString& text)
 {
-    return {QStringLiteral("Tarvellaeditor"), QString::fromUtf8(text)};
+    return {QStringLiteral("Tarvellaeditor"), text};
 }
 
 // A bank as another editor might have left it.
@@ -69,14 +69,20 @@ protected:
 
     QString path(const QString& name) const { return folder_.filePath(name); }
 
+    // The questions before replacing a file or dropping unsaved work are
+    // answered "go on": these tests are about what the commands do then.
     void saveAs(const QString& file)
     {
+        if (QFile::exists(file))
+            confirmations.replaceAnswers.push_back(true);
         dialogs.saveAnswers.push_back(file);
         menuItem("mnuSave")->trigger();
     }
 
     void open(const QString& file)
     {
+        if (frmMain.hasUnsavedChanges())
+            confirmations.saveChangesAnswers.push_back(editor::SaveChangesAnswer::Discard);
         dialogs.openAnswers.push_back(file);
         menuItem("mnuOpen")->trigger();
     }
@@ -95,9 +101,12 @@ TEST_F(FileCommands, SaveWritesWhatIsOnScreenAndOpenBringsItBack)
     clickRight();
     // Typed and checked, but never left with a move.
     type("Сколько будет 2 + 2?", "три", "четыре", "пять", 2);
+    confirmations.saveAnywayAnswers.push_back(true); // the long text is cut
     saveAs(path("Химия.sb"));
 
     EXPECT_TRUE(errors.shown.empty());
+    EXPECT_EQ(confirmations.problemLists,
+              std::vector<QString>{"Вопрос 1, текст вопроса: 100 знаков, в файл попадут только первые 70."});
     EXPECT_EQ(frmMain.windowTitle(), captionFor("Химия.sb"));
     EXPECT_EQ(readAll(path("Химия.sb")).size(), static_cast<qsizetype>(qb::kFileSize));
     EXPECT_EQ(screen(), (Screen{"2", "Сколько будет 2 + 2?", "три", "четыре", "пять", 2}));
@@ -121,13 +130,15 @@ TEST_F(FileCommands, SaveWritesWhatIsOnScreenAndOpenBringsItBack)
     EXPECT_EQ(counters(), (std::array<QString, 3>{"0/0", "2/0", "0/0"}));
 }
 
-TEST_F(FileCommands, SavingAgainOverwritesWithoutAQuestion)
+TEST_F(FileCommands, SavingAgainReplacesTheFileOnceAllowed)
 {
     type("Первая версия", "а", "б", "в", 1);
     saveAs(path("bank.sb"));
+    EXPECT_TRUE(confirmations.replaceAsked.empty());
     type("Вторая версия", "а", "б", "в", 3);
     saveAs(path("bank.sb"));
 
+    EXPECT_EQ(confirmations.replaceAsked, std::vector<QString>{path("bank.sb")});
     EXPECT_TRUE(errors.shown.empty());
     EXPECT_EQ(readAll(path("bank.sb")).size(), static_cast<qsizetype>(qb::kFileSize));
     EXPECT_EQ(qb::readBankFile(local(path("bank.sb")))[1], (qb::Question{"Вторая версия", "а", "б", "в", 3}));
@@ -199,7 +210,7 @@ TEST_F(FileCommands, ARightVariantOfSevenSurvivesUntilARadioButtonIsCommittedOve
     EXPECT_EQ(qb::readBankFile(local(path("copy.sb")))[1].RightVariant, 2);
 }
 
-TEST_F(FileCommands, OpeningAQuestionWithoutNumberKeepsTheCheckOnScreen)
+TEST_F(FileCommands, OpeningAQuestionWithoutNumberChecksNoCircleAndStoresNone)
 {
     qb::QuestionBank bank;
     bank[1].QuestionText = "Без ответа";
@@ -208,9 +219,10 @@ TEST_F(FileCommands, OpeningAQuestionWithoutNumberKeepsTheCheckOnScreen)
     clickRight();
     check(3);
     open(path("open.sb"));
-    EXPECT_EQ(screen(), (Screen{"1", "Без ответа", "", "", "", 3}));
+    EXPECT_EQ(screen(), (Screen{"1", "Без ответа", "", "", "", 0}));
+    EXPECT_EQ(frmMain.windowTitle(), captionFor("open.sb"));
     clickRight();
-    EXPECT_EQ(frmMain.store().QuestionBank[1].RightVariant, 3);
+    EXPECT_EQ(frmMain.store().QuestionBank[1].RightVariant, 0);
 }
 
 // The test program's folder holds no Default.sb, as an installed program's bin/ does.
@@ -247,6 +259,7 @@ TEST_F(FileCommands, ACancelledOpenKeepsStoreAndCaptionButShowsQuestionOne)
     const qb::QuestionBank before = frmMain.store().QuestionBank;
     type("Напечатано, но не сохранено", "", "", "");
 
+    confirmations.saveChangesAnswers.push_back(editor::SaveChangesAnswer::Discard);
     dialogs.openAnswers.push_back(std::nullopt);
     menuItem("mnuOpen")->trigger();
 
@@ -254,7 +267,7 @@ TEST_F(FileCommands, ACancelledOpenKeepsStoreAndCaptionButShowsQuestionOne)
     EXPECT_EQ(frmMain.store().QuestionBank, before);
     EXPECT_EQ(frmMain.windowTitle(), captionFor("bank.sb"));
     EXPECT_EQ(screen(), (Screen{"1", "Первый", "а", "б", "в", 1}));
-    EXPECT_EQ(counters(), (std::array<QString, 3>{"2/0", "0/0", "0/0"})); // question 2 took the carried check
+    EXPECT_EQ(counters(), (std::array<QString, 3>{"1/0", "0/0", "0/0"}));
 }
 
 TEST_F(FileCommands, ACancelledSaveChangesNothing)
@@ -265,7 +278,7 @@ TEST_F(FileCommands, ACancelledSaveChangesNothing)
 
     EXPECT_EQ(dialogs.saveDialogs, 1);
     EXPECT_TRUE(filesInFolder().isEmpty());
-    EXPECT_EQ(frmMain.windowTitle(), title());
+    EXPECT_EQ(frmMain.windowTitle(), "*" + title());
     EXPECT_TRUE(errors.shown.empty());
     // The screen stays a view: nothing went into the store or the counters.
     EXPECT_EQ(frmMain.store().QuestionBank, qb::QuestionBank{});
@@ -276,6 +289,7 @@ TEST_F(FileCommands, ACancelledSaveChangesNothing)
 struct FailedOpen {
     const char* name;
     std::function<QString(const QString& folder)> prepare; // returns the path to open
+    const char* sentence; // %1: that path
     const char* message;
 };
 
@@ -299,9 +313,13 @@ TEST_P(FileCommandsFailedOpen, ChangesNothingAndShowsOneErrorBox)
     const qb::QuestionBank storeBefore = frmMain.store().QuestionBank;
     const QString captionBefore = frmMain.windowTitle();
 
-    open(GetParam().prepare(folder_.path()));
+    const QString file = GetParam().prepare(folder_.path());
+    open(file);
 
-    EXPECT_EQ(errors.shown, std::vector<ShownError>{errorBox(GetParam().message)});
+    // What failed and what to do, then the failure's own message.
+    EXPECT_EQ(errors.shown,
+              std::vector<ShownError>{errorBox(QString::fromUtf8(GetParam().sentence).arg(file) + "\n"
+                                               + GetParam().message)});
     EXPECT_EQ(frmMain.store().QuestionBank, storeBefore);
     EXPECT_EQ(frmMain.store().CurrentNumber, 22);
     EXPECT_EQ(screen(), screenBefore);
@@ -318,7 +336,7 @@ QString tenRecordFile(const QString& folder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, FileCommandsFailedOpen, testing::Values(
-    FailedOpen{"TenRecords", tenRecordFile, "Read beyond end of file."},
+    FailedOpen{"TenRecords", tenRecordFile, "В файле вопросов «%1» меньше 40 вопросов: прочитано 10 — файл повреждён или это не файл вопросов; выберите другой.", "Read beyond end of file."},
     FailedOpen{"OneByteShort",
                [](const QString& folder) {
                    const QString file = folder + "/short.sb";
@@ -326,15 +344,17 @@ INSTANTIATE_TEST_SUITE_P(Files, FileCommandsFailedOpen, testing::Values(
                    QFile::resize(file, static_cast<qint64>(qb::kFileSize) - 1);
                    return file;
                },
-               "Read beyond end of file."},
+               "В файле вопросов «%1» меньше 40 вопросов: прочитано 39 — файл повреждён или это не файл вопросов; выберите другой.", "Read beyond end of file."},
     FailedOpen{"Empty",
                [](const QString& folder) {
                    writeAll(folder + "/empty.sb", {});
                    return folder + "/empty.sb";
                },
-               "Read beyond end of file."},
-    FailedOpen{"Missing", [](const QString& folder) { return folder + "/missing.sb"; }, "File not found."},
+               "В файле вопросов «%1» меньше 40 вопросов: прочитано 0 — файл повреждён или это не файл вопросов; выберите другой.", "Read beyond end of file."},
+    FailedOpen{"Missing", [](const QString& folder) { return folder + "/missing.sb"; },
+               "Не найден файл вопросов «%1» — проверьте имя файла и папку.", "File not found."},
     FailedOpen{"MissingFolder", [](const QString& folder) { return folder + "/none/bank.sb"; },
+               "Не найдена папка, в которой должен быть файл вопросов «%1», — проверьте путь.",
                "Invalid filename."}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -344,6 +364,7 @@ TEST_F(FileCommands, ASaveThatFailsHalfWayLeavesTheOldFileAndCaption)
     const QByteArray oldBytes = readAll(path("bank.sb"));
     type("Новый вопрос", "а", "б", "в", 1);
 
+    confirmations.replaceAnswers.push_back(true);
     dialogs.saveAnswers.push_back(path("bank.sb"));
     {
         FileSizeLimit limit(5000);
@@ -351,10 +372,13 @@ TEST_F(FileCommands, ASaveThatFailsHalfWayLeavesTheOldFileAndCaption)
         menuItem("mnuSave")->trigger();
     }
 
-    EXPECT_EQ(errors.shown, std::vector<ShownError>{errorBox("Disk full.")});
+    EXPECT_EQ(errors.shown, std::vector<ShownError>{errorBox(
+                                "Не удалось сохранить файл вопросов «" + path("bank.sb")
+                                + "»: на диске не хватило места — освободите место или выберите другой диск; "
+                                  "прежний файл не изменён.\nDisk full.")});
     EXPECT_EQ(readAll(path("bank.sb")), oldBytes);
     EXPECT_EQ(filesInFolder(), QStringList{"bank.sb"});
-    EXPECT_EQ(frmMain.windowTitle(), title());
+    EXPECT_EQ(frmMain.windowTitle(), "*" + title());
 }
 
 TEST_F(FileCommands, ASaveOverAReadOnlyFileLeavesItAndTheCaption)
@@ -367,7 +391,10 @@ TEST_F(FileCommands, ASaveOverAReadOnlyFileLeavesItAndTheCaption)
 
     saveAs(path("locked.sb"));
 
-    EXPECT_EQ(errors.shown, std::vector<ShownError>{errorBox("File access denied.")});
+    EXPECT_EQ(errors.shown, std::vector<ShownError>{errorBox(
+                                "Не удалось сохранить файл вопросов «" + path("locked.sb")
+                                + "»: запись туда запрещена — выберите другую папку или другое имя.\n"
+                                  "File access denied.")});
     EXPECT_EQ(readAll(path("locked.sb")), oldBytes);
     EXPECT_EQ(frmMain.windowTitle(), captionFor("first.sb"));
 }
@@ -375,7 +402,10 @@ TEST_F(FileCommands, ASaveOverAReadOnlyFileLeavesItAndTheCaption)
 TEST_F(FileCommands, ASaveIntoAMissingFolderCreatesNothing)
 {
     saveAs(path("none/bank.sb"));
-    EXPECT_EQ(errors.shown, std::vector<ShownError>{errorBox("Invalid filename.")});
+    EXPECT_EQ(errors.shown, std::vector<ShownError>{errorBox("Не удалось сохранить файл вопросов «"
+                                                             + path("none/bank.sb")
+                                                             + "»: такой папки нет — выберите другую.\n"
+                                                               "Invalid filename.")});
     EXPECT_TRUE(QDir(folder_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
     EXPECT_EQ(frmMain.windowTitle(), title());
 }
@@ -402,7 +432,7 @@ TEST_F(FileCommands, TheGameReadsTheSameQuestionsAndRightVariants)
         EXPECT_EQ(question.Variant3, texts[i][3]);
         EXPECT_EQ(question.RightVariant, i + 1);
     }
-    EXPECT_EQ(game[2].RightVariant, 1); // carried from question 1 by the move, as the editor does
+    EXPECT_EQ(game[2].RightVariant, 0); // never chosen: no check is carried over by a move
 }
 
 } // namespace

@@ -18,25 +18,28 @@ TEST_F(Navigation, StartsOnAnEmptyFirstQuestion)
     EXPECT_EQ(frmMain.store().QuestionBank, qb::QuestionBank{});
 }
 
-TEST_F(Navigation, ACheckIsCarriedOntoAQuestionWithoutNumberAndStoredByTheNextMove)
+// A circle left checked would become the next question's right answer.
+TEST_F(Navigation, AQuestionWithoutRightVariantShowsNoCircleAndAMoveStoresNone)
 {
     check(2);
     clickRight();
-    EXPECT_EQ(screen(), (Screen{"2", "", "", "", "", 2}));
+    EXPECT_EQ(screen(), (Screen{"2", "", "", "", "", 0}));
     EXPECT_EQ(counters(), (std::array<QString, 3>{"0/0", "1/0", "0/0"}));
-    EXPECT_EQ(frmMain.store().QuestionBank[2].RightVariant, 0);
 
     clickRight();
-    EXPECT_EQ(frmMain.store().QuestionBank[2].RightVariant, 2);
-    EXPECT_EQ(counters(), (std::array<QString, 3>{"0/0", "2/0", "0/0"}));
-    EXPECT_EQ(screen(), (Screen{"3", "", "", "", "", 2}));
+    EXPECT_EQ(frmMain.store().QuestionBank[2].RightVariant, 0);
+    EXPECT_EQ(counters(), (std::array<QString, 3>{"0/0", "1/0", "0/0"}));
+    EXPECT_EQ(screen(), (Screen{"3", "", "", "", "", 0}));
+
+    goTo(1);
+    EXPECT_EQ(screen(), (Screen{"1", "", "", "", "", 2}));
 }
 
 TEST_F(Navigation, AMoveStoresTheScreenAndShowsTheNeighbour)
 {
     type("Столица Франции?", "Лион", "Париж", "Марсель", 2);
     clickRight();
-    EXPECT_EQ(screen(), (Screen{"2", "", "", "", "", 2}));
+    EXPECT_EQ(screen(), (Screen{"2", "", "", "", "", 0}));
     type("Сколько ног у паука?", "шесть", "восемь", "десять", 2);
     clickLeft();
     EXPECT_EQ(screen(), (Screen{"1", "Столица Франции?", "Лион", "Париж", "Марсель", 2}));
@@ -101,8 +104,7 @@ TEST_F(Navigation, ClearingTheCurrentQuestionKeepsItsStoredNumber)
     type("Старый первый", "1", "2", "3");
     goTo(3);
     type("Вопрос три", "а", "б", "в", 2);
-    clickLeft();   // stores question 3 with variant 2; question 2 shows the carried check
-    clearCurrent(); // so that question 2 keeps its 0
+    clickLeft(); // stores question 3 with variant 2
     clickRight();
     ASSERT_EQ(frmMain.store().QuestionBank[2].RightVariant, 0);
     ASSERT_EQ(screen(), (Screen{"3", "Вопрос три", "а", "б", "в", 2}));

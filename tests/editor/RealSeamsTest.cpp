@@ -1,4 +1,5 @@
-// The real dialogs and error box behind the seams the other tests fill.
+// The real dialogs, questions and error box behind the seams the other tests fill.
+#include "Confirmations.h"
 #include "DialogMemory.h"
 #include "ErrorBox.h"
 #include "FileDialogs.h"
@@ -15,6 +16,7 @@
 #include <QTreeView>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -160,7 +162,7 @@ TEST_F(FileDialogSettings, TheSideBarOffersTheUsualFoldersAndTheColumnsShowWhole
     dialog->hide();
 }
 
-TEST_F(FileDialogSettings, BothAskForBankFilesFirstAndTheSaveDialogOverwritesWithoutAsking)
+TEST_F(FileDialogSettings, BothAskForBankFilesFirstAndTheSaveDialogLeavesTheReplaceQuestionToTheWindow)
 {
     const auto open = editor::makeOpenDialog(nullptr, QDir::tempPath());
     EXPECT_EQ(open->acceptMode(), QFileDialog::AcceptOpen);
@@ -237,6 +239,54 @@ TEST(DesktopUrlOpener, ADocumentIsRefusedWhenTheDesktopsOpenerGivesUp)
         QFile asked(bin.filePath("asked"));
         ASSERT_TRUE(asked.open(QIODevice::ReadOnly));
         EXPECT_EQ(QString::fromUtf8(asked.readAll()).trimmed(), page);
+    }
+}
+
+// Qt's standard buttons, in Russian whatever the desktop's language.
+TEST(MessageConfirmations, SaveChangesOffersSaveDontSaveAndCancel)
+{
+    const struct {
+        QMessageBox::StandardButton clicked;
+        editor::SaveChangesAnswer answer;
+    } cases[] = {
+        {QMessageBox::Save, editor::SaveChangesAnswer::Save},
+        {QMessageBox::Discard, editor::SaveChangesAnswer::Discard},
+        {QMessageBox::Cancel, editor::SaveChangesAnswer::Cancel},
+    };
+    for (const auto& c : cases) {
+        QString text;
+        QStringList buttonTexts;
+        QMessageBox::StandardButtons buttons;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            text = box->text();
+            buttons = box->standardButtons();
+            for (QMessageBox::StandardButton b : {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel})
+                buttonTexts << (box->button(b) ? box->button(b)->text() : QString());
+            box->button(c.clicked)->click();
+        });
+        editor::MessageConfirmations confirmations;
+        EXPECT_EQ(confirmations.askSaveChanges(nullptr), c.answer);
+        EXPECT_EQ(text, "Сохранить изменения?");
+        EXPECT_EQ(buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        EXPECT_EQ(buttonTexts, (QStringList{"Сохранить", "Не сохранять", "Отмена"}));
+    }
+}
+
+TEST(MessageConfirmations, ReplacingAFileNeedsYes)
+{
+    for (const QMessageBox::StandardButton clicked : {QMessageBox::Yes, QMessageBox::No}) {
+        QString text;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            text = box->text();
+            box->button(clicked)->click();
+        });
+        editor::MessageConfirmations confirmations;
+        EXPECT_EQ(confirmations.askReplace(nullptr, "/tmp/bank.sb"), clicked == QMessageBox::Yes);
+        EXPECT_EQ(text, "Файл «/tmp/bank.sb» уже есть. Заменить его?");
     }
 }
 

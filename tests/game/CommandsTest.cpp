@@ -4,6 +4,7 @@
 #include "SoundPlayer.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFile>
 #include <QLineEdit>
@@ -38,7 +39,8 @@ TEST_F(StartUpTest, MissingDefaultBankShowsOneBoxAndTheMatchIsStillPlayable)
     QFile::remove(folder.file(QStringLiteral("Default.sb")));
     startGame();
     ASSERT_EQ(errors.boxes.size(), 1u);
-    EXPECT_EQ(errors.boxes[0].text, QStringLiteral("File not found."));
+    EXPECT_EQ(errors.boxes[0].text, "Не найден файл вопросов Default.sb в папке «" + QDir::currentPath()
+                                        + "» — сохраните банк под этим именем в редакторе.\nFile not found.");
     EXPECT_EQ(errors.boxes[0].title, applicationTitle());
     EXPECT_EQ(form->matchState().ShipCellsLeft1, 20);
 
@@ -167,11 +169,15 @@ TEST_F(OpenCommandTest, UnreadableBankShowsItsErrorAndAgainStaysHidden)
     struct Case {
         const char* name;
         QByteArray bytes; // empty name: the file is not written
+        const char* sentence; // %1: the file's path
         const char* message;
     };
     const Case cases[] = {
-        {"missing.sb", {}, "File not found."},
-        {"short.sb", QByteArray(288 * 3, '\0'), "Read beyond end of file."},
+        {"missing.sb", {}, "Не найден файл вопросов «%1» — проверьте имя файла и папку.", "File not found."},
+        {"short.sb", QByteArray(288 * 3, '\0'),
+         "В файле вопросов «%1» меньше 40 вопросов: прочитано 3 — файл повреждён или это не файл вопросов; "
+         "выберите другой.",
+         "Read beyond end of file."},
     };
     for (const Case& bad : cases) {
         SCOPED_TRACE(bad.name);
@@ -182,7 +188,7 @@ TEST_F(OpenCommandTest, UnreadableBankShowsItsErrorAndAgainStaysHidden)
         answerDialogWith(path);
         clickWidget(form->Button3);
         ASSERT_EQ(errors.boxes.size(), 1u);
-        EXPECT_EQ(errors.boxes[0].text, QString::fromLatin1(bad.message));
+        EXPECT_EQ(errors.boxes[0].text, QString::fromUtf8(bad.sentence).arg(path) + '\n' + bad.message);
         EXPECT_TRUE(form->btnAgain->isHidden());
         EXPECT_EQ(form->matchState().QuestionBank[1].QuestionText, questionText("Вопрос", 1));
     }

@@ -106,7 +106,9 @@ TEST_F(CellPictureTest, NewMatchesReuseAnUnchangedPictureAndShowAChangedOneAtOnc
     ASSERT_TRUE(QFile::remove(file));
     form->btnAgainClick();
     ASSERT_EQ(errors.boxes.size(), 1u);
-    EXPECT_TRUE(errors.boxes[0].text.startsWith(QStringLiteral("Cannot open file"))) << errors.boxes[0].text.toStdString();
+    EXPECT_TRUE(errors.boxes[0].text.startsWith(QStringLiteral("Не удалось открыть картинку «free.bmp»")))
+        << errors.boxes[0].text.toStdString();
+    EXPECT_TRUE(errors.boxes[0].text.contains(QStringLiteral("\nCannot open file"))) << errors.boxes[0].text.toStdString();
     EXPECT_EQ(picture(1), QColor(Qt::red));
 }
 
@@ -116,10 +118,18 @@ protected:
 
     void remove(const char* name) { ASSERT_TRUE(QFile::remove(folder.file(QString::fromUtf8(name)))); }
 
+    // What failed and what to do, then the failure's own message.
     QString expectedBox(const char* kind, const char* name)
     {
-        return QStringLiteral("Cannot open %1file \"%2\". No such file or directory.")
-            .arg(QString::fromLatin1(kind), folder.file(QString::fromUtf8(name)));
+        const QString sentence
+            = *kind == '\0'
+                  ? QStringLiteral("Не удалось открыть картинку «%1» в папке «%2» — положите туда исправный рисунок "
+                                   "BMP с этим именем.")
+                  : QStringLiteral("Не удалось воспроизвести звук «%1» из папки «%2» — положите туда исправный "
+                                   "звуковой файл с этим именем.");
+        return sentence.arg(QString::fromUtf8(name), QDir::currentPath()) + '\n'
+               + QStringLiteral("Cannot open %1file \"%2\". No such file or directory.")
+                     .arg(QString::fromLatin1(kind), folder.file(QString::fromUtf8(name)));
     }
 };
 

@@ -144,6 +144,7 @@ struct FileSize {
     const char* name;
     std::size_t size;
     int error; // 0 when the bank loads
+    int recordsRead = 40; // whole records before a short read
 };
 
 class BankFileSize : public BankFileTest, public testing::WithParamInterface<FileSize> {};
@@ -166,15 +167,23 @@ TEST_P(BankFileSize, LoadsFromTheFirst11520BytesOrChangesNothing)
     const int error = fileErrorCode([&] { bank = qb::readBankFile(path); });
     EXPECT_EQ(error, c.error);
     EXPECT_EQ(bank, c.error == 0 ? sampleBank() : before);
+    if (c.error != 0) {
+        // Told to the teacher as "прочитано N".
+        try {
+            qb::readBankFile(path);
+        } catch (const qb::ShortBankFile& shortFile) {
+            EXPECT_EQ(shortFile.recordsRead(), c.recordsRead);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BankFileSize, testing::Values(
     FileSize{"Exact", 11520, 0},
     FileSize{"Longer", 11520 + 1000, 0},
-    FileSize{"ThirtyNineRecords", 11232, 100},
-    FileSize{"OneByteShort", 11519, 100},
-    FileSize{"OneRecordShort", 287, 100},
-    FileSize{"Empty", 0, 100}),
+    FileSize{"ThirtyNineRecords", 11232, 100, 39},
+    FileSize{"OneByteShort", 11519, 100, 39},
+    FileSize{"OneRecordShort", 287, 100, 0},
+    FileSize{"Empty", 0, 100, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BankFileTest, LengthByteOf200LoadsAsSeventyCharacters)

@@ -1,0 +1,71 @@
+// The editor's questions as message boxes.
+#include "Confirmations.h"
+
+#include "ErrorBox.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace editor {
+
+namespace {
+
+// Qt's standard button, worded in Russian whatever the desktop's language.
+void name(QMessageBox& box, QMessageBox::StandardButton which, const char* text)
+{
+    box.addButton(which)->setText(QString::fromUtf8(text));
+}
+
+} // namespace
+
+SaveChangesAnswer MessageConfirmations::askSaveChanges(QWidget* parent)
+{
+    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kApplicationTitle),
+                    QString::fromUtf8(kSaveChangesQuestion), QMessageBox::NoButton, parent);
+    name(box, QMessageBox::Save, "Сохранить");
+    name(box, QMessageBox::Discard, "Не сохранять");
+    name(box, QMessageBox::Cancel, "Отмена");
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    switch (box.standardButton(box.clickedButton())) {
+    case QMessageBox::Save:
+        return SaveChangesAnswer::Save;
+    case QMessageBox::Discard:
+        return SaveChangesAnswer::Discard;
+    default:
+        return SaveChangesAnswer::Cancel;
+    }
+}
+
+bool MessageConfirmations::askReplace(QWidget* parent, const QString& path)
+{
+    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kApplicationTitle),
+                    QStringLiteral("Файл «%1» уже есть. Заменить его?").arg(QDir::toNativeSeparators(path)),
+                    QMessageBox::NoButton, parent);
+    name(box, QMessageBox::Yes, "Да");
+    name(box, QMessageBox::No, "Нет");
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    box.exec();
+    return box.standardButton(box.clickedButton()) == QMessageBox::Yes;
+}
+
+bool MessageConfirmations::askSaveAnyway(QWidget* parent, const QString& list, int firstNumber)
+{
+    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kApplicationTitle),
+                    QStringLiteral("Эти тексты будут записаны в файл не так, как набраны:"), QMessageBox::NoButton,
+                    parent);
+    box.setInformativeText(list);
+    QPushButton* save = box.addButton(QStringLiteral("Сохранить так"), QMessageBox::AcceptRole);
+    QPushButton* back
+        = box.addButton(QStringLiteral("Вернуться к вопросу %1").arg(firstNumber), QMessageBox::RejectRole);
+    box.setDefaultButton(back);
+    box.setEscapeButton(back);
+    box.exec();
+    return box.clickedButton() == save;
+}
+
+} // namespace editor

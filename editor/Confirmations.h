@@ -1,0 +1,34 @@
+// The questions the editor asks before work could be lost or a file changed; tests answer them.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace editor {
+
+inline constexpr const char* kSaveChangesQuestion = "Сохранить изменения?";
+
+enum class SaveChangesAnswer { Save, Discard, Cancel };
+
+class Confirmations {
+public:
+    virtual ~Confirmations() = default;
+    // «Сохранить изменения?» with Сохранить / Не сохранять / Отмена.
+    virtual SaveChangesAnswer askSaveChanges(QWidget* parent) = 0;
+    // Whether an existing file may be replaced.
+    virtual bool askReplace(QWidget* parent, const QString& path) = 0;
+    // The texts a save would change, listed; true saves anyway, false goes
+    // back to question firstNumber.
+    virtual bool askSaveAnyway(QWidget* parent, const QString& list, int firstNumber) = 0;
+};
+
+// Message boxes with Qt's standard buttons, worded in Russian whatever the desktop's language.
+class MessageConfirmations final : public Confirmations {
+public:
+    SaveChangesAnswer askSaveChanges(QWidget* parent) override;
+    bool askReplace(QWidget* parent, const QString& path) override;
+    bool askSaveAnyway(QWidget* parent, const QString& list, int firstNumber) override;
+};
+
+} // namespace editor

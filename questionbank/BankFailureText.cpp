@@ -1,0 +1,67 @@
+// Sentences for failed bank file reads and writes.
+#include "BankFailureText.h"
+
+namespace qb {
+
+namespace {
+
+std::string quoted(const std::string& path)
+{
+    return "«" + path + "»";
+}
+
+} // namespace
+
+std::string readFailureSentence(const FileError& error, const std::string& path)
+{
+    const std::string file = "файл вопросов " + quoted(path);
+    if (const auto* shortFile = dynamic_cast<const ShortBankFile*>(&error))
+        return "В файле вопросов " + quoted(path) + " меньше 40 вопросов: прочитано "
+               + std::to_string(shortFile->recordsRead())
+               + " — файл повреждён или это не файл вопросов; выберите другой.";
+    switch (error.code()) {
+    case FileError::FileNotFound:
+        return "Не найден " + file + " — проверьте имя файла и папку.";
+    case FileError::PathNotFound:
+        return "Не найдена папка, в которой должен быть " + file + ", — проверьте путь.";
+    case FileError::AccessDenied:
+        return "Нет доступа к файлу вопросов " + quoted(path)
+               + " — проверьте права на файл или выберите другой.";
+    case FileError::ReadBeyondEnd:
+        return "Файл вопросов " + quoted(path) + " короче 40 вопросов — выберите другой файл.";
+    default:
+        return "Не удалось прочитать " + file + " — выберите другой файл.";
+    }
+}
+
+std::string writeFailureSentence(const FileError& error, const std::string& path)
+{
+    const std::string failed = "Не удалось сохранить файл вопросов " + quoted(path);
+    switch (error.code()) {
+    case FileError::PathNotFound:
+        return failed + ": такой папки нет — выберите другую.";
+    case FileError::AccessDenied:
+        return failed + ": запись туда запрещена — выберите другую папку или другое имя.";
+    case FileError::DiskFull:
+        return failed + ": на диске не хватило места — освободите место или выберите другой диск; прежний файл "
+                        "не изменён.";
+    default:
+        return failed + " — выберите другую папку или другое имя.";
+    }
+}
+
+std::string missingStartBankSentence(const std::string& folder)
+{
+    return "Не найден файл вопросов Default.sb в папке " + quoted(folder)
+           + " — сохраните банк под этим именем в редакторе.";
+}
+
+std::string withDetail(const std::string& sentence, const std::string& message)
+{
+    std::string text = sentence + "\n" + message;
+    if (text.back() != '.')
+        text += '.';
+    return text;
+}
+
+} // namespace qb

@@ -1,0 +1,22 @@
+// The Russian sentence that leads an error box about a bank file: what failed and what to do.
+#pragma once
+
+#include "FileError.h"
+
+#include <string>
+
+namespace qb {
+
+// Reading the file at path failed with error.
+std::string readFailureSentence(const FileError& error, const std::string& path);
+
+// Writing the file at path failed with error.
+std::string writeFailureSentence(const FileError& error, const std::string& path);
+
+// The game found no bank to start with in folder.
+std::string missingStartBankSentence(const std::string& folder);
+
+// The box text: the sentence, then the failure's own message with its full stop.
+std::string withDetail(const std::string& sentence, const std::string& message);
+
+} // namespace qb
