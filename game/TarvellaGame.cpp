@@ -1,5 +1,6 @@
 #include "TarvellaGame.h"
 
+#include "AccessibleNames.h"
 #include "AnswerNotice.h"
 #include "BoardMarker.h"
 #include "CellNumbers.h"
@@ -7,6 +8,7 @@
 #include "DesignScale.h"
 #include "ErrorBox.h"
 #include "GameLook.h"
+#include "KeyboardPlay.h"
 #include "QuestionLine.h"
 #include "SoundPlayer.h"
 #include "Unit1.h"
@@ -35,7 +37,7 @@ const QString TForm1::kSoundAtStartUp = QStringLiteral("waves.mp3");
 namespace {
 
 // The property of a cell button that names the file its picture came from.
-const char* const kPictureFile = "cellPictureFile";
+const char* const kPictureFile = kCellPictureProperty;
 
 QString fromUtf8(const std::string& text)
 {
@@ -156,6 +158,8 @@ void TForm1::buildControls()
     // Last, so they lie over the boards and the question area.
     new BoardMarker(this, {Frame11->GroupBox1, Frame12->GroupBox1});
     answerNotice = new AnswerNotice(this, {Label1, EditQ, RadioGroup1});
+    keyboardPlay = new KeyboardPlay(this);
+    new AccessibleNames(this);
 
     QWidget* tabOrder[] = {Button1, EditQ, RB1, RB2, RB3, btnBomb, Button2, btnAgain, Button3};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
@@ -319,6 +323,11 @@ void TForm1::setStatisticsWindow(TForm2* form2)
     // full-screen main window, not in the layer beneath it.
     form2_->setParent(this, form2_->windowFlags());
     form2_->applyScale(scale_);
+}
+
+TForm2* TForm1::statisticsWindow() const
+{
+    return form2_;
 }
 
 void TForm1::PlaySoundCue(const std::string& fileName)
