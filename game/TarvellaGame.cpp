@@ -179,13 +179,18 @@ void TForm1::applyScale(const DesignScale& scale)
     scale_ = scale;
     for (QRadioButton* button : {RB1, RB2, RB3})
         static_cast<VariantButton*>(button)->setIndicatorScale(scale);
+    // The question takes the width a screen wider than the design has to spare.
     for (const Placement& control : layout_) {
+        const bool inBand = control.widget == Label1 || control.widget == EditQ;
         if (control.widget == Label2)
             Label2->setGeometry(0, 0, width(), scale.length(control.design.height()));
         else
-            control.widget->setGeometry(scale.rect(control.design));
-        if (control.fontPixels > 0)
-            control.widget->setFont(look::sansFont(scale.fontPixels(control.fontPixels), control.bold));
+            control.widget->setGeometry(inBand ? scale.answerRect(control.design) : scale.rect(control.design));
+        if (control.fontPixels > 0) {
+            const int pixels = control.widget == EditQ ? scale.answerFontPixels(control.fontPixels)
+                                                       : scale.fontPixels(control.fontPixels);
+            control.widget->setFont(look::sansFont(pixels, control.bold));
+        }
     }
     for (TFrame1* frame : {Frame11, Frame12})
         frame->applyScale(scale, designRect(frame).topLeft());

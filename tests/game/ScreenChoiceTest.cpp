@@ -3,7 +3,11 @@
 #include "GameFixture.h"
 #include "ScreenChoice.h"
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -159,6 +163,37 @@ TEST_F(GameScreensTest, TheStatisticsWindowOpensCentredOnTheGamesScreen)
     const QRect projector = screenNamed(QStringLiteral("projector"))->geometry();
     EXPECT_TRUE(projector.contains(statistics->frameGeometry()));
     EXPECT_LE((statistics->frameGeometry().center() - projector.center()).manhattanLength(), 2);
+}
+
+TEST_F(GameScreensTest, TheOpenDialogAndErrorBoxesComeUpCentredOnTheGamesScreen)
+{
+    open();
+    const QRect projector = screenNamed(QStringLiteral("projector"))->geometry();
+    const auto expectCentred = [&](const QWidget* window) {
+        EXPECT_TRUE(projector.contains(window->frameGeometry())) << window->metaObject()->className();
+        EXPECT_LE((window->frameGeometry().center() - projector.center()).manhattanLength(), 2);
+    };
+    form->runOpenDialog = [&](QFileDialog& dialog) {
+        dialog.show();
+        expectCentred(&dialog);
+        dialog.hide();
+        return int(QDialog::Rejected);
+    };
+    form->Button3Click();
+
+    // The real error box, modal: looked at once it is up, then closed.
+    const ErrorBoxHandler recorder = setErrorBoxHandler(nullptr);
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        expectCentred(box);
+        seen = true;
+        box->close();
+    });
+    form->reportError("Cannot open file");
+    setErrorBoxHandler(recorder);
+    EXPECT_TRUE(seen);
 }
 
 #ifdef TARVELLA_SCREENS_CHANGE
