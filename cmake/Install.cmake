@@ -33,21 +33,46 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/icons/tarvella.png
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/icons/tarvella-editor.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/128x128/apps)
 
+# What Debian asks of every package: a manual page per program, the copyright
+# and the changelog, the compressed ones gzipped without a time stamp.
+set(TARVELLA_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/tarvella)
+set(gzipped)
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/packaging/gz)
+foreach(source man/Tarvella.1 man/TarvellaEditor.1 man/tarvella-sbconvert.1 changelog)
+  get_filename_component(name ${source} NAME)
+  set(output ${PROJECT_BINARY_DIR}/packaging/gz/${name}.gz)
+  add_custom_command(OUTPUT ${output}
+                     COMMAND sh -c "gzip -9n <\"$1\" >\"$2\"" gzip ${PROJECT_SOURCE_DIR}/packaging/${source} ${output}
+                     DEPENDS ${PROJECT_SOURCE_DIR}/packaging/${source}
+                     VERBATIM)
+  list(APPEND gzipped ${output})
+endforeach()
+add_custom_target(tarvella_package_docs ALL DEPENDS ${gzipped})
+list(FILTER gzipped INCLUDE REGEX "\\.1\\.gz$")
+install(FILES ${gzipped} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/gz/changelog.gz DESTINATION ${TARVELLA_DOC_DIR})
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${TARVELLA_DOC_DIR})
+
 set(CPACK_PACKAGE_NAME tarvella)
 set(CPACK_PACKAGE_VENDOR "Tarvella developers")
 set(CPACK_PACKAGE_CONTACT "Tarvella developers <tarvella@example.org>" CACHE STRING "Package maintainer")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "classroom quiz game on naval-battle boards, with its question editor")
-set(CPACK_PACKAGE_DESCRIPTION "Tarvella is a quiz game for two players or teams at one computer:\
- every ship cell of two 10x10 naval-battle boards hides a multiple-choice question.\
- TarvellaEditor is the window in which a teacher writes the 40 questions of a bank.")
+# Lines of the extended description stay within 80 columns.
+set(CPACK_PACKAGE_DESCRIPTION "Tarvella is a quiz game for two players or teams at one computer: every
+ship cell of two 10x10 naval-battle boards hides a multiple-choice question.
+TarvellaEditor is the window in which a teacher writes the 40 questions of a
+bank; tarvella-sbconvert turns a spreadsheet of questions into a bank.")
 # The desktop entries name absolute folders, so the package keeps the build's prefix
 # (configure with -DCMAKE_INSTALL_PREFIX=/usr for a Debian package).
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# Not games: the programs live in /usr/bin, and they are made for school lessons.
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Qt picks the fonts at run time, so no shared library names them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n")
 string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libsdl2-mixer-2.0-0") # the game loads it on its first sound

@@ -1,12 +1,63 @@
 #include "FileDialogs.h"
 
+#include "DialogMemory.h"
 #include "TableImport.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QTreeView>
+#include <QUrl>
+
+#include <algorithm>
 
 namespace editor {
 
 namespace {
+
+// The teacher's usual places, then the folder the editor was started in.
+QList<QUrl> sidebarPlaces()
+{
+    QList<QUrl> places;
+    QStringList folders;
+    for (const auto location : {QStandardPaths::DocumentsLocation, QStandardPaths::DownloadLocation,
+                                QStandardPaths::DesktopLocation})
+        folders << QStandardPaths::writableLocation(location);
+    folders << QDir::currentPath();
+    for (const QString& folder : folders) {
+        const QUrl url = QUrl::fromLocalFile(QDir(folder).absolutePath());
+        // A desktop without XDG folders names the home folder for each.
+        if (!folder.isEmpty() && QFileInfo(folder).isDir() && !places.contains(url)
+            && QDir(folder) != QDir::home())
+            places << url;
+    }
+    return places;
+}
+
+// Qt's own dialog (a desktop without one of its own): columns wide enough
+// for whole names, sizes and dates.
+void widenColumns(QFileDialog& dialog)
+{
+    dialog.resize(std::max(dialog.width(), 980), std::max(dialog.height(), 580));
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (view == nullptr)
+        return;
+    const QFontMetrics metrics(view->font());
+    const QLocale locale = QLocale::system();
+    const QString samples[] = {
+        QStringLiteral("Вопросы для 10 класса — история, вариант 2.xlsx"),
+        locale.formattedDataSize(Q_INT64_C(999) * 1024 * 1024 + 900 * 1024),
+        QStringLiteral("Файл «xlsx»"),
+        locale.toString(QDateTime(QDate(2026, 12, 28), QTime(23, 58)), QLocale::ShortFormat),
+    };
+    for (int column = 0; column < 4; ++column)
+        view->header()->resizeSection(column, metrics.horizontalAdvance(samples[column]) + 24);
+}
 
 std::unique_ptr<QFileDialog> makeBankDialog(QWidget* parent, QFileDialog::AcceptMode mode)
 {
@@ -16,14 +67,28 @@ std::unique_ptr<QFileDialog> makeBankDialog(QWidget* parent, QFileDialog::Accept
     dialog->setNameFilter(QString::fromUtf8(kBankFilter));
     dialog->setDefaultSuffix(QString::fromUtf8(kBankSuffix));
     dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    dialog->setSidebarUrls(sidebarPlaces());
+    widenColumns(*dialog);
     return dialog;
 }
 
-std::optional<QString> chosenPath(QFileDialog& dialog)
+void recall(QFileDialog& dialog, const char* key, const QString& fallbackFolder)
+{
+    const DialogPlace place = rememberedPlace(key);
+    const QString folder = QFileInfo(place.folder).isDir() ? place.folder : fallbackFolder;
+    if (!folder.isEmpty())
+        dialog.setDirectory(folder);
+    if (dialog.nameFilters().contains(place.filter))
+        dialog.selectNameFilter(place.filter);
+}
+
+std::optional<QString> chosenPath(QFileDialog& dialog, const char* key)
 {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    const QString path = dialog.selectedFiles().constFirst();
+    rememberPlace(key, path, dialog.selectedNameFilter());
+    return path;
 }
 
 } // namespace
@@ -34,7 +99,7 @@ std::unique_ptr<QFileDialog> makeOpenDialog(QWidget* parent, const QString& init
     // Banks first and chosen; a spreadsheet table is opened as a bank to save.
     dialog->setNameFilters({QString::fromUtf8(kBankFilter), QString::fromUtf8(kTableFilter)});
     dialog->selectNameFilter(QString::fromUtf8(kBankFilter));
-    dialog->setDirectory(initialFolder);
+    recall(*dialog, kOpenDialogKey, initialFolder);
     return dialog;
 }
 
@@ -42,17 +107,18 @@ std::unique_ptr<QFileDialog> makeSaveDialog(QWidget* parent)
 {
     auto dialog = makeBankDialog(parent, QFileDialog::AcceptSave);
     dialog->setWindowTitle(QString::fromUtf8(kSaveDialogTitle));
+    recall(*dialog, kSaveDialogKey, QString());
     return dialog;
 }
 
 std::optional<QString> QtFileDialogs::openFileName(QWidget* parent, const QString& initialFolder)
 {
-    return chosenPath(*makeOpenDialog(parent, initialFolder));
+    return chosenPath(*makeOpenDialog(parent, initialFolder), kOpenDialogKey);
 }
 
 std::optional<QString> QtFileDialogs::saveFileName(QWidget* parent)
 {
-    return chosenPath(*makeSaveDialog(parent));
+    return chosenPath(*makeSaveDialog(parent), kSaveDialogKey);
 }
 
 } // namespace editor

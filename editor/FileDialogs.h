@@ -31,7 +31,9 @@ public:
 };
 
 // Built apart from showing so their settings can be checked. The open dialog
-// also offers spreadsheet tables.
+// also offers spreadsheet tables. Each starts in the folder and with the
+// filter last chosen in it (the open dialog otherwise in initialFolder); the
+// desktop's own dialog is used where it has one.
 // The open dialog takes a typed name of a missing file; opening it then
 // reports "File not found". The save dialog overwrites without asking.
 std::unique_ptr<QFileDialog> makeOpenDialog(QWidget* parent, const QString& initialFolder);

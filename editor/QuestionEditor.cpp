@@ -1,10 +1,13 @@
 #include "QuestionEditor.h"
 
 #include "BankFile.h"
+#include "BankOverview.h"
 #include "EditorFonts.h"
+#include "EditorLayout.h"
 #include "EditorResources.h"
 #include "ErrorBox.h"
 #include "FileDialogs.h"
+#include "HelpWindow.h"
 #include "OpenDialogFolder.h"
 #include "PathNames.h"
 #include "TableImport.h"
@@ -107,7 +110,7 @@ TfrmMain::TfrmMain(editor::FileDialogs& dialogs, editor::ErrorBox& errors, edito
     editor::initEditorResources();
     setObjectName(QStringLiteral("frmMain"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(editor::editorFont(editor::kDefaultPixelSize));
     setWindowIcon(QIcon(QStringLiteral(":/editor/briefcase.png")));
     setWindowTitle(fromStd(store_.TitleText));
@@ -115,7 +118,9 @@ TfrmMain::TfrmMain(editor::FileDialogs& dialogs, editor::ErrorBox& errors, edito
     buildControls();
     buildMenu();
 
-    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    // The design is the smallest size; larger, the fields grow to show whole texts.
+    setMinimumSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    resize(minimumSize());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
 
@@ -126,7 +131,7 @@ void TfrmMain::buildControls()
 {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("frmMainClient"));
-    client->setFixedSize(kClientWidth, kClientHeight);
+    client->setMinimumSize(kClientWidth, kClientHeight);
     setCentralWidget(client);
 
     Label1 = place<QLabel>(client, "Label1", {8, 8, 141, 24});
@@ -193,6 +198,8 @@ void TfrmMain::buildControls()
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
+    editor::keepEditorLayout(client);
+
     connect(sbtnRight, &QToolButton::clicked, this, &TfrmMain::sbtnRightClick);
     connect(sbtnLeft, &QToolButton::clicked, this, &TfrmMain::sbtnLeftClick);
     connect(Button2, &QPushButton::clicked, this, &TfrmMain::Button2Click);
@@ -225,6 +232,12 @@ void TfrmMain::buildMenu()
     mnuExit = addItem(mnuFile, "mnuExit", QStringLiteral("Выход"),
                       QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X), QStringLiteral(":/editor/menu-exit.png"),
                       &TfrmMain::mnuExitClick);
+
+    mnuView = MainMenu1->addMenu(QStringLiteral("Вид"));
+    mnuView->setObjectName(QStringLiteral("mnuView"));
+    mnuView->setStyle(pictureStyle);
+    mnuBank = addItem(mnuView, "mnuBank", QStringLiteral("Все вопросы"), QKeySequence(Qt::CTRL | Qt::Key_B),
+                      QString(), &TfrmMain::mnuBankClick);
 
     mnuHelp = MainMenu1->addMenu(QStringLiteral("Справка"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -306,6 +319,9 @@ void TfrmMain::UpdateCounters()
     QLabel* counters[] = {lblS1, lblS2, lblS3};
     for (int variant = 1; variant <= 3; ++variant)
         setCounterText(counters[variant - 1], fromStd(store_.CounterText(variant)));
+    // Every change of the store ends here; a hidden table is filled when shown.
+    if (bankOverview_ != nullptr && bankOverview_->isVisible())
+        bankOverview_->showBank(store_.QuestionBank, store_.CurrentNumber);
 }
 
 void TfrmMain::sbtnRightClick()
@@ -364,13 +380,39 @@ void TfrmMain::mnuHelpF1Click()
 {
     // The working folder is where the program was started; the file dialogs
     // leave it alone, so the help page is always found at the same place.
-    urls_.openUrl(QUrl::fromLocalFile(QDir::current().absoluteFilePath(QString::fromLatin1(kHelpFile))));
+    const QString page = QDir::current().absoluteFilePath(QString::fromLatin1(kHelpFile));
+    // Never nothing: what the desktop cannot open the program shows itself.
+    urls_.openDocument(QUrl::fromLocalFile(page), this, [this, page] {
+        if (helpWindow_ == nullptr)
+            helpWindow_ = new editor::HelpWindow(this);
+        helpWindow_->showPage(page);
+    });
 }
 
 void TfrmMain::mnuAboutClick()
 {
     if (about_ != nullptr)
         about_->showOver(this);
+}
+
+void TfrmMain::mnuBankClick()
+{
+    if (bankOverview_ == nullptr) {
+        bankOverview_ = new editor::BankOverview(this);
+        connect(bankOverview_, &editor::BankOverview::questionActivated, this, &TfrmMain::goToQuestion);
+    }
+    bankOverview_->showBank(store_.QuestionBank, store_.CurrentNumber);
+    bankOverview_->show();
+    bankOverview_->activateWindow(); // the window manager raises it too
+}
+
+void TfrmMain::goToQuestion(int number)
+{
+    CommitQuestion();
+    store_.CurrentNumber = std::clamp(number, 1, qb::kQuestionCount);
+    ShowQuestion();
+    UpdateCounters();
+    activateWindow(); // the window manager raises it too
 }
 
 void TfrmMain::ReadQuestionFile()

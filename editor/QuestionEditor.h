@@ -18,8 +18,10 @@ class QToolButton;
 class TfrmAbout;
 
 namespace editor {
+class BankOverview;
 class ErrorBox;
 class FileDialogs;
+class HelpWindow;
 class UrlOpener;
 } // namespace editor
 
@@ -53,6 +55,9 @@ private slots:
     void mnuExitClick();
     void mnuHelpF1Click();
     void mnuAboutClick();
+    void mnuBankClick();
+    // A row of the whole bank's table: like a move by the arrows, to that question.
+    void goToQuestion(int number);
 
 private:
     void buildControls();
@@ -72,6 +77,8 @@ private:
     editor::ErrorBox& errors_;
     editor::UrlOpener& urls_;
     TfrmAbout* about_ = nullptr;
+    editor::BankOverview* bankOverview_ = nullptr;
+    editor::HelpWindow* helpWindow_ = nullptr; // when the desktop cannot show the help page
 
     editor::EditorStore store_;
     QString openDialogFolder_; // the program's own folder
@@ -99,6 +106,8 @@ private:
     QAction* mnuOpen = nullptr;
     QAction* mnuSave = nullptr;
     QAction* mnuExit = nullptr;
+    QMenu* mnuView = nullptr;
+    QAction* mnuBank = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuHelpF1 = nullptr;
     QAction* mnuAbout = nullptr;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+class QObject;
 class QUrl;
 
 namespace editor {
@@ -8,14 +11,19 @@ namespace editor {
 class UrlOpener {
 public:
     virtual ~UrlOpener() = default;
-    virtual void openUrl(const QUrl& url) = 0;
+    // False when the desktop refused at once; nothing waits for the page.
+    virtual bool openUrl(const QUrl& url) = 0;
+    // A document the program can show itself if need be: `refused` runs when
+    // the desktop refuses it, at once or when its opener gives up a moment
+    // later (no handler registered). Nothing runs after `context` is gone.
+    virtual void openDocument(const QUrl& url, QObject* context, std::function<void()> refused);
 };
 
-// The desktop's registered handler. Neither waits for it nor checks that
-// anything opened: a missing page or handler is simply not reported.
+// The desktop's registered handler. Web pages are handed over unchecked.
 class DesktopUrlOpener final : public UrlOpener {
 public:
-    void openUrl(const QUrl& url) override;
+    bool openUrl(const QUrl& url) override;
+    void openDocument(const QUrl& url, QObject* context, std::function<void()> refused) override;
 };
 
 } // namespace editor

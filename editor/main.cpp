@@ -2,6 +2,7 @@
 #include "FileDialogs.h"
 #include "QtTranslations.h"
 #include "QuestionEditor.h"
+#include "StartNotice.h"
 #include "Unit1.h"
 #include "UrlOpener.h"
 
@@ -21,5 +22,6 @@ int main(int argc, char** argv)
     TfrmAbout frmAbout(urls, &frmMain);
     frmMain.setAboutWindow(&frmAbout);
     frmMain.show();
+    tarvella::showStartNotice(&frmMain);
     return QApplication::exec();
 }

@@ -16,6 +16,7 @@ namespace {
 
 const QColor kRightColour{0, 110, 0};
 const QColor kWrongColour{170, 0, 0};
+const QColor kHintColour{0, 0, 128};
 // The notice's letters at the design's size of the question area.
 constexpr int kDesignAreaHeight = 129;
 constexpr int kDesignPixelSize = 44;
@@ -24,8 +25,18 @@ constexpr int kMaxLines = 3;
 } // namespace
 
 AnswerNotice::AnswerNotice(QWidget* window, std::vector<QWidget*> area)
+    : AnswerNotice(window, [area = std::move(area)] {
+        QRect united;
+        for (const QWidget* widget : area)
+            united = united.united(widget->geometry());
+        return united;
+    })
+{
+}
+
+AnswerNotice::AnswerNotice(QWidget* window, std::function<QRect()> place)
     : QWidget(window)
-    , area_(std::move(area))
+    , place_(std::move(place))
 {
     setObjectName(QStringLiteral("AnswerNotice"));
     // Clicks go to the controls under it; any of them also ends the notice.
@@ -40,25 +51,36 @@ AnswerNotice::AnswerNotice(QWidget* window, std::vector<QWidget*> area)
 void AnswerNotice::showResult(bool right, const QString& rightVariant)
 {
     right_ = right;
+    QString text;
     if (right)
-        text_ = QStringLiteral("Верно!");
+        text = QStringLiteral("Верно!");
     else if (rightVariant.isEmpty())
-        text_ = QStringLiteral("Неверно.");
+        text = QStringLiteral("Неверно.");
     else
-        text_ = QStringLiteral("Неверно. Правильный ответ: ") + rightVariant;
+        text = QStringLiteral("Неверно. Правильный ответ: ") + rightVariant;
+    showText(text, right ? kRightColour : kWrongColour, kShownMs);
+}
+
+void AnswerNotice::showHint(const QString& text)
+{
+    right_ = false;
+    showText(text, kHintColour, kHintMs);
+}
+
+void AnswerNotice::showText(const QString& text, const QColor& colour, int shownMs)
+{
+    text_ = text;
+    colour_ = colour;
     cover();
     show();
     raise();
     update();
-    hideTimer_.start();
+    hideTimer_.start(shownMs);
 }
 
 void AnswerNotice::cover()
 {
-    QRect united;
-    for (const QWidget* widget : area_)
-        united = united.united(widget->geometry());
-    setGeometry(united);
+    setGeometry(place_());
 }
 
 bool AnswerNotice::eventFilter(QObject* watched, QEvent* event)
@@ -78,7 +100,7 @@ void AnswerNotice::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor colour = right_ ? kRightColour : kWrongColour;
+    const QColor& colour = colour_;
     const qreal border = std::max(2.0, height() / 32.0);
     const QRectF panel = QRectF(rect()).adjusted(border / 2, border / 2, -border / 2, -border / 2);
     QPainterPath path;

@@ -14,6 +14,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "VariantButton.h"
+#include "VariantGroup.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -131,7 +132,7 @@ void TForm1::buildControls()
     EditQ->setMaxLength(std::numeric_limits<int>::max());
     look::setTextColour(EditQ, look::Navy);
 
-    RadioGroup1 = placed(new QGroupBox(QStringLiteral("Выбор варианата"), this), "RadioGroup1", {8, 600, 1009, 81},
+    RadioGroup1 = placed(new QGroupBox(QStringLiteral("Выбор варианта"), this), "RadioGroup1", {8, 600, 1009, 81},
                          19, true);
     look::setTextColour(RadioGroup1, look::Green);
 
@@ -143,7 +144,11 @@ void TForm1::buildControls()
     for (QRadioButton* button : {RB1, RB2, RB3}) {
         look::setActiveTextColour(button, look::Navy);
         static_cast<VariantButton*>(button)->setFrame(RadioGroup1);
+        // Nothing to choose before a hit shows a question.
+        button->setEnabled(false);
     }
+    new VariantGroup(RadioGroup1, {static_cast<VariantButton*>(RB1), static_cast<VariantButton*>(RB2),
+                                   static_cast<VariantButton*>(RB3)});
 
     btnBomb = placed(new QPushButton(QStringLiteral("Стрелять"), this), "btnBomb", {8, 688, 1009, 41}, 24, true);
 
@@ -158,6 +163,8 @@ void TForm1::buildControls()
     // Last, so they lie over the boards and the question area.
     new BoardMarker(this, {Frame11->GroupBox1, Frame12->GroupBox1});
     answerNotice = new AnswerNotice(this, {Label1, EditQ, RadioGroup1});
+    boardNotice = new AnswerNotice(this, [this] { return boardNoticePlace(); });
+    boardNotice->setObjectName(QStringLiteral("BoardNotice"));
     keyboardPlay = new KeyboardPlay(this);
     new AccessibleNames(this);
 
@@ -421,6 +428,17 @@ int TForm1::checkedVariant() const
     return 0;
 }
 
+void TForm1::uncheckVariants()
+{
+    // A checked button of an exclusive group cannot be unchecked: each is
+    // taken out of the group for the moment.
+    for (QRadioButton* button : {RB1, RB2, RB3}) {
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(true);
+    }
+}
+
 void TForm1::setPointsCaption(int player, const std::string& caption)
 {
     (player == 1 ? lblPoints1 : lblPoints2)->setText(fromUtf8(caption));
@@ -448,9 +466,34 @@ void TForm1::showStatistics(const Statistics& statistics)
         form2_->ShowStatistics(statistics);
 }
 
+void TForm1::refreshStatistics(const Statistics& statistics)
+{
+    if (form2_)
+        form2_->refreshFigures(statistics);
+}
+
 void TForm1::showAnswerResult(bool right, const std::string& rightVariant)
 {
     answerNotice->showResult(right, fromUtf8(rightVariant));
+}
+
+void TForm1::showHint(Hint hint)
+{
+    if (hint == Hint::AnswerFirst)
+        boardNotice->showHint(QStringLiteral("Сначала ответьте на вопрос"));
+    else
+        answerNotice->showHint(QStringLiteral("Выберите ответ"));
+}
+
+QRect TForm1::boardNoticePlace() const
+{
+    // A band across the middle of the board to move, its cells still in sight
+    // above and below.
+    const QWidget* box = (boardEnabled(1) ? Frame11 : Frame12)->GroupBox1;
+    const QRect cells(box->mapTo(this, QPoint(0, 0)), box->size());
+    const int height = cells.height() / 4;
+    const int margin = cells.width() / 16;
+    return {cells.left() + margin, cells.center().y() - height / 2, cells.width() - 2 * margin, height};
 }
 
 void TForm1::reportError(const std::string& message)

@@ -90,12 +90,15 @@ public:
     void setVariantCaption(int variant, const std::string& caption) override;
     void setVariantEnabled(int variant, bool enabled) override;
     int checkedVariant() const override;
+    void uncheckVariants() override;
     void setPointsCaption(int player, const std::string& caption) override;
     void setAgainVisible(bool visible) override;
     void showCellPicture(int cell, const std::string& fileName) override;
     void playSound(const std::string& fileName) override;
     void showStatistics(const tarvella::Statistics& statistics) override;
+    void refreshStatistics(const tarvella::Statistics& statistics) override;
     void showAnswerResult(bool right, const std::string& rightVariant) override;
+    void showHint(tarvella::Hint hint) override;
     void reportError(const std::string& message) override;
 
     QLabel* Label1 = nullptr;
@@ -118,6 +121,7 @@ public:
     QPushButton* btnAgain = nullptr;
     QPushButton* Button3 = nullptr;
     AnswerNotice* answerNotice = nullptr;
+    AnswerNotice* boardNotice = nullptr; // over the board to move
     KeyboardPlay* keyboardPlay = nullptr;
 
 protected:
@@ -142,6 +146,7 @@ private:
     QLabel* moveLabel(int player) const;
     TFrame1* board(int board) const;
     QRadioButton* variant(int variant) const;
+    QRect boardNoticePlace() const;
 
     tarvella::MatchState state_;
     std::unique_ptr<tarvella::RandomSource> random_;

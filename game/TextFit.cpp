@@ -102,6 +102,17 @@ FittedText fitText(const QFont& base, const QString& text, const QSize& room, in
     return maxLines > 1 ? severalLines(std::min(top, kLastPixelSize)) : oneLine(std::min(top, kLastPixelSize));
 }
 
+FittedText fitTextAtSize(const QFont& base, const QString& text, const QSize& room, int maxLines, int pixelSize)
+{
+    const QFont font = sized(base, pixelSize);
+    const QStringList oneLine{text};
+    const bool oneLineFits = fitsRoom(font, oneLine, room);
+    if (oneLineFits || maxLines <= 1)
+        return {pixelSize, oneLine, oneLineFits};
+    const QStringList lines = wrapped(font, text, room.width());
+    return {pixelSize, lines, lines.size() <= maxLines && fitsRoom(font, lines, room)};
+}
+
 bool fitsAsDesigned(const QFont& base, const FittedText& fitted)
 {
     return fitted.fits && fitted.lines.size() == 1 && fitted.pixelSize == basePixelSize(base);

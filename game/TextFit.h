@@ -29,6 +29,9 @@ struct FittedText {
 // last size that is still legible. A word longer than a line is broken.
 FittedText fitText(const QFont& base, const QString& text, const QSize& room, int maxLines);
 
+// The text at exactly this size: on one line where it fits, else wrapped.
+FittedText fitTextAtSize(const QFont& base, const QString& text, const QSize& room, int maxLines, int pixelSize);
+
 // The base size: it stays exactly as designed when the text fits at it on one line.
 bool fitsAsDesigned(const QFont& base, const FittedText& fitted);
 

@@ -137,14 +137,19 @@ void TForm2::showEvent(QShowEvent* event)
 }
 void TForm2::ShowStatistics(const Statistics& statistics)
 {
+    refreshFigures(statistics);
+    // A window manager may let the user minimise it; "Счёт" brings it back.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+}
+
+void TForm2::refreshFigures(const Statistics& statistics)
+{
     lblRa->setText(QString::number(statistics.hits1));
     lblRb->setText(QString::number(statistics.hits2));
     lblBallsa->setText(QString::number(statistics.points1));
     lblBallsb->setText(QString::number(statistics.points2));
     lblOutcome->setText(QString::fromStdString(outcomeLine(statistics)));
-    // A window manager may let the user minimise it; "Счёт" brings it back.
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
 }
 
 void TForm2::Image1Click()

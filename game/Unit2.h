@@ -43,6 +43,8 @@ public:
 
     // Fills the four figures and shows the window without blocking.
     void ShowStatistics(const tarvella::Statistics& statistics);
+    // Fills them without showing: an open window shows them at once.
+    void refreshFigures(const tarvella::Statistics& statistics);
 
     // Lays out the picture, the texts and their fonts at the scale, and
     // centres the window on the screen.

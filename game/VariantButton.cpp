@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include <algorithm>
+
 using namespace tarvella;
 
 VariantButton::VariantButton(const QString& caption, QWidget* parent)
@@ -57,14 +59,59 @@ QRect VariantButton::captionRoomIn(const QRect& geometry) const
     return style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
 }
 
+void VariantButton::setNextVariant(VariantButton* next)
+{
+    if (next_)
+        next_->removeEventFilter(this);
+    next_ = next;
+    if (next_)
+        next_->installEventFilter(this);
+    refit();
+}
+
+QSize VariantButton::fittingRoomIn(const QRect& geometry) const
+{
+    const QRect room = captionRoomIn(geometry);
+    if (!next_)
+        return room.size();
+    // The slots overlap by a pixel or so; the gap counts from the circle.
+    const int captionLeft = geometry.left() + room.left();
+    const int circle = next_->geometry().left() + next_->indicatorRect().left();
+    const int width = std::min(room.width(), circle - indicatorStyle_->scale().length(kCaptionGap) - captionLeft);
+    return {std::max(0, width), room.height()};
+}
+
 QRect VariantButton::captionRoom() const
 {
     return captionRoomIn(geometry());
 }
 
+QRect VariantButton::indicatorRect() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+}
+
+FittedText VariantButton::ownFit() const
+{
+    return fitText(font(), text(), fittingRoomIn(geometry()), kMaxLines);
+}
+
 FittedText VariantButton::fittedCaption() const
 {
-    return fitText(font(), text(), captionRoom().size(), kMaxLines);
+    const FittedText own = ownFit();
+    if (sharedPixelSize_ <= 0 || sharedPixelSize_ >= own.pixelSize)
+        return own;
+    return fitTextAtSize(font(), text(), fittingRoomIn(geometry()), kMaxLines, sharedPixelSize_);
+}
+
+void VariantButton::setSharedPixelSize(int pixelSize)
+{
+    if (pixelSize == sharedPixelSize_)
+        return;
+    sharedPixelSize_ = pixelSize;
+    update();
 }
 
 void VariantButton::refit()
@@ -72,7 +119,7 @@ void VariantButton::refit()
     if (refitting_ || slot_.isNull())
         return;
     QRect wanted = slot_;
-    const FittedText inSlot = fitText(font(), text(), captionRoomIn(slot_).size(), 1);
+    const FittedText inSlot = fitText(font(), text(), fittingRoomIn(slot_), 1);
     if (frame_ && (!inSlot.fits || inSlot.pixelSize < floorPixelSize(font()))) {
         // Grown to the frame's inner height, never narrower than the slot.
         const QRect inner = frame_->contentsRect().translated(frame_->pos());
@@ -85,6 +132,7 @@ void VariantButton::refit()
         refitting_ = false;
     }
     update();
+    emit fitChanged();
 }
 
 void VariantButton::layoutMovedMe()
@@ -119,7 +167,7 @@ void VariantButton::changeEvent(QEvent* event)
 
 bool VariantButton::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == frame_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+    if ((watched == frame_ || watched == next_) && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
         refit();
     return QRadioButton::eventFilter(watched, event);
 }
@@ -135,7 +183,7 @@ void VariantButton::paintEvent(QPaintEvent* event)
     QStyleOptionButton option;
     initStyleOption(&option);
     QStyleOptionButton indicator = option;
-    indicator.rect = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+    indicator.rect = indicatorRect();
     style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &indicator, &painter, this);
 
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));

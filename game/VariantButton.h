@@ -10,16 +10,21 @@ class ScaledIndicatorStyle;
 // An answer variant whose whole slot takes the click, and whose caption is
 // always shown whole: a caption too wide for its slot gets a smaller font,
 // then more lines, and the button then grows to the height of its frame.
-// Its circle grows with the game's scale. It never checks or unchecks itself.
+// The caption ends a clear gap before the next variant's circle. Its circle grows with the game's scale. It never
+// checks or unchecks itself.
 class VariantButton : public QRadioButton {
     Q_OBJECT
 public:
     static constexpr int kMaxLines = 4;
+    // The design's space between a caption and the next variant's circle.
+    static constexpr int kCaptionGap = 8;
 
     VariantButton(const QString& caption, QWidget* parent);
 
     // The frame drawn behind the variants; a long caption may use its height.
     void setFrame(QWidget* frame);
+    // The variant to the right, whose circle the caption keeps clear of.
+    void setNextVariant(VariantButton* next);
     void setCaption(const QString& caption);
     // The circle and its gap to the caption at this scale; the caption is
     // fitted again into the room they leave.
@@ -30,6 +35,16 @@ public:
     // Where the caption is drawn, in the button's coordinates, and how.
     QRect captionRoom() const;
     tarvella::FittedText fittedCaption() const;
+    // The caption as it would fit alone, and a size it must not exceed so
+    // that it matches the other variants (0: none).
+    tarvella::FittedText ownFit() const;
+    void setSharedPixelSize(int pixelSize);
+    // Where the circle is drawn, in the button's coordinates.
+    QRect indicatorRect() const;
+
+signals:
+    // The caption, the font or the room changed: ownFit() may differ.
+    void fitChanged();
 
 protected:
     bool hitButton(const QPoint& pos) const override;
@@ -43,10 +58,15 @@ private:
     void refit();
     void layoutMovedMe();
     QRect captionRoomIn(const QRect& geometry) const;
+    // The room the caption is fitted into: the caption's room, up to a gap
+    // before the next variant's circle.
+    QSize fittingRoomIn(const QRect& geometry) const;
 
     ScaledIndicatorStyle* indicatorStyle_ = nullptr;
     QWidget* frame_ = nullptr;
+    VariantButton* next_ = nullptr;
     QRect slot_;
     QRect applied_; // the geometry refit() gave it last
     bool refitting_ = false;
+    int sharedPixelSize_ = 0;
 };

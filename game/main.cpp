@@ -3,6 +3,7 @@
 #include "ErrorBox.h"
 #include "QtTranslations.h"
 #include "ScreenChoice.h"
+#include "StartNotice.h"
 #include "Unit2.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
     QSettings settings(QStringLiteral("Tarvella"), QStringLiteral("Tarvella"));
     GameScreens screens(form1.get(), &settings);
     screens.showOnChosenScreen();
+    tarvella::showStartNotice(form1.get());
 
     return app.exec();
 }

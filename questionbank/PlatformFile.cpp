@@ -25,7 +25,7 @@ std::string folderOf(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string randomSuffix()
+std::string randomName()
 {
     static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     static std::mt19937 engine{std::random_device{}()};
@@ -33,7 +33,8 @@ std::string randomSuffix()
     std::string suffix(8, 'x');
     for (char& c : suffix)
         c = kAlphabet[pick(engine)];
-    return suffix;
+    // A name of fixed length: a long target name must not make it too long.
+    return ".tarvella-" + suffix + ".tmp";
 }
 
 // Best effort: makes the rename itself survive a power cut. The new file is
@@ -116,7 +117,7 @@ std::size_t InputFile::read(std::span<std::uint8_t> buffer)
     return done;
 }
 
-ReplacementFile::ReplacementFile(const std::string& target)
+ReplacementFile::ReplacementFile(const std::string& target, const TemporaryNames& names)
     : target_(throughLinks(target))
 {
     // A new file gets the usual mode (0666 less the umask); a replaced one
@@ -136,8 +137,8 @@ ReplacementFile::ReplacementFile(const std::string& target)
         fail(errno, target_);
 
     for (int attempt = 0; fd_ < 0; ++attempt) {
-        // A name of fixed length: a long target name must not make it too long.
-        tempPath_ = folderOf(target_) + "/.tarvella-" + randomSuffix() + ".tmp";
+        // O_EXCL: a link or file already at the name is never written through.
+        tempPath_ = folderOf(target_) + "/" + (names ? names() : randomName());
         fd_ = ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         const int err = errno;
         if (fd_ < 0 && (err != EEXIST || attempt >= 100)) {
@@ -147,8 +148,9 @@ ReplacementFile::ReplacementFile(const std::string& target)
     }
     // Best effort: only root may give a file away, and a changed owner is
     // no reason to lose the save.
-    if (replacing)
-        static_cast<void>(::fchown(fd_, old.st_uid, old.st_gid));
+    if (replacing && ::fchown(fd_, old.st_uid, old.st_gid) != 0) {
+        // the copy stays the saver's own
+    }
     if (replacing && ::fchmod(fd_, old.st_mode & 07777) != 0) {
         const int err = errno;
         closeFile();
@@ -199,6 +201,13 @@ void ReplacementFile::commit()
         fail(errno, target_);
     committed_ = true;
     syncFolder(folderOf(target_));
+}
+
+void replaceWholeFile(const std::string& target, std::string_view bytes, const TemporaryNames& names)
+{
+    ReplacementFile file(target, names);
+    file.write({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    file.commit();
 }
 
 } // namespace qb::platform

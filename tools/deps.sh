@@ -8,6 +8,8 @@ build_packages+=(qt6-translations-l10n)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
                xvfb xauth xdotool x11-utils imagemagick dpkg-dev file desktop-file-utils
                openbox dbus xclip appstream xcompmgr)
+# The package test: Debian's package checker and the manual page reader.
+test_packages+=(lintian man-db)
 # The game's screen tests plug a projector out and in through Qt's platform interface.
 test_packages+=(qt6-base-private-dev)
 # tools/benchmark_game.sh: a sound server, and XCB for its map-event waiter.

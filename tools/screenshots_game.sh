@@ -68,7 +68,8 @@ sleep 0.3
 click 956 172
 
 # Both players shoot along a fixed path over their boards; only the board
-# whose turn it is takes the click. Stop once a question is on screen.
+# whose turn it is takes the click, and only once its question is answered.
+# Stop once a question is on screen after a dozen shots.
 empty_line=$(question_line)
 shots=0
 for step in 0 23 47 61 5 88 34 72 16 99 41 57 8 66 29 93 50 12 77 38 84 3 69 25 96 44 18 60 81 31; do
@@ -77,8 +78,10 @@ for step in 0 23 47 61 5 88 34 72 16 99 41 57 8 66 29 93 50 12 77 38 84 3 69 25 
     click $((40 * column + 20)) "$y"
     click $((456 + 40 * column + 20)) "$y"
     shots=$((shots + 1))
-    if ((shots >= 12)) && [[ $(question_line) != "$empty_line" ]]; then
-        break
+    if [[ $(question_line) != "$empty_line" ]]; then
+        ((shots >= 12)) && break
+        click 32 644  # the first variant's circle
+        click 512 708 # "Стрелять"
     fi
 done
 click 32 644 # the first variant's circle

@@ -105,8 +105,14 @@ void GameRules::shoot(int cell)
     if (!isCellNumber(cell))
         throw std::out_of_range("cell number out of 1..200");
 
+    // A shown question is answered before the next shot; otherwise a team
+    // could shoot on past any question it does not know.
+    if (questionWaits()) {
+        view_.showHint(Hint::AnswerFirst);
+        return;
+    }
+
     state_.CurrentCell = static_cast<std::uint8_t>(cell);
-    EnableVariants();
 
     auto& free = state_.CellFree[static_cast<std::size_t>(cell)];
     if (free == 0 || state_.GameOn == 0)
@@ -119,7 +125,6 @@ void GameRules::shoot(int cell)
 
     MediaFailures failures;
     if (value > 0) {
-        state_.AnswerPending = 1;
         auto& left = where.board == 1 ? state_.ShipCellsLeft1 : state_.ShipCellsLeft2;
         --left;
         if (left == 0) {
@@ -130,11 +135,17 @@ void GameRules::shoot(int cell)
         failures.attempt([&] { view_.showCellPicture(cell, kShipPicture); });
         failures.attempt([&] { view_.playSound(kHitSound); });
         state_.CurrentQuestion = static_cast<std::uint8_t>(value);
+        // Each question starts with no answer given.
+        view_.uncheckVariants();
         const auto& question = state_.QuestionBank[value];
         view_.setQuestionLine(question.QuestionText);
         view_.setVariantCaption(1, question.Variant1);
         view_.setVariantCaption(2, question.Variant2);
         view_.setVariantCaption(3, question.Variant3);
+        EnableVariants();
+        // Last: a hit cut short before its question is on screen leaves
+        // nothing to answer, so nothing can hold up the match.
+        state_.AnswerPending = 1;
     } else {
         failures.attempt([&] { view_.showCellPicture(cell, kWaterPicture); });
         PassTurn();
@@ -143,18 +154,34 @@ void GameRules::shoot(int cell)
     failures.reportTo(view_);
 }
 
+bool GameRules::questionWaits()
+{
+    if (state_.AnswerPending == 0)
+        return false;
+    const int question = state_.CurrentQuestion;
+    if (question >= 1 && question <= qb::kQuestionCount)
+        return true;
+    // Pending with no question to show: dropped rather than left to block
+    // every shot.
+    state_.AnswerPending = 0;
+    return false;
+}
+
 void GameRules::btnBombClick()
 {
-    // Question 0 names nothing in the bank: nothing to judge.
-    const int question = state_.CurrentQuestion;
-    if (state_.AnswerPending == 0 || question < 1 || question > qb::kQuestionCount)
+    if (!questionWaits())
         return;
+    // Only an answer someone gave is judged; the question keeps waiting.
+    const int chosen = view_.checkedVariant();
+    if (chosen < 1 || chosen > 3) {
+        view_.showHint(Hint::ChooseAnswer);
+        return;
+    }
 
+    const int question = state_.CurrentQuestion;
     state_.AnswerPending = 0;
     DisableVariants();
 
-    const int checked = view_.checkedVariant();
-    const int chosen = checked == 3 ? 3 : checked == 2 ? 2 : 1;
     if (chosen != state_.QuestionBank[question].RightVariant) {
         PassTurn();
         view_.showAnswerResult(false, rightVariantText(state_.QuestionBank[question]));
@@ -171,6 +198,10 @@ void GameRules::btnBombClick()
         ++state_.Points2;
         view_.setPointsCaption(2, pointsCaption(state_.Points2));
     }
+    // The last hit's question is answered after the match ended: the
+    // statistics window must not name a winner on the old figures.
+    if (state_.GameOn == 0)
+        view_.refreshStatistics(statistics());
     const int cell = state_.CurrentCell;
     if (isCellNumber(cell))
         failures.attempt([&] { view_.showCellPicture(cell, kAnsweredPicture); });
@@ -188,6 +219,9 @@ void GameRules::btnAgainClick()
     view_.setBoardEnabled(1, true);
     view_.setBoardEnabled(2, false);
     clearQuestion(view_);
+    // No question waits in a fresh match: nothing to check, nothing checked.
+    view_.uncheckVariants();
+    DisableVariants();
 
     MediaFailures failures;
     for (int cell = 1; cell <= kCellCount; ++cell)
@@ -208,7 +242,7 @@ Statistics GameRules::statistics() const
 
 std::string GameRules::pointsCaption(int points)
 {
-    return "Набрано очков " + std::to_string(points);
+    return "Набрано очков: " + std::to_string(points);
 }
 
 } // namespace tarvella

@@ -28,12 +28,16 @@ public:
 
     Statistics statistics() const;
 
-    // "Набрано очков " and the points, as judging and a new match write it.
+    // "Набрано очков: " and the points, as the form, judging and a new match write it.
     static std::string pointsCaption(int points);
 
     const MatchState& state() const { return state_; }
 
 private:
+    // Whether a question is on screen waiting for "Стрелять"; drops a
+    // pending answer that has no question.
+    bool questionWaits();
+
     MatchState& state_;
     GameView& view_;
     RandomSource& random_;

@@ -12,6 +12,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A short word to the players where they look: a cell clicked while a
+// question waits (over the board to move), "Стрелять" with no variant checked
+// (where the answer's result shows).
+enum class Hint { AnswerFirst, ChooseAnswer };
+
 struct Statistics {
     int hits1 = 0;   // 20 - ShipCellsLeft1
     int hits2 = 0;   // 20 - ShipCellsLeft2
@@ -35,6 +40,7 @@ public:
     virtual void setVariantCaption(int variant, const std::string& caption) = 0; // RB1..RB3
     virtual void setVariantEnabled(int variant, bool enabled) = 0;
     virtual int checkedVariant() const = 0; // 0 when none is checked
+    virtual void uncheckVariants() = 0;
 
     virtual void setPointsCaption(int player, const std::string& caption) = 0; // lblPoints1/2
     virtual void setAgainVisible(bool visible) = 0;                            // btnAgain
@@ -44,10 +50,14 @@ public:
     virtual void playSound(const std::string& fileName) = 0;
 
     virtual void showStatistics(const Statistics& statistics) = 0;
+    // New figures for the statistics window without showing it: it shows them
+    // at once if it is open, and "Счёт" shows them later anyway.
+    virtual void refreshStatistics(const Statistics& statistics) = 0;
 
     // Once "Стрелять" is judged, after its own steps: right or wrong, and the right
     // variant's text ("" when the bank names none). It only shows.
     virtual void showAnswerResult(bool /*right*/, const std::string& /*rightVariant*/) {}
+    virtual void showHint(Hint /*hint*/) {}
 
     // One error box; the message comes without its final full stop. Several
     // failures of one rule come as one message, one a line, each line but the

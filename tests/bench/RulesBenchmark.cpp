@@ -20,11 +20,13 @@ public:
     void setVariantCaption(int, const std::string&) override {}
     void setVariantEnabled(int, bool) override {}
     int checkedVariant() const override { return 1; }
+    void uncheckVariants() override {}
     void setPointsCaption(int, const std::string&) override {}
     void setAgainVisible(bool) override {}
     void showCellPicture(int, const std::string&) override {}
     void playSound(const std::string&) override {}
     void showStatistics(const Statistics&) override {}
+    void refreshStatistics(const Statistics&) override {}
     void reportError(const std::string&) override {}
 };
 

@@ -88,7 +88,12 @@ public:
 class RecordingUrlOpener final : public editor::UrlOpener {
 public:
     std::vector<QUrl> opened;
-    void openUrl(const QUrl& url) override { opened.push_back(url); }
+    bool refuse = false; // as a desktop without a handler for the page
+    bool openUrl(const QUrl& url) override
+    {
+        opened.push_back(url);
+        return !refuse;
+    }
 };
 
 // What the window shows of the question on screen, read back from its controls.

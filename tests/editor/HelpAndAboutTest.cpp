@@ -11,8 +11,12 @@
 #include <QMouseEvent>
 #include <QDir>
 #include <QFile>
+#include <QBuffer>
+#include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QWindow>
 
 namespace {
@@ -60,6 +64,72 @@ TEST_F(HelpAndAbout, HelpOpensTheHelpPageOfTheWorkingFolder)
     menuItem("mnuHelpF1")->trigger();
     EXPECT_EQ(urls.opened, std::vector<QUrl>{helpPage()});
     EXPECT_TRUE(errors.shown.empty()); // even though no Help.html is there
+    EXPECT_EQ(frmMain.findChild<QWidget*>("frmHelp"), nullptr); // the desktop took it
+}
+
+QByteArray pngOf(QColor colour)
+{
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(colour);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return png;
+}
+
+// A desktop without a handler for the page: the program's own window shows
+// it with its pictures, those carried in the page and those beside it.
+TEST_F(HelpAndAbout, HelpTheDesktopRefusesOpensInTheProgramsOwnWindow)
+{
+    WorkingFolder inFolder(folder_.path());
+    QFile picture(folder_.filePath("beside.png"));
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    picture.write(pngOf(Qt::red));
+    picture.close();
+    const QString carried = "data:image/png;base64," + QString::fromLatin1(pngOf(Qt::blue).toBase64());
+    QFile page(folder_.filePath("Help.html"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write(("<html><head><meta charset=\"utf-8\"><title>Помощь редактора</title></head><body>"
+                "<h1>Окно редактора</h1><img src=\"beside.png\"><img src=\"" + carried + "\"></body></html>")
+                   .toUtf8());
+    page.close();
+
+    urls.refuse = true;
+    menuItem("mnuHelpF1")->trigger();
+    EXPECT_EQ(urls.opened, std::vector<QUrl>{helpPage()});
+    auto* help = frmMain.findChild<QWidget*>("frmHelp");
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_TRUE(help->isWindow());
+    auto* browser = help->findChild<QTextBrowser*>("txtHelp");
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(browser->source(), helpPage());
+    EXPECT_EQ(browser->documentTitle(), "Помощь редактора");
+    EXPECT_TRUE(browser->toPlainText().contains("Окно редактора"));
+    for (const QString& source : {QStringLiteral("beside.png"), carried}) {
+        const QVariant loaded = browser->document()->resource(QTextDocument::ImageResource, QUrl(source));
+        EXPECT_FALSE(loaded.isNull()) << source.left(30).toStdString();
+    }
+    EXPECT_TRUE(errors.shown.empty());
+
+    // Asked again: the same window, not a second one.
+    help->hide();
+    menuItem("mnuHelpF1")->trigger();
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(frmMain.findChildren<QTextBrowser*>().size(), 1);
+}
+
+TEST_F(HelpAndAbout, WithoutAHelpPageTheOwnWindowSaysWhereItWasLookedFor)
+{
+    WorkingFolder inFolder(folder_.path());
+    urls.refuse = true;
+    menuItem("mnuHelpF1")->trigger();
+    auto* browser = frmMain.findChild<QTextBrowser*>("txtHelp");
+    ASSERT_NE(browser, nullptr);
+    EXPECT_TRUE(browser->isVisible());
+    EXPECT_TRUE(browser->toPlainText().contains("Help.html"));
+    EXPECT_TRUE(browser->toPlainText().contains(QDir(folder_.path()).absolutePath()));
 }
 
 TEST_F(HelpAndAbout, FileDialogsInAnotherFolderDoNotMoveTheHelpPage)

@@ -120,23 +120,146 @@ TEST_F(Layout, ArrowsShowTheirPicturesAndTakeNoFocus)
     }
 }
 
-TEST_F(Layout, AFixedCentredWindowWithSystemMenuAndMinimiseOnly)
+TEST_F(Layout, ACentredWindowAtTheDesignSizeThatCanGrowAndBeMaximised)
 {
     EXPECT_EQ(frmMain.objectName(), "frmMain");
     EXPECT_EQ(frmMain.windowTitle(), title());
     EXPECT_FALSE(frmMain.windowIcon().isNull());
     EXPECT_EQ(frmMain.centralWidget()->size(), QSize(604, 230));
-    EXPECT_EQ(frmMain.minimumSize(), frmMain.maximumSize());
+    EXPECT_EQ(frmMain.size(), frmMain.minimumSize());
+    EXPECT_GT(frmMain.maximumWidth(), 604);
     EXPECT_EQ(frmMain.font().pixelSize(), 11);
 
     const Qt::WindowFlags flags = frmMain.windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMaximizeButtonHint));
 
     const QPoint screenCentre = frmMain.screen()->availableGeometry().center();
     EXPECT_LE((frmMain.geometry().center() - screenCentre).manhattanLength(), 2);
+}
+
+// Wider, then wider and taller, then back: at the design size every control
+// is where the design puts it again, and no control ever leaves the window
+// or lies over another.
+TEST_F(Layout, GrowingKeepsEveryControlInsideAndShrinkingBackRestoresTheDesign)
+{
+    const char* moving[] = {"Gb", "EditQuestion", "rb1", "rb2", "rb3", "Editv1", "Editv2", "Editv3",
+                            "lblS1", "lblS2", "lblS3", "Button2", "Button3"};
+    for (const QSize size : {QSize(900, 230), QSize(604, 420), QSize(1200, 700)}) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
+        frmMain.resize(size.width(), size.height() + frmMain.menuBar()->height());
+        ASSERT_EQ(frmMain.centralWidget()->size(), size);
+        QWidget* groupBox = control("Gb");
+        EXPECT_TRUE(frmMain.centralWidget()->rect().contains(groupBox->geometry()));
+        std::vector<QRect> taken;
+        for (const char* name : moving) {
+            SCOPED_TRACE(name);
+            QWidget* widget = control(name);
+            if (widget == groupBox)
+                continue;
+            EXPECT_TRUE(groupBox->contentsRect().contains(widget->geometry()));
+            for (const QRect& other : taken)
+                EXPECT_FALSE(other.intersects(widget->geometry()));
+            taken.push_back(widget->geometry());
+        }
+        for (const char* field : {"EditQuestion", "Editv1", "Editv2", "Editv3"})
+            EXPECT_GT(control(field)->width(), field[4] == 'Q' ? 577 : 209) << field;
+    }
+
+    frmMain.resize(frmMain.minimumSize());
+    ASSERT_EQ(frmMain.centralWidget()->size(), QSize(604, 230));
+    for (const ControlCase& c : kControls) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(control(c.name)->geometry(), c.geometry);
+    }
+}
+
+struct LengthCase {
+    QSize client;
+    int characters;
+    bool shown;
+};
+
+// The design's rows have no room of their own for a length: it shows over
+// the field's right end near the limit only. A tall window has a line above
+// each field for it.
+TEST_F(Layout, EachFieldShowsItsLengthAgainst70WhereThatHelps)
+{
+    const LengthCase cases[] = {
+        {{604, 230}, 0, false},   {{604, 230}, 59, false}, {{604, 230}, 60, true},
+        {{604, 230}, 75, true},   {{900, 420}, 0, true},   {{900, 420}, 75, true},
+    };
+    const char* fields[] = {"EditQuestion", "Editv1", "Editv2", "Editv3"};
+    const char* lengths[] = {"lblLengthQ", "lblLength1", "lblLength2", "lblLength3"};
+    for (const LengthCase& c : cases) {
+        frmMain.resize(c.client.width(), c.client.height() + frmMain.menuBar()->height());
+        ASSERT_EQ(frmMain.centralWidget()->size(), c.client);
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(testing::Message() << fields[i] << " at " << c.client.width() << " x "
+                                            << c.client.height() << " with " << c.characters);
+            auto* field = control<QLineEdit>(fields[i]);
+            field->setText(QString(c.characters, QChar(u'ж')));
+            auto* length = control<QLabel>(lengths[i]);
+            EXPECT_EQ(length->isVisible(), c.shown);
+            EXPECT_EQ(length->text(), QStringLiteral("%1/70").arg(c.characters));
+            EXPECT_EQ(length->font().bold(), c.characters > 70);
+            if (c.shown) {
+                // Readable: not under the field's text, not outside the group box.
+                const QRect onField = field->geometry().intersected(length->geometry());
+                EXPECT_TRUE(onField.isEmpty() || field->textMargins().right() >= onField.width());
+                EXPECT_TRUE(control("Gb")->rect().contains(length->geometry()));
+            }
+        }
+    }
+    frmMain.resize(frmMain.minimumSize());
+    control<QLineEdit>("Editv1")->setText("");
+    EXPECT_EQ(control<QLineEdit>("Editv1")->textMargins(), QMargins());
+}
+
+// Whether a field shows all of its text: with the cursor taken to the end,
+// the text's start has not scrolled out of the field.
+bool showsWholeText(QLineEdit* field)
+{
+    struct Peek : QLineEdit {
+        using QLineEdit::cursorRect;
+    };
+    const auto cursorRect = &Peek::cursorRect;
+    field->setCursorPosition(0);
+    field->grab(); // the scroll is worked out when painting
+    const int start = (field->*cursorRect)().x();
+    field->setCursorPosition(int(field->text().size()));
+    field->grab();
+    field->setCursorPosition(0);
+    return (field->*cursorRect)().x() == start;
+}
+
+// Run on a 1366 x 768 screen (a test of its own sets one up); skipped on others.
+TEST_F(Layout, MaximisedAt1366x768EveryFieldShowsSeventyWideLettersWhole)
+{
+    if (frmMain.screen()->size() != QSize(1366, 768)) {
+        if (!qEnvironmentVariableIsEmpty("TARVELLA_EXPECT_1366x768"))
+            FAIL() << "the screen is not 1366 x 768";
+        GTEST_SKIP() << "needs a 1366 x 768 screen";
+    }
+    const QString wide(70, QChar(u'Ш'));
+    const char* fields[] = {"EditQuestion", "Editv1", "Editv2", "Editv3"};
+    for (const char* name : fields) {
+        control<QLineEdit>(name)->setText(wide);
+        EXPECT_FALSE(showsWholeText(control<QLineEdit>(name))) << name << " at the design size";
+    }
+
+    frmMain.showMaximized();
+    QTRY_VERIFY(frmMain.isMaximized());
+    QTRY_VERIFY(frmMain.frameGeometry().width() >= 1360);
+    for (const char* name : fields) {
+        SCOPED_TRACE(name);
+        auto* field = control<QLineEdit>(name);
+        EXPECT_TRUE(field->isVisible());
+        EXPECT_TRUE(showsWholeText(field));
+        EXPECT_TRUE(frmMain.rect().contains(QRect(field->mapTo(&frmMain, QPoint()), field->size())));
+    }
 }
 
 TEST_F(Layout, RadioButtonsFormOneExclusiveGroupNoneCheckedAtStart)
@@ -176,6 +299,7 @@ TEST_F(Layout, MenuItemsWithShortcutsAndPictures)
         {"mnuFile", "mnuOpen", "Открыть", QKeySequence(Qt::CTRL | Qt::Key_O), ":/editor/menu-open.png"},
         {"mnuFile", "mnuSave", "Сохранить", QKeySequence(Qt::CTRL | Qt::Key_S), ":/editor/menu-save.png"},
         {"mnuFile", "mnuExit", "Выход", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X), ":/editor/menu-exit.png"},
+        {"mnuView", "mnuBank", "Все вопросы", QKeySequence(Qt::CTRL | Qt::Key_B), ""},
         {"mnuHelp", "mnuHelpF1", "Помощь", QKeySequence(Qt::Key_F1), ":/editor/menu-help.png"},
         {"mnuHelp", "mnuAbout", "О программе", QKeySequence(Qt::CTRL | Qt::Key_F1), ":/editor/menu-info.png"},
     };
@@ -185,7 +309,7 @@ TEST_F(Layout, MenuItemsWithShortcutsAndPictures)
     QStringList titles;
     for (QAction* action : bar->actions())
         titles << action->text();
-    EXPECT_EQ(titles, (QStringList{"Файл", "Справка"}));
+    EXPECT_EQ(titles, (QStringList{"Файл", "Вид", "Справка"}));
 
     QStringList itemOrder;
     for (const MenuCase& c : items) {
@@ -200,11 +324,12 @@ TEST_F(Layout, MenuItemsWithShortcutsAndPictures)
         itemOrder << action->objectName();
     }
     QStringList menuOrder;
-    for (const char* menu : {"mnuFile", "mnuHelp"})
+    for (const char* menu : {"mnuFile", "mnuView", "mnuHelp"})
         for (QAction* action : control<QMenu>(menu)->actions())
             menuOrder << action->objectName();
     EXPECT_EQ(menuOrder, itemOrder);
     EXPECT_EQ(control<QMenu>("mnuFile")->title(), "Файл");
+    EXPECT_EQ(control<QMenu>("mnuView")->title(), "Вид");
     EXPECT_EQ(control<QMenu>("mnuHelp")->title(), "Справка");
 }
 

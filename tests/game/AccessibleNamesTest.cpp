@@ -61,7 +61,8 @@ TEST_F(AccessibleNamesTest, ControlsAreNamedByTheirTexts)
     EXPECT_EQ(nameOf(form->EditQ), QStringLiteral("Вопрос: Вопрос 1"));
     EXPECT_EQ(nameOf(form->RB2), QStringLiteral("Вопрос 1/2"));
     answer(rightVariant(1));
-    EXPECT_EQ(nameOf(form->lblPoints1), QStringLiteral("Набрано очков 1"));
+    EXPECT_EQ(nameOf(form->lblPoints1), form->lblPoints1->text());
+    EXPECT_TRUE(nameOf(form->lblPoints1).endsWith(QLatin1Char('1')));
     EXPECT_EQ(nameOf(form->lblHod1), QStringLiteral("Ход игрока 1"));
     EXPECT_EQ(nameOf(form->btnBomb), QStringLiteral("Стрелять"));
     EXPECT_EQ(nameOf(form->Button1), QStringLiteral("Выход"));

@@ -154,8 +154,9 @@ TEST_F(OpenCommandTest, ChosenBankServesTheNextHitAndTheMatchGoesOn)
     clickWidget(form->Button3);
     EXPECT_TRUE(errors.boxes.empty()) << errors.texts().join('\n').toStdString();
     EXPECT_FALSE(form->btnAgain->isHidden());
-    // The question on screen stays; the next hit reads the new bank.
+    // The question on screen stays and is answered; the next hit reads the new bank.
     EXPECT_EQ(form->EditQ->text(), QString::fromStdString(questionText("Вопрос", 1)));
+    answer(rightVariant(1));
     click(left[1]);
     EXPECT_EQ(form->EditQ->text(), QString::fromStdString(questionText("Другой", 2)));
     EXPECT_EQ(form->matchState().ShipCellsLeft1, 18);

@@ -162,8 +162,8 @@ std::vector<Step> wholeMatch()
     steps.push_back({Step::CloseStatistics, 0});
     steps.push_back({Step::Again, 0});
     steps.push_back({Step::Shoot, left[5]});
-    steps.push_back({Step::Shoot, left[6]}); // while question 6 waits
-    steps.push_back({Step::Answer, rightVariant(7)});
+    steps.push_back({Step::Shoot, left[6]}); // refused: question 6 waits
+    steps.push_back({Step::Answer, rightVariant(6)});
     return steps;
 }
 

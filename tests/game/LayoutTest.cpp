@@ -91,7 +91,7 @@ TEST_F(LayoutTest, MainWindowControlsStandWhereTheyShouldWithTheirTexts)
         {"lblPoints2", {464, 64, 215, 29}, "Набрано очков: 0", 24, true, look::Fuchsia, true},
         {"Button1", {912, 496, 91, 41}, "Выход", 24, true, none, true},
         {"EditQ", {112, 552, 905, 42}, "", 29, true, look::Navy, true},
-        {"RadioGroup1", {8, 600, 1009, 81}, "Выбор варианата", 19, true, look::Green, true},
+        {"RadioGroup1", {8, 600, 1009, 81}, "Выбор варианта", 19, true, look::Green, true},
         {"RB1", {24, 632, 369, 25}, "Вариант 1", 24, true, look::Navy, true},
         {"RB2", {392, 632, 321, 25}, "Вариант 2", 24, true, look::Navy, true},
         {"RB3", {712, 632, 297, 25}, "Вариант 3", 24, true, look::Navy, true},
@@ -124,23 +124,25 @@ TEST_F(LayoutTest, MainWindowIsBorderlessSkyBlueAndStartsAsTheFormSays)
     EXPECT_TRUE(errors.boxes.empty());
 }
 
-TEST_F(LayoutTest, VariantsAreOneExclusiveGroupOfTheWindowNoneChecked)
+TEST_F(LayoutTest, VariantsAreOneExclusiveGroupOfTheWindowCheckableOnlyWhileAQuestionWaits)
 {
-    for (QRadioButton* variant : {form->RB1, form->RB2, form->RB3}) {
-        EXPECT_EQ(variant->parentWidget(), form.get());
-        EXPECT_FALSE(variant->isChecked());
-        EXPECT_TRUE(variant->isEnabled());
-    }
-    // Laid over the frame: created after it, so drawn on top.
-    const QObjectList& children = form->children();
-    EXPECT_LT(children.indexOf(form->RadioGroup1), children.indexOf(form->RB1));
-
     const auto checked = [this] {
         return std::vector<bool>{form->RB1->isChecked(), form->RB2->isChecked(), form->RB3->isChecked()};
     };
     const auto pick = [](QRadioButton* variant) {
         QTest::mouseClick(variant, Qt::LeftButton, {}, QPoint(8, variant->height() / 2));
     };
+    for (QRadioButton* variant : {form->RB1, form->RB2, form->RB3}) {
+        EXPECT_EQ(variant->parentWidget(), form.get());
+        EXPECT_FALSE(variant->isEnabled()) << "nothing to answer before the first hit";
+        pick(variant);
+    }
+    EXPECT_EQ(checked(), (std::vector<bool>{false, false, false}));
+    // Laid over the frame: created after it, so drawn on top.
+    const QObjectList& children = form->children();
+    EXPECT_LT(children.indexOf(form->RadioGroup1), children.indexOf(form->RB1));
+
+    click(fixedShipCells(1)[0]);
     pick(form->RB2);
     EXPECT_EQ(checked(), (std::vector<bool>{false, true, false}));
     pick(form->RB3);

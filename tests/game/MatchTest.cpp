@@ -65,7 +65,7 @@ TEST_F(MatchTest, HitAnswerMissAndTheLastShipEndTheMatchThenAgainResetsIt)
     expectQuestionShown(1);
     expectMoveOf(1);
     answer(rightVariant(1));
-    EXPECT_EQ(form->lblPoints1->text(), QStringLiteral("Набрано очков 1"));
+    EXPECT_EQ(form->lblPoints1->text(), QStringLiteral("Набрано очков: 1"));
     EXPECT_EQ(form->lblPoints2->text(), QStringLiteral("Набрано очков: 0"));
     EXPECT_EQ(picture(left[0]), kAnsweredColour);
     EXPECT_EQ(lastSound(), "ex-phs-7.wav");
@@ -96,22 +96,27 @@ TEST_F(MatchTest, HitAnswerMissAndTheLastShipEndTheMatchThenAgainResetsIt)
     expectMoveOf(1);
     expectQuestionCleared();
 
-    // Player 1 sinks the rest of the left fleet without answering.
-    for (std::size_t i = 1; i + 1 < left.size(); ++i)
+    // Player 1 sinks the rest of the left fleet, answering each question.
+    for (std::size_t i = 1; i + 1 < left.size(); ++i) {
         click(left[i]);
+        answer(rightVariant(int(i) + 1));
+    }
+    EXPECT_EQ(form->lblPoints1->text(), QStringLiteral("Набрано очков: 19"));
     EXPECT_TRUE(form->btnAgain->isHidden());
     EXPECT_TRUE(statistics->isHidden());
     click(left.back());
     EXPECT_FALSE(statistics->isHidden());
     EXPECT_EQ(statistics->lblRa->text(), QStringLiteral("20"));
     EXPECT_EQ(statistics->lblRb->text(), QStringLiteral("1"));
-    EXPECT_EQ(statistics->lblBallsa->text(), QStringLiteral("1"));
+    EXPECT_EQ(statistics->lblBallsa->text(), QStringLiteral("19"));
     EXPECT_EQ(statistics->lblBallsb->text(), QStringLiteral("0"));
     EXPECT_FALSE(form->btnAgain->isHidden());
     EXPECT_EQ(picture(left.back()), kShipColour);
     expectQuestionShown(20);
 
-    // The match is over: further shots change no cell.
+    // The match is over: once its last question is answered, further shots
+    // change no cell.
+    answer(rightVariant(20));
     click(kWaterCell + 1);
     EXPECT_FALSE(picture(kWaterCell + 1).isValid());
     expectMoveOf(1);
@@ -120,8 +125,8 @@ TEST_F(MatchTest, HitAnswerMissAndTheLastShipEndTheMatchThenAgainResetsIt)
     clickWidget(form->btnAgain);
     for (int cell = 1; cell <= 200; ++cell)
         ASSERT_EQ(picture(cell), kFreeColour) << "cell " << cell;
-    EXPECT_EQ(form->lblPoints1->text(), QStringLiteral("Набрано очков 0"));
-    EXPECT_EQ(form->lblPoints2->text(), QStringLiteral("Набрано очков 0"));
+    EXPECT_EQ(form->lblPoints1->text(), QStringLiteral("Набрано очков: 0"));
+    EXPECT_EQ(form->lblPoints2->text(), QStringLiteral("Набрано очков: 0"));
     expectMoveOf(1);
     expectQuestionCleared();
     EXPECT_TRUE(form->btnAgain->isHidden());

@@ -158,7 +158,7 @@ TEST_F(MissingMediaTest, MissingFreePictureGivesOneBoxForTheWholeNewMatch)
     clickWidget(form->btnAgain);
     ASSERT_EQ(errors.boxes.size(), 1u);
     EXPECT_EQ(errors.boxes[0].text, expectedBox("", "free.bmp"));
-    EXPECT_EQ(form->lblPoints1->text(), QStringLiteral("Набрано очков 0"));
+    EXPECT_EQ(form->lblPoints1->text(), QStringLiteral("Набрано очков: 0"));
     EXPECT_EQ(form->matchState().GameOn, 1);
 }
 
@@ -170,7 +170,7 @@ TEST_F(MissingMediaTest, MissingRightAnswerSoundStillCountsThePoint)
     answer(rightVariant(1));
     ASSERT_EQ(errors.boxes.size(), 1u);
     EXPECT_EQ(errors.boxes[0].text, expectedBox("sound ", "ex-phs-7.wav"));
-    EXPECT_EQ(form->lblPoints1->text(), QStringLiteral("Набрано очков 1"));
+    EXPECT_EQ(form->lblPoints1->text(), QStringLiteral("Набрано очков: 1"));
     EXPECT_EQ(picture(fixedShipCells(1)[0]), kAnsweredColour);
 }
 

@@ -192,8 +192,10 @@ TEST_P(LongTexts, QuestionAndVariantsAreShownWholeAndNothingOverlaps)
 TEST_P(LongTexts, AClickAtTheFarRightOfEachSlotChecksThatVariant)
 {
     GameView& view = *form;
-    for (int number = 1; number <= 3; ++number)
+    for (int number = 1; number <= 3; ++number) {
         view.setVariantCaption(number, GetParam().text.toStdString());
+        view.setVariantEnabled(number, true); // as while a question waits
+    }
     for (int number : {2, 3, 1}) {
         VariantButton* button = variant(number);
         const QRect slot = button->slot();

@@ -1,5 +1,5 @@
-// The sbconvert command on real files: what it writes, and that a failure
-// leaves no output file behind.
+// The sbconvert command on real files: what it writes, that a failure leaves
+// no output file behind, and that it never destroys a file it was not asked to replace.
 #include "BankFile.h"
 #include "BankTable.h"
 #include "SbConvert.h"
@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -105,7 +106,7 @@ TEST_F(SbConvertTest, BadTableWritesNothingAndKeepsAnOldBank)
     EXPECT_NE(err.str().find("не записан"), std::string::npos);
 
     write("old.sb", "an older bank");
-    EXPECT_EQ(run({"to-sb", path("вопросы.tsv"), path("old.sb")}), kFailed);
+    EXPECT_EQ(run({"--force", "to-sb", path("вопросы.tsv"), path("old.sb")}), kFailed);
     EXPECT_EQ(read("old.sb"), "an older bank");
     EXPECT_EQ(fileCount(), 2u);
 }
@@ -132,7 +133,7 @@ TEST_F(SbConvertTest, UnreadableInputsNameTheFileAndWriteNothing)
     } cases[] = {
         {"to-sb", path("нет.tsv"), "«" + path("нет.tsv") + "»: нет такого файла"},
         {"to-tsv", path("нет.sb"), "«" + path("нет.sb") + "»: нет такого файла"},
-        {"to-tsv", path("short.sb"), "файл короче 40 вопросов"},
+        {"to-tsv", path("short.sb"), "это не банк вопросов: размер 11 519 байт, а нужно 11 520"},
         {"to-sb", folder.string(), "«" + folder.string() + "»"},
     };
     for (const auto& c : cases) {
@@ -141,6 +142,24 @@ TEST_F(SbConvertTest, UnreadableInputsNameTheFileAndWriteNothing)
         EXPECT_NE(err.str().find(c.inMessage), std::string::npos) << err.str();
         EXPECT_FALSE(fs::exists(path("out")));
     }
+}
+
+TEST_F(SbConvertTest, AFileGivenToTheWrongCommandIsNamedAsSuch)
+{
+    write("t.tsv", validTable());
+    ASSERT_EQ(run({"to-sb", path("t.tsv"), path("b.SB")}), kDone) << err.str();
+    std::string big(20000, 'x'); // long enough to pass for a bank
+    write("книга.xlsx", big);
+
+    EXPECT_EQ(run({"to-sb", path("b.SB"), path("out.tsv")}), kFailed);
+    EXPECT_NE(err.str().find("«" + path("b.SB") + "» — это банк вопросов, а не таблица; таблицу из него делает команда to-tsv"),
+              std::string::npos)
+        << err.str();
+    EXPECT_EQ(run({"to-tsv", path("книга.xlsx"), path("out.sb")}), kFailed);
+    EXPECT_NE(err.str().find("«" + path("книга.xlsx") + "» — это таблица, а не банк вопросов; банк из неё делает команда to-sb"),
+              std::string::npos)
+        << err.str();
+    EXPECT_EQ(fileCount(), 3u);
 }
 
 TEST_F(SbConvertTest, OutputIntoAMissingFolderIsReported)
@@ -160,8 +179,12 @@ TEST_F(SbConvertTest, UsageMistakesShowTheHelpAndFail)
     EXPECT_NE(out.str().find("sbconvert to-sb"), std::string::npos);
     EXPECT_TRUE(err.str().empty());
 
+    EXPECT_EQ(run({"--version"}), kDone);
+    EXPECT_EQ(out.str(), std::string("tarvella-sbconvert ") + TARVELLA_VERSION + "\n");
+
     for (const auto& args : std::vector<std::vector<std::string>>{
-             {}, {"to-sb"}, {"to-sb", "a.tsv"}, {"to-sb", "a", "b", "c"}, {"convert", "a", "b"}}) {
+             {}, {"to-sb"}, {"to-sb", "a.tsv"}, {"to-sb", "a", "b", "c"}, {"convert", "a", "b"},
+             {"-f"}, {"-x", "to-sb", "a", "b"}, {"to-sb", "a", "b", "--version"}}) {
         out.str({});
         err.str({});
         EXPECT_EQ(runSbconvert(args, out, err), kBadUsage);
@@ -178,6 +201,185 @@ TEST_F(SbConvertTest, TheProgramReportsFailureInItsExitStatus)
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), kFailed);
     EXPECT_FALSE(fs::exists(path("t.sb")));
+}
+
+// What a refused run must leave: every file of the folder byte for byte.
+std::map<std::string, std::string> contentsOf(const fs::path& folder)
+{
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const auto name = entry.path().filename().string();
+        if (entry.is_symlink()) {
+            contents[name] = "-> " + fs::read_symlink(entry.path()).string();
+        } else if (entry.is_directory()) {
+            contents[name] = "folder";
+        } else {
+            std::ifstream in(entry.path(), std::ios::binary);
+            contents[name] = {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        }
+    }
+    return contents;
+}
+
+TEST_F(SbConvertTest, OutputThatIsTheInputIsRefusedEvenWithForce)
+{
+    write("t.tsv", validTable());
+    ASSERT_EQ(run({"to-sb", path("t.tsv"), path("b.sb")}), kDone) << err.str();
+    fs::create_symlink("b.sb", path("link.sb"));
+    fs::create_symlink("t.tsv", path("link.tsv"));
+    fs::create_hard_link(path("t.tsv"), path("hard.tsv"));
+    fs::create_directory(path("sub"));
+    const std::string dot = (folder / "." / "b.sb").string();
+    const std::string up = (folder / "sub" / ".." / "t.tsv").string();
+
+    const struct {
+        const char* name;
+        const char* command;
+        std::string input;
+        std::string output;
+    } cases[] = {
+        {"table onto itself", "to-sb", path("t.tsv"), path("t.tsv")},
+        {"bank onto itself", "to-tsv", path("b.sb"), path("b.sb")},
+        {"bank onto a link to it", "to-tsv", path("b.sb"), path("link.sb")},
+        {"table through a link onto itself", "to-sb", path("link.tsv"), path("t.tsv")},
+        {"table onto a hard link of it", "to-sb", path("t.tsv"), path("hard.tsv")},
+        {"./x against x", "to-tsv", dot, path("b.sb")},
+        {"sub/../x against x", "to-sb", path("t.tsv"), up},
+    };
+    const auto before = contentsOf(folder);
+    for (const auto& c : cases) {
+        for (const bool force : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (force ? " with --force" : ""));
+            const int status = force ? run({"--force", c.command, c.input, c.output})
+                                     : run({c.command, c.input, c.output});
+            EXPECT_EQ(status, kFailed);
+            EXPECT_NE(err.str().find("«" + c.output + "»: это тот же файл, что и исходный «" + c.input + "»"),
+                      std::string::npos)
+                << err.str();
+            EXPECT_EQ(contentsOf(folder), before);
+        }
+    }
+
+    // Relative names from the folder itself: "./b.sb" and "b.sb".
+    const fs::path home = fs::current_path();
+    fs::current_path(folder);
+    EXPECT_EQ(run({"-f", "to-tsv", "./b.sb", "b.sb"}), kFailed);
+    EXPECT_NE(err.str().find("«b.sb»: это тот же файл, что и исходный «./b.sb»"), std::string::npos) << err.str();
+    fs::current_path(home);
+    EXPECT_EQ(contentsOf(folder), before);
+}
+
+TEST_F(SbConvertTest, AnExistingOutputIsReplacedOnlyWithForce)
+{
+    write("t.tsv", validTable());
+    ASSERT_EQ(run({"to-sb", path("t.tsv"), path("b.sb")}), kDone) << err.str();
+    const std::string bank = read("b.sb");
+
+    const struct {
+        const char* command;
+        const char* input;
+        const char* output;
+        std::string expected; // what --force writes
+    } cases[] = {
+        {"to-sb", "t.tsv", "old.sb", bank},
+        {"to-tsv", "b.sb", "old.tsv", validTable()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.output);
+        write(c.output, "older work");
+        ::chmod(path(c.output).c_str(), 0640);
+
+        EXPECT_EQ(run({c.command, path(c.input), path(c.output)}), kFailed);
+        EXPECT_NE(err.str().find("«" + path(c.output) + "»: такой файл уже есть; чтобы заменить его, добавьте --force (-f)"),
+                  std::string::npos)
+            << err.str();
+        EXPECT_EQ(read(c.output), "older work");
+
+        for (const char* force : {"-f", "--force"}) {
+            write(c.output, "older work");
+            EXPECT_EQ(run({c.command, path(c.input), path(c.output), force}), kDone) << force << err.str();
+            EXPECT_EQ(read(c.output), c.expected) << force;
+            struct stat info {};
+            ASSERT_EQ(::stat(path(c.output).c_str(), &info), 0);
+            EXPECT_EQ(info.st_mode & 07777, 0640u) << "the replaced file's mode was not kept";
+        }
+    }
+    EXPECT_EQ(fileCount(), 4u); // no temporary file left
+}
+
+// Through the bank library's writer: a link is written through, a read-only
+// file is refused, and whatever lies at a temporary name is never written through.
+TEST_F(SbConvertTest, OutputsAreWrittenLikeTheEditorSavesABank)
+{
+    write("t.tsv", validTable());
+    ASSERT_EQ(run({"to-sb", path("t.tsv"), path("b.sb")}), kDone) << err.str();
+    const std::string bank = read("b.sb");
+    fs::create_directory(path("real"));
+
+    const struct {
+        const char* command;
+        const char* input;
+        const char* output;
+        std::string expected;
+    } writes[] = {
+        {"to-sb", "t.tsv", "b2.sb", bank},
+        {"to-tsv", "b.sb", "t2.tsv", validTable()},
+    };
+    for (const auto& w : writes) {
+        SCOPED_TRACE(w.output);
+        const std::string real = std::string("real/") + w.output;
+
+        // A link: its file is replaced, the link stays.
+        write(real, "older work");
+        fs::create_symlink(path(real), path(w.output));
+        EXPECT_EQ(run({"-f", w.command, path(w.input), path(w.output)}), kDone) << err.str();
+        EXPECT_TRUE(fs::is_symlink(path(w.output)));
+        EXPECT_EQ(read(real), w.expected);
+
+        // A read-only file, even for root: refused, untouched.
+        write(real, "older work");
+        ::chmod(path(real).c_str(), 0444);
+        const auto before = contentsOf(folder);
+        EXPECT_EQ(run({"-f", w.command, path(w.input), path(w.output)}), kFailed);
+        EXPECT_NE(err.str().find("«" + path(w.output) + "»: файл только для чтения"), std::string::npos) << err.str();
+        EXPECT_EQ(contentsOf(folder), before);
+        EXPECT_EQ(read(real), "older work");
+        ::chmod(path(real).c_str(), 0644);
+        fs::remove(path(w.output));
+
+        // A link planted at the name the converter once used for its temporary file.
+        write("victim", "not to be written");
+        fs::create_symlink(path("victim"), path(std::string(w.output) + ".sbconvert-tmp"));
+        EXPECT_EQ(run({w.command, path(w.input), path(w.output)}), kDone) << err.str();
+        EXPECT_EQ(read(w.output), w.expected);
+        EXPECT_EQ(read("victim"), "not to be written");
+        EXPECT_TRUE(fs::is_symlink(path(std::string(w.output) + ".sbconvert-tmp")));
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".tarvella-")) << entry.path();
+}
+
+TEST_F(SbConvertTest, OutputsThatCannotBeWrittenAreNamedInRussian)
+{
+    write("t.tsv", validTable());
+    fs::create_directory(path("folder.sb"));
+    fs::create_symlink("loop-b.sb", path("loop-a.sb"));
+    fs::create_symlink("loop-a.sb", path("loop-b.sb"));
+    const struct {
+        const char* output;
+        const char* reason;
+    } cases[] = {
+        {"folder.sb", "это папка, а не файл"},
+        {"loop-a.sb", "по пути слишком много символических ссылок (или они ведут по кругу)"},
+    };
+    const auto before = contentsOf(folder);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.output);
+        EXPECT_EQ(run({"-f", "to-sb", path("t.tsv"), path(c.output)}), kFailed);
+        EXPECT_NE(err.str().find("«" + path(c.output) + "»: " + c.reason + "\n"), std::string::npos) << err.str();
+        EXPECT_EQ(contentsOf(folder), before);
+    }
+    EXPECT_TRUE(fs::is_empty(path("folder.sb")));
 }
 
 // The installed program, as a teacher runs it: its exit status and its report.

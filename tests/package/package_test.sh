@@ -1,20 +1,47 @@
 #!/usr/bin/env bash
-# Builds the Debian package, checks what it holds, unpacks it into a scratch
-# root and, as a teacher with a fresh home, starts the game and the editor
-# from their menu entries (teacher_session.sh).
+# Builds the Release package as the README tells users to (prefix /usr), has
+# lintian check it, renders its manual pages, checks what it holds, unpacks it
+# into a scratch root and, as a teacher with a fresh home, starts the game and
+# the editor from their menu entries (teacher_session.sh).
+# Usage: package_test.sh <source tree> <build folder for the package, kept between runs>
 set -euo pipefail
-build=$1
+source_dir=$1
+release=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-(cd "$build" && cpack -G DEB -B "$work/out") >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack"; }
+# The README's build, warnings as errors like every test build; its folder is
+# kept, so a second run only rebuilds what changed.
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+{ cmake -S "$source_dir" -B "$release" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+        -DTARVELLA_WERROR=ON "${launcher[@]}" \
+  && cmake --build "$release" -j"$(nproc)"; } >"$work/build.log" 2>&1 \
+    || { tail -n 60 "$work/build.log"; fail "the Release build"; }
+(cd "$release" && cpack -G DEB -B "$work/out") >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack"; }
 deb=$(ls "$work"/out/*.deb)
 
+# Every error and warning of lintian fails, and so does any word on hardening
+# (bind-now and fortify are only information to it), but for these findings,
+# each explained in the README.
+allowed=(
+    # No copy in the game has a size the compiler can check: gcc calls the
+    # plain memcpy, though the game is built with fortify like the others.
+    'hardening-no-fortify-functions [usr/bin/Tarvella]'
+)
+lintian --fail-on none --display-info --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 \
+    || { cat "$work/lintian.log"; fail "lintian did not run"; }
+findings=$(grep -E '^([EW]: |I: [^ ]+ hardening-)' "$work/lintian.log" | sed -E 's/^[EWI]: [^ ]+ //' \
+           | grep -vxF -f <(printf '%s\n' "${allowed[@]}") || true)
+[ -z "$findings" ] || { cat "$work/lintian.log"; fail "lintian: $findings"; }
+
 dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./||' >"$work/files"
-prefix=$(sed -n 's|/bin/Tarvella$||p' "$work/files")
-[ -n "$prefix" ] || fail "no bin/Tarvella in the package"
+prefix=usr
+grep -qxF "$prefix/bin/Tarvella" "$work/files" || fail "no /$prefix/bin/Tarvella in the package"
 for f in bin/Tarvella bin/TarvellaEditor bin/tarvella-sbconvert \
+         share/man/man1/Tarvella.1.gz share/man/man1/TarvellaEditor.1.gz share/man/man1/tarvella-sbconvert.1.gz \
+         share/doc/tarvella/copyright share/doc/tarvella/changelog.gz \
          share/tarvella/Default.sb share/tarvella/Help.html \
          share/tarvella/free.bmp share/tarvella/море.bmp share/tarvella/ship.bmp share/tarvella/w.bmp \
          share/tarvella/BLAM.wav share/tarvella/waves.wav share/tarvella/ex-phs-7.wav share/tarvella/waves.mp3 \
@@ -34,8 +61,18 @@ done
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
+# Not even a hint: one with two main categories shows the entry twice in some menus.
 for entry in "$root/$prefix"/share/applications/*.desktop; do
-    desktop-file-validate "$entry" || fail "invalid desktop entry $entry"
+    hints=$(desktop-file-validate "$entry" 2>&1) || fail "invalid desktop entry $entry: $hints"
+    [ -z "$hints" ] || fail "$hints"
+done
+
+# Each manual page renders, without a word from groff.
+for page in "$root/$prefix"/share/man/man1/*.1.gz; do
+    LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" >"$work/page" 2>"$work/man.log" \
+        || fail "man cannot render $(basename "$page")"
+    [ ! -s "$work/man.log" ] || { cat "$work/man.log"; fail "groff warns on $(basename "$page")"; }
+    grep -q '^NAME' "$work/page" || fail "$(basename "$page") renders without a NAME"
 done
 
 appstreamcli validate --no-net "$root/$prefix"/share/metainfo/*.metainfo.xml >"$work/appstream.log" 2>&1 \
@@ -68,7 +105,7 @@ if [ "$(id -u)" -eq 0 ]; then
     as_teacher=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 fi
 "${as_teacher[@]}" env -i PATH="$PATH" HOME="$home" LC_ALL=C.UTF-8 \
-    QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy \
+    QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy \
     xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- \
     "$work/tests/package/teacher_session.sh" "$root/$prefix/share/tarvella" "$game" "$editor" \
     || fail "the teacher's session went wrong"

@@ -1,5 +1,6 @@
 #include "BankFile.h"
 #include "FileError.h"
+#include "PlatformFile.h"
 #include "QuestionRecord.h"
 #include "FileSizeLimit.h"
 
@@ -109,7 +110,8 @@ protected:
         // Give every entry back its write bit, or remove_all fails for a non-root user.
         fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
         for (const auto& entry : fs::recursive_directory_iterator(folder_))
-            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
+            if (!entry.is_symlink()) // a link's own bits do not matter, and it may dangle
+                fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
         fs::remove_all(folder_);
     }
 
@@ -383,6 +385,35 @@ TEST_F(BankFileTest, SaveOverAReadOnlyFileIsAccessDeniedAndKeepsIt)
     EXPECT_EQ(fileErrorCode([&] { qb::writeBankFile(path, qb::QuestionBank{}); }), qb::FileError::AccessDenied);
     EXPECT_EQ(readBytes(path), imageOf(sampleBank()));
     EXPECT_EQ(namesIn(folder_), std::vector<std::string>{"bank.sb"});
+}
+
+// Whatever already lies at a temporary name (a planted link above all, a
+// file, a folder) is passed over for the next name, never written through.
+TEST_F(BankFileTest, ANameAlreadyTakenIsNeverWrittenThrough)
+{
+    writeBytes(file("victim"), {'v'});
+    fs::create_symlink(file("victim"), file("planted-link"));
+    fs::create_symlink(file("nowhere"), file("dangling-link"));
+    writeBytes(file("planted-file"), {'f'});
+    fs::create_directory(file("planted-folder"));
+    std::vector<std::string> names{"planted-link", "dangling-link", "planted-file", "planted-folder", "free"};
+    std::size_t next = 0;
+    const auto before = namesIn(folder_);
+
+    qb::platform::replaceWholeFile(file("out.tsv"), "текст", [&] { return names.at(next++); });
+
+    EXPECT_EQ(next, names.size());
+    EXPECT_EQ(readBytes(file("victim")), Bytes{'v'});
+    EXPECT_EQ(fs::read_symlink(file("planted-link")), file("victim"));
+    EXPECT_FALSE(fs::exists(file("nowhere")));
+    EXPECT_EQ(readBytes(file("planted-file")), Bytes{'f'});
+    EXPECT_TRUE(fs::is_empty(file("planted-folder")));
+    const std::string text = "текст";
+    EXPECT_EQ(readBytes(file("out.tsv")), Bytes(text.begin(), text.end()));
+    auto after = before;
+    after.push_back("out.tsv");
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(namesIn(folder_), after);
 }
 
 struct HalfWay {

@@ -17,14 +17,22 @@ TEST_F(Answer, NothingPendingDoesNothingAtAll)
     EXPECT_TRUE(sameState(state, before));
 }
 
-TEST_F(Answer, PendingWithoutAQuestionCountsAsNothingPending)
+TEST_F(Answer, PendingWithoutAQuestionIsDroppedAndPlayGoesOn)
 {
-    // Question 0 names nothing in the bank; judging it must not read outside.
+    // Question 0 names nothing in the bank; judging it must not read outside,
+    // and waiting for it would refuse every shot.
     state.AnswerPending = 1;
     state.CurrentQuestion = 0;
-    const MatchState before = state;
+    MatchState expected = state;
+    expected.AnswerPending = 0;
+    view.checked = 1;
     EXPECT_TRUE(answerLogged(1).empty());
-    EXPECT_TRUE(sameState(state, before));
+    EXPECT_TRUE(sameState(state, expected));
+
+    state.AnswerPending = 1;
+    shootLogged(cellAt(1, 1, 1));
+    EXPECT_EQ(state.CurrentQuestion, 1) << "the shot was taken";
+    EXPECT_EQ(state.AnswerPending, 1);
 }
 
 struct RightAnswerCase {
@@ -47,12 +55,12 @@ TEST_P(RightAnswer, ScoresForTheQuestionsSideAndMarksTheCell)
 
     EXPECT_EQ(answerLogged(rightVariantOf(c.question)),
               concat({variantsSwitched(false),
-                      {"sound ex-phs-7.wav", "points " + std::to_string(c.player) + " Набрано очков 1",
+                      {"sound ex-phs-7.wav", "points " + std::to_string(c.player) + " Набрано очков: 1",
                        "picture " + std::to_string(c.cell) + " w.bmp"}}));
     EXPECT_EQ(state.AnswerPending, 0);
     EXPECT_EQ(state.Points1, c.player == 1 ? 1 : 0);
     EXPECT_EQ(state.Points2, c.player == 2 ? 1 : 0);
-    EXPECT_EQ(view.pointsCaption[std::size_t(3 - c.player)], "Набрано очков: 0") << "the other side keeps the form's caption";
+    EXPECT_EQ(view.pointsCaption[std::size_t(3 - c.player)], "Набрано очков: 0") << "the other side is untouched";
     EXPECT_EQ(view.moveLabel, movesBefore) << "a right answer keeps the move";
     EXPECT_EQ(view.questionLine, "Вопрос " + std::to_string(c.question)) << "the answered question stays shown";
 }
@@ -101,7 +109,7 @@ TEST_F(Answer, EachHitAllowsOneJudging)
 }
 
 struct ChoiceCase {
-    int checked;      // 0: none checked
+    int checked;
     int rightVariant; // as the bank holds it
     bool right;
 };
@@ -113,27 +121,60 @@ void PrintTo(const ChoiceCase& c, std::ostream* out)
 
 class Choice : public MatchFixture, public ::testing::WithParamInterface<ChoiceCase> {};
 
-TEST_P(Choice, NoneCheckedCountsAsVariantOneAndOddRightVariantsNeverMatch)
+TEST_P(Choice, TheCheckedVariantIsJudgedAndOddRightVariantsNeverMatch)
 {
     const auto& c = GetParam();
     state.QuestionBank[2].RightVariant = static_cast<std::uint8_t>(c.rightVariant);
     rules.shoot(cellAt(1, 1, 2));
     answer(c.checked);
+    EXPECT_EQ(state.AnswerPending, 0);
     EXPECT_EQ(state.Points1, c.right ? 1 : 0);
     EXPECT_EQ(view.moveLabel[1], c.right);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Choice,
-                         ::testing::Values(ChoiceCase{0, 1, true}, ChoiceCase{1, 1, true}, ChoiceCase{2, 2, true},
-                                           ChoiceCase{3, 3, true}, ChoiceCase{0, 2, false}, ChoiceCase{3, 1, false},
-                                           ChoiceCase{2, 3, false}, ChoiceCase{0, 0, false}, ChoiceCase{1, 0, false},
-                                           ChoiceCase{3, 4, false}, ChoiceCase{1, 255, false}));
+                         ::testing::Values(ChoiceCase{1, 1, true}, ChoiceCase{2, 2, true}, ChoiceCase{3, 3, true},
+                                           ChoiceCase{3, 1, false}, ChoiceCase{2, 3, false}, ChoiceCase{1, 2, false},
+                                           ChoiceCase{1, 0, false}, ChoiceCase{3, 4, false},
+                                           ChoiceCase{1, 255, false}));
 
-TEST_F(Answer, PointsCaptionLosesTheFormsColonAndCountsOn)
+TEST_F(Answer, NothingCheckedJudgesNothingAndTheQuestionKeepsWaiting)
+{
+    state.QuestionBank[2].RightVariant = 1; // what an unchecked choice once counted as
+    rules.shoot(cellAt(1, 1, 2));
+    const MatchState before = state;
+    const auto variants = view.variantEnabled;
+
+    for (int press = 0; press < 2; ++press)
+        EXPECT_EQ(answerLogged(0), std::vector<std::string>{"hint choose answer"});
+    EXPECT_TRUE(sameState(state, before));
+    EXPECT_EQ(view.variantEnabled, variants);
+    EXPECT_EQ(view.questionLine, "Вопрос 2");
+    EXPECT_TRUE(view.answerResults.empty());
+
+    // Still the same question to answer, and no shot before it is.
+    EXPECT_EQ(shootLogged(kOpenWaterCell), std::vector<std::string>{"hint answer first"});
+    answer(1);
+    EXPECT_EQ(state.Points1, 1);
+}
+
+TEST_F(Answer, EachQuestionStartsWithNoVariantChecked)
+{
+    rules.shoot(cellAt(1, 1, 1));
+    answer(rightVariantOf(1));
+    ASSERT_EQ(view.checked, rightVariantOf(1));
+    rules.shoot(cellAt(1, 1, 2));
+    EXPECT_EQ(view.checked, 0);
+    // Pressing at once judges nothing: the last question's choice is gone.
+    EXPECT_EQ(answerLogged(view.checked), std::vector<std::string>{"hint choose answer"});
+    EXPECT_EQ(state.Points1, 1);
+}
+
+TEST_F(Answer, PointsCaptionKeepsTheFormsWordingAndCountsOn)
 {
     EXPECT_EQ(view.pointsCaption[2], "Набрано очков: 0");
     const int rightCells[] = {cellAt(2, 1, 1), cellAt(2, 1, 2), cellAt(2, 1, 3)};
-    const char* captions[] = {"Набрано очков 1", "Набрано очков 2", "Набрано очков 3"};
+    const char* captions[] = {"Набрано очков: 1", "Набрано очков: 2", "Набрано очков: 3"};
     for (int i = 0; i < 3; ++i) {
         rules.shoot(rightCells[i]);
         answer(rightVariantOf(state.CurrentQuestion));
@@ -141,62 +182,24 @@ TEST_F(Answer, PointsCaptionLosesTheFormsColonAndCountsOn)
     }
 }
 
-TEST(PointsCaption, PrefixWithTrailingSpaceThenPlainDigits)
+TEST(PointsCaption, PrefixWithColonAndSpaceThenPlainDigits)
 {
-    EXPECT_EQ(GameRules::pointsCaption(0), "Набрано очков 0");
-    EXPECT_EQ(GameRules::pointsCaption(7), "Набрано очков 7");
-    EXPECT_EQ(GameRules::pointsCaption(20), "Набрано очков 20");
+    EXPECT_EQ(GameRules::pointsCaption(0), "Набрано очков: 0");
+    EXPECT_EQ(GameRules::pointsCaption(7), "Набрано очков: 7");
+    EXPECT_EQ(GameRules::pointsCaption(20), "Набрано очков: 20");
 }
 
-TEST_F(Answer, QuestionPendingAcrossAMissIsJudgedByTheNextPressWhoeverMakesIt)
-{
-    rules.shoot(cellAt(1, 1, 1)); // player 1 hits question 1
-    rules.shoot(kOpenWaterCell);   // and misses: the move goes to player 2
-    ASSERT_TRUE(view.moveLabel[2]);
-
-    EXPECT_EQ(answerLogged(rightVariantOf(1)),
-              concat({variantsSwitched(false),
-                      {"sound ex-phs-7.wav", "points 1 Набрано очков 1",
-                       "picture " + std::to_string(kOpenWaterCell) + " w.bmp"}}));
-    EXPECT_EQ(state.Points1, 1) << "question 1 always scores for player 1";
-    EXPECT_TRUE(view.moveLabel[2]) << "the move stays with player 2";
-}
-
-TEST_F(Answer, ScoresByTheQuestionNumberNotByTheClickedBoard)
-{
-    rules.shoot(cellAt(1, 1, 1));        // player 1 hits question 1
-    rules.shoot(kOpenWaterCell);          // and misses
-    rules.shoot(cellAt(2, 6, 8));         // player 2 misses on the right board
-    answer(rightVariantOf(1));
-    EXPECT_EQ(state.Points1, 1);
-    EXPECT_EQ(state.Points2, 0);
-    EXPECT_EQ(view.pointsCaption[1], "Набрано очков 1");
-    EXPECT_EQ(view.picture[std::size_t(cellAt(2, 6, 8))], "w.bmp");
-}
-
-TEST_F(Answer, WrongAnswerAfterAMissPassesTheMoveBack)
+TEST_F(Answer, RightAnswerMarksTheHitCellWhateverWasClickedWhileItWaited)
 {
     rules.shoot(cellAt(1, 1, 1));
+    rules.shoot(cellAt(1, 1, 2)); // another ship, water, the same cell: all refused
     rules.shoot(kOpenWaterCell);
-    answer(wrongVariantOf(1));
-    EXPECT_TRUE(view.moveLabel[1]);
-    EXPECT_TRUE(view.board[1]);
-    EXPECT_FALSE(view.board[2]);
-}
-
-TEST_F(Answer, RightAnswerAfterClickingASpentCellMarksTheSpentCell)
-{
     rules.shoot(cellAt(1, 1, 1));
-    rules.shoot(cellAt(1, 1, 2));
-    answer(wrongVariantOf(2));
-    view.moveLabel = {false, true, false}; // the other player handed the move back
-    view.board = {false, true, false};
-    rules.shoot(cellAt(1, 1, 3));          // hit question 3
-    rules.shoot(cellAt(1, 1, 1));          // a click on a spent cell
-    answer(rightVariantOf(3));
+    answer(rightVariantOf(1));
     EXPECT_EQ(view.picture[std::size_t(cellAt(1, 1, 1))], "w.bmp");
-    EXPECT_EQ(view.picture[std::size_t(cellAt(1, 1, 3))], "ship.bmp");
+    EXPECT_EQ(view.picture[std::size_t(kOpenWaterCell)], "");
     EXPECT_EQ(state.Points1, 1);
+    EXPECT_TRUE(view.moveLabel[1]);
 }
 
 TEST_F(Answer, JudgesAgainstTheBankAsItIsAtThePress)

@@ -117,11 +117,14 @@ inline std::vector<std::string> turnPassed(int from)
     };
 }
 
+// A hit's question put on screen: no variant checked, the texts, then the
+// variants to choose from.
 inline std::vector<std::string> questionShown(int n)
 {
     const std::string number = std::to_string(n);
-    return {"question Вопрос " + number, "caption 1 " + number + ".1", "caption 2 " + number + ".2",
-            "caption 3 " + number + ".3"};
+    return concat({{"uncheck", "question Вопрос " + number, "caption 1 " + number + ".1",
+                    "caption 2 " + number + ".2", "caption 3 " + number + ".3"},
+                   variantsSwitched(true)});
 }
 
 } // namespace tarvella::testing

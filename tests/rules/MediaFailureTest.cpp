@@ -31,8 +31,10 @@ void hitQuestionOne(KnownMatch& m)
 void sinkAllButTheLast(KnownMatch& m)
 {
     const auto cells = knownShipCells(1);
-    for (std::size_t i = 0; i + 1 < cells.size(); ++i)
+    for (std::size_t i = 0; i + 1 < cells.size(); ++i) {
         m.rules.shoot(cells[i]);
+        m.answer(KnownMatch::rightVariantOf(m.state.CurrentQuestion));
+    }
 }
 
 void shootTheLast(KnownMatch& m)
@@ -123,6 +125,27 @@ TEST(MediaFailure, FailedHitStillLeavesItsQuestionToAnswer)
     EXPECT_EQ(m.view.questionLine, "Вопрос 21");
     m.answer(KnownMatch::rightVariantOf(21));
     EXPECT_EQ(m.state.Points2, 1);
+    EXPECT_EQ(m.state.Points1, 1);
+}
+
+TEST(MediaFailure, AHitCutShortBeforeItsQuestionShowsLeavesNothingToWaitFor)
+{
+    // A fault that no picture or sound step catches ends the hit before its
+    // question is on screen: nothing may then refuse the shots that follow.
+    KnownMatch m;
+    m.view.questionLineBreaks = true;
+    EXPECT_THROW(m.rules.shoot(cellAt(1, 1, 1)), std::runtime_error);
+    EXPECT_EQ(m.state.AnswerPending, 0);
+    EXPECT_EQ(m.state.ShipCellsLeft1, 19);
+    m.view.questionLineBreaks = false;
+
+    m.view.checked = KnownMatch::rightVariantOf(1);
+    EXPECT_TRUE(m.answerLogged(m.view.checked).empty()) << "the dropped answer is not judged";
+    EXPECT_EQ(m.state.Points1, 0);
+    m.shootLogged(cellAt(1, 1, 2));
+    EXPECT_EQ(m.state.CurrentQuestion, 2) << "the next shot is taken";
+    EXPECT_EQ(m.view.questionLine, "Вопрос 2");
+    m.answer(KnownMatch::rightVariantOf(2));
     EXPECT_EQ(m.state.Points1, 1);
 }
 

@@ -7,26 +7,30 @@ namespace {
 
 class NewMatch : public MatchFixture {
 protected:
-    // Player 1 scores once, hits again without answering, then misses; player 2
-    // now has the move, a question is pending and variant 2 is checked.
+    // Player 1 scores once, then answers wrong; player 2 hits and is choosing
+    // variant 2 of a question that waits.
     void playIntoTheMiddle()
     {
         rules.shoot(cellAt(1, 1, 1));
         answer(rightVariantOf(1));
         rules.shoot(cellAt(1, 1, 2));
-        rules.shoot(kOpenWaterCell);
+        answer(wrongVariantOf(2));
+        rules.shoot(cellAt(2, 1, 1));
         view.checked = 2;
         ASSERT_EQ(state.AnswerPending, 1);
         ASSERT_TRUE(view.moveLabel[2]);
+        ASSERT_EQ(view.variantEnabled, (std::array<bool, 4>{false, true, true, true}));
     }
 
     static std::vector<std::string> expectedCalls()
     {
-        std::vector<std::string> calls{"points 1 Набрано очков 0", "points 2 Набрано очков 0",
-                                       "moveLabel 1 on",           "moveLabel 2 off",
-                                       "board 1 on",               "board 2 off",
-                                       "question ",                "caption 1 Вариант 1",
-                                       "caption 2 Вариант 2",      "caption 3 Вариант 3"};
+        std::vector<std::string> calls{"points 1 Набрано очков: 0", "points 2 Набрано очков: 0",
+                                       "moveLabel 1 on",            "moveLabel 2 off",
+                                       "board 1 on",                "board 2 off",
+                                       "question ",                 "caption 1 Вариант 1",
+                                       "caption 2 Вариант 2",       "caption 3 Вариант 3",
+                                       "uncheck",                   "variant 1 off",
+                                       "variant 2 off",             "variant 3 off"};
         for (int cell = 1; cell <= 200; ++cell)
             calls.push_back("picture " + std::to_string(cell) + " free.bmp");
         calls.push_back("again off");
@@ -47,18 +51,17 @@ TEST_F(NewMatch, MidMatchResetsTheScreenInOrderAndHandsPlayerOneTheMove)
 {
     playIntoTheMiddle();
     const auto bank = state.QuestionBank;
-    const auto variantsEnabled = view.variantEnabled;
 
     pressAgain();
 
     EXPECT_EQ(view.calls, expectedCalls());
     EXPECT_EQ(random.events.front(), "reseed");
     expectFreshMatch(state);
-    EXPECT_EQ(state.CurrentQuestion, 2) << "kept from the last hit";
-    EXPECT_EQ(state.CurrentCell, kOpenWaterCell) << "kept from the last click";
+    EXPECT_EQ(state.CurrentQuestion, 21) << "kept from the last hit";
+    EXPECT_EQ(state.CurrentCell, cellAt(2, 1, 1)) << "kept from the last click";
     EXPECT_TRUE(state.QuestionBank == bank);
-    EXPECT_EQ(view.checked, 2);
-    EXPECT_EQ(view.variantEnabled, variantsEnabled);
+    EXPECT_EQ(view.checked, 0) << "no choice carried into the new match";
+    EXPECT_EQ(view.variantEnabled, (std::array<bool, 4>{})) << "no question to answer";
 }
 
 TEST_F(NewMatch, PendingQuestionIsGoneAfterwards)
@@ -66,13 +69,16 @@ TEST_F(NewMatch, PendingQuestionIsGoneAfterwards)
     playIntoTheMiddle();
     pressAgain();
     EXPECT_TRUE(answerLogged(2).empty());
-    EXPECT_EQ(state.Points1, 0);
+    EXPECT_EQ(state.Points2, 0);
+    EXPECT_NE(shootLogged(kOpenWaterCell), std::vector<std::string>{"hint answer first"});
 }
 
 TEST_F(NewMatch, AfterTheEndEveryCellCanBeShotAgain)
 {
-    for (const int cell : knownShipCells(2))
+    for (const int cell : knownShipCells(2)) {
         rules.shoot(cell);
+        answer(rightVariantOf(state.CurrentQuestion));
+    }
     ASSERT_EQ(state.GameOn, 0);
     pressAgain();
     EXPECT_EQ(state.GameOn, 1);

@@ -55,8 +55,10 @@ void RecordingView::setBoardEnabled(int which, bool enabled)
 
 void RecordingView::setQuestionLine(const std::string& text)
 {
-    questionLine = text;
     record("question " + text);
+    if (questionLineBreaks)
+        throw std::runtime_error("the question line broke");
+    questionLine = text;
 }
 
 void RecordingView::setVariantCaption(int variant, const std::string& caption)
@@ -69,6 +71,12 @@ void RecordingView::setVariantEnabled(int variant, bool enabled)
 {
     variantEnabled[checkedIndex(variant, 3)] = enabled;
     record("variant " + std::to_string(variant) + " " + onOff(enabled));
+}
+
+void RecordingView::uncheckVariants()
+{
+    checked = 0;
+    record("uncheck");
 }
 
 void RecordingView::setPointsCaption(int player, const std::string& caption)
@@ -101,6 +109,17 @@ void RecordingView::showStatistics(const Statistics& s)
 {
     record("statistics " + std::to_string(s.hits1) + " " + std::to_string(s.hits2) + " "
            + std::to_string(s.points1) + " " + std::to_string(s.points2));
+}
+
+void RecordingView::refreshStatistics(const Statistics& s)
+{
+    record("refresh " + std::to_string(s.hits1) + " " + std::to_string(s.hits2) + " " + std::to_string(s.points1)
+           + " " + std::to_string(s.points2));
+}
+
+void RecordingView::showHint(Hint hint)
+{
+    record(hint == Hint::AnswerFirst ? "hint answer first" : "hint choose answer");
 }
 
 void RecordingView::reportError(const std::string& message)

@@ -13,7 +13,8 @@ namespace tarvella::testing {
 // picture and sound into `calls`, in order, as one short line each:
 //   "moveLabel 1 on", "board 2 off", "question <text>", "caption 1 <text>",
 //   "variant 3 off", "points 1 <caption>", "again on", "picture 5 ship.bmp",
-//   "sound BLAM.wav", "statistics 20 3 1 0", "error <message>".
+//   "sound BLAM.wav", "statistics 20 3 1 0", "refresh 20 3 2 0", "uncheck",
+//   "hint answer first", "hint choose answer", "error <message>".
 // Reads (whose move, checked variant) are not recorded.
 class RecordingView : public GameView {
 public:
@@ -21,6 +22,9 @@ public:
 
     // A picture or sound of this file name throws MediaError from now on.
     void failOn(const std::string& fileName) { failing_.insert(fileName); }
+    // The question line throws an error that is no MediaError, as an
+    // unforeseen fault would.
+    bool questionLineBreaks = false;
     static std::string failureMessage(const std::string& fileName);
 
     bool moveLabelVisible(int player) const override;
@@ -31,11 +35,14 @@ public:
     void setVariantCaption(int variant, const std::string& caption) override;
     void setVariantEnabled(int variant, bool enabled) override;
     int checkedVariant() const override { return checked; }
+    void uncheckVariants() override;
     void setPointsCaption(int player, const std::string& caption) override;
     void setAgainVisible(bool visible) override;
     void showCellPicture(int cell, const std::string& fileName) override;
     void playSound(const std::string& fileName) override;
     void showStatistics(const Statistics& statistics) override;
+    void refreshStatistics(const Statistics& statistics) override;
+    void showHint(Hint hint) override;
     void reportError(const std::string& message) override;
     // Kept apart from `calls`: "right <text>" or "wrong <text>".
     void showAnswerResult(bool right, const std::string& rightVariant) override
@@ -48,8 +55,8 @@ public:
     std::array<bool, 3> board{false, true, false};
     std::string questionLine;
     std::array<std::string, 4> variantCaption{"", "Вариант 1", "Вариант 2", "Вариант 3"};
-    std::array<bool, 4> variantEnabled{false, true, true, true};
-    int checked = 0; // the user's choice; the rules only read it
+    std::array<bool, 4> variantEnabled{false, false, false, false};
+    int checked = 0; // the user's choice; the rules read it or clear it
     std::array<std::string, 3> pointsCaption{"", "Набрано очков: 0", "Набрано очков: 0"};
     bool againVisible = false;
     std::array<std::string, 201> picture{}; // by cell number; "" is no picture

@@ -23,9 +23,10 @@ TEST_P(Hit, SpendsTheCellCountsDownAndAsksItsQuestion)
 {
     const auto& c = GetParam();
     const bool left = c.cell <= 100;
-    EXPECT_EQ(shootLogged(c.cell), concat({variantsSwitched(true),
-                                           {"picture " + std::to_string(c.cell) + " ship.bmp", "sound BLAM.wav"},
+    view.checked = 2; // left from the last question
+    EXPECT_EQ(shootLogged(c.cell), concat({{"picture " + std::to_string(c.cell) + " ship.bmp", "sound BLAM.wav"},
                                            questionShown(c.question)}));
+    EXPECT_EQ(view.checked, 0) << "a new question starts with no answer given";
     EXPECT_EQ(state.CurrentCell, c.cell);
     EXPECT_EQ(state.CellFree[std::size_t(c.cell)], 0);
     EXPECT_EQ(state.AnswerPending, 1);
@@ -50,13 +51,14 @@ class Miss : public MatchFixture, public ::testing::WithParamInterface<int> {};
 TEST_P(Miss, ShowsWaterPassesTheMoveThenPlaysWaves)
 {
     const int cell = GetParam();
-    EXPECT_EQ(shootLogged(cell), concat({variantsSwitched(true), {"picture " + std::to_string(cell) + " море.bmp"},
-                                         turnPassed(1), {"sound waves.wav"}}));
+    EXPECT_EQ(shootLogged(cell), concat({{"picture " + std::to_string(cell) + " море.bmp"}, turnPassed(1),
+                                         {"sound waves.wav"}}));
     EXPECT_EQ(state.CellFree[std::size_t(cell)], 0);
     EXPECT_EQ(state.AnswerPending, 0);
     EXPECT_EQ(state.ShipCellsLeft1, 20);
     EXPECT_EQ(state.ShipCellsLeft2, 20);
     EXPECT_EQ(state.CurrentCell, cell);
+    EXPECT_EQ(view.variantEnabled, (std::array<bool, 4>{})) << "no question to answer";
 }
 
 INSTANTIATE_TEST_SUITE_P(HaloAndOpenWater, Miss, ::testing::Values(kHaloCell, kOpenWaterCell, kRightHaloCell));
@@ -81,22 +83,25 @@ void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
 
 class Refused : public MatchFixture, public ::testing::WithParamInterface<RefusalCase> {};
 
-TEST_P(Refused, OnlyTakesTheCellAndEnablesTheVariants)
+TEST_P(Refused, OnlyTakesTheCell)
 {
     const auto& c = GetParam();
-    for (const int cell : c.before)
+    for (const int cell : c.before) {
         rules.shoot(cell);
+        answer(rightVariantOf(state.CurrentQuestion));
+    }
     if (c.matchOver)
         state.GameOn = 0;
-    view.setVariantEnabled(2, false);
     MatchState expected = state;
     expected.CurrentCell = static_cast<std::uint8_t>(c.cell);
     const auto screenBefore = view.picture;
+    const auto variantsBefore = view.variantEnabled;
     const std::string question = view.questionLine;
 
-    EXPECT_EQ(shootLogged(c.cell), variantsSwitched(true));
+    EXPECT_TRUE(shootLogged(c.cell).empty());
     EXPECT_TRUE(sameState(state, expected));
     EXPECT_EQ(view.picture, screenBefore);
+    EXPECT_EQ(view.variantEnabled, variantsBefore) << "no question to answer";
     EXPECT_EQ(view.questionLine, question);
 }
 
@@ -108,27 +113,65 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"FreeWaterCellAfterTheEnd", {}, true, kOpenWaterCell}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Shot, SecondHitWithoutAnsweringReplacesTheQuestion)
+// While a shown question waits for "Стрелять", no cell takes a shot: not a
+// ship cell, not water, not a spent cell, not after the last ship cell.
+struct WaitingCase {
+    const char* name;
+    bool lastShipCell; // the waiting question is the one that ended the match
+    int cell;
+};
+
+void PrintTo(const WaitingCase& c, std::ostream* out) { *out << c.name; }
+
+class WhileAQuestionWaits : public MatchFixture, public ::testing::WithParamInterface<WaitingCase> {};
+
+TEST_P(WhileAQuestionWaits, AClickOnACellOnlyAsksForTheAnswer)
 {
-    rules.shoot(cellAt(1, 1, 1));
-    EXPECT_EQ(shootLogged(cellAt(1, 7, 3)), concat({variantsSwitched(true),
-                                                    {"picture " + std::to_string(cellAt(1, 7, 3)) + " ship.bmp",
-                                                     "sound BLAM.wav"},
-                                                    questionShown(18)}));
-    EXPECT_EQ(state.ShipCellsLeft1, 18);
-    EXPECT_EQ(state.CurrentQuestion, 18);
-    EXPECT_EQ(view.picture[std::size_t(cellAt(1, 1, 1))], "ship.bmp");
+    const auto& c = GetParam();
+    const auto ships = knownShipCells(1);
+    if (c.lastShipCell) {
+        for (std::size_t i = 0; i + 1 < ships.size(); ++i) {
+            rules.shoot(ships[i]);
+            answer(rightVariantOf(state.CurrentQuestion));
+        }
+        rules.shoot(ships.back());
+        ASSERT_EQ(state.GameOn, 0);
+    } else {
+        rules.shoot(ships[0]);
+    }
+    ASSERT_EQ(state.AnswerPending, 1);
+    view.checked = 3;
+    const MatchState before = state;
+    const auto pictures = view.picture;
+    const auto moves = view.moveLabel;
+    const auto boards = view.board;
+    const auto variants = view.variantEnabled;
+
+    EXPECT_EQ(shootLogged(c.cell), std::vector<std::string>{"hint answer first"});
+    EXPECT_TRUE(sameState(state, before));
+    EXPECT_EQ(view.picture, pictures);
+    EXPECT_EQ(view.moveLabel, moves);
+    EXPECT_EQ(view.board, boards);
+    EXPECT_EQ(view.variantEnabled, variants);
+    EXPECT_EQ(view.checked, 3) << "the choice being made stays";
+
+    // Answered, the question lets the board be shot at again.
+    answer(rightVariantOf(state.CurrentQuestion));
+    if (!c.lastShipCell) {
+        EXPECT_NE(shootLogged(c.cell), std::vector<std::string>{"hint answer first"});
+        EXPECT_EQ(state.CurrentCell, c.cell);
+    }
 }
 
-TEST_F(Shot, MissLeavesAPendingQuestionPending)
-{
-    rules.shoot(cellAt(1, 1, 1));
-    rules.shoot(kOpenWaterCell);
-    EXPECT_EQ(state.AnswerPending, 1);
-    EXPECT_EQ(state.CurrentQuestion, 1);
-    EXPECT_EQ(state.CurrentCell, kOpenWaterCell);
-    EXPECT_EQ(view.questionLine, "");
-}
+INSTANTIATE_TEST_SUITE_P(
+    AnyCell, WhileAQuestionWaits,
+    ::testing::Values(WaitingCase{"AnotherShipCell", false, cellAt(1, 7, 3)},
+                      WaitingCase{"OpenWater", false, kOpenWaterCell},
+                      WaitingCase{"Halo", false, kHaloCell},
+                      WaitingCase{"TheSpentHitCell", false, cellAt(1, 1, 1)},
+                      WaitingCase{"TheOtherBoard", false, cellAt(2, 1, 1)},
+                      WaitingCase{"AfterTheLastShipCell", true, kOpenWaterCell}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct TurnCase {
     std::array<bool, 2> labels;

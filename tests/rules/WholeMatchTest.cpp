@@ -1,6 +1,8 @@
 // One match from the first shot to the last question, on the known fleet.
 #include "MatchFixture.h"
 
+#include <algorithm>
+
 namespace tarvella::testing {
 namespace {
 
@@ -13,7 +15,7 @@ TEST_F(WholeMatch, PlayedToTheEnd)
     // Player 1 hits question 1, answers right and keeps the move, then misses.
     rules.shoot(leftShips[0]);
     answer(rightVariantOf(1));
-    EXPECT_EQ(view.pointsCaption[1], "Набрано очков 1");
+    EXPECT_EQ(view.pointsCaption[1], "Набрано очков: 1");
     EXPECT_EQ(view.picture[std::size_t(leftShips[0])], "w.bmp");
     EXPECT_TRUE(view.board[1]);
     rules.shoot(kHaloCell);
@@ -42,23 +44,25 @@ TEST_F(WholeMatch, PlayedToTheEnd)
     // The last ship cell: the match ends and the figures show before the cell
     // gets its picture and the last question appears.
     const int last = leftShips.back();
-    EXPECT_EQ(shootLogged(last), concat({variantsSwitched(true),
-                                         {"again on", "statistics 20 1 19 0", "picture " + std::to_string(last) + " ship.bmp",
-                                          "sound BLAM.wav"},
+    EXPECT_EQ(shootLogged(last), concat({{"again on", "statistics 20 1 19 0",
+                                          "picture " + std::to_string(last) + " ship.bmp", "sound BLAM.wav"},
                                          questionShown(20)}));
     EXPECT_EQ(state.GameOn, 0);
     EXPECT_EQ(state.ShipCellsLeft1, 0);
     EXPECT_EQ(state.AnswerPending, 1);
     EXPECT_TRUE(view.moveLabel[1]) << "the end of a match does not pass the move";
 
-    // The last question can still be answered.
+    // The last question can still be answered, and its point reaches the
+    // statistics window that opened before it.
     EXPECT_EQ(answerLogged(rightVariantOf(20)),
               concat({variantsSwitched(false),
-                      {"sound ex-phs-7.wav", "points 1 Набрано очков 20", "picture " + std::to_string(last) + " w.bmp"}}));
+                      {"sound ex-phs-7.wav", "points 1 Набрано очков: 20", "refresh 20 1 20 0",
+                       "picture " + std::to_string(last) + " w.bmp"}}));
 
-    // Every further shot is refused, on either board.
+    // Nothing more to judge, and every further shot is refused, on either board.
+    EXPECT_TRUE(answerLogged(rightVariantOf(20)).empty());
     for (const int cell : {kOpenWaterCell, cellAt(2, 1, 2), last})
-        EXPECT_EQ(shootLogged(cell), variantsSwitched(true)) << "cell " << cell;
+        EXPECT_TRUE(shootLogged(cell).empty()) << "cell " << cell;
 
     const Statistics figures = rules.statistics();
     EXPECT_EQ(figures.hits1, 20);
@@ -67,15 +71,52 @@ TEST_F(WholeMatch, PlayedToTheEnd)
     EXPECT_EQ(figures.points2, 0);
 }
 
-TEST_F(WholeMatch, LastWrongAnswerStillPassesTheMove)
+// Player 2 sinks the right fleet, answering all but the last question wrong
+// or right as the case says; the statistics window opens on the last hit.
+class LastAnswer : public MatchFixture {
+protected:
+    void sinkTheRightFleet(bool answerRight)
+    {
+        const auto ships = knownShipCells(2);
+        for (std::size_t i = 0; i + 1 < ships.size(); ++i) {
+            rules.shoot(ships[i]);
+            answer(answerRight ? rightVariantOf(state.CurrentQuestion) : wrongVariantOf(state.CurrentQuestion));
+        }
+        view.moveLabel = {false, false, true};
+        view.board = {false, false, true};
+        view.calls.clear();
+        rules.shoot(ships.back());
+        ASSERT_EQ(state.GameOn, 0);
+        ASSERT_EQ(state.CurrentQuestion, 40);
+    }
+};
+
+TEST_F(LastAnswer, RightAfterTheWindowOpenedUpdatesItsFiguresAtOnce)
 {
-    for (const int cell : knownShipCells(2))
-        rules.shoot(cell);
-    ASSERT_EQ(state.GameOn, 0);
-    EXPECT_EQ(rules.statistics().hits2, 20);
+    sinkTheRightFleet(false);
+    EXPECT_EQ(view.calls.at(1), "statistics 0 20 0 0");
+    answer(rightVariantOf(40));
+    EXPECT_EQ(view.calls.back(), "picture " + std::to_string(knownShipCells(2).back()) + " w.bmp");
+    EXPECT_NE(std::find(view.calls.begin(), view.calls.end(), "refresh 0 20 0 1"), view.calls.end());
+    // One point against none: the figures now name player 2 the winner.
+    const Statistics figures = rules.statistics();
+    EXPECT_EQ(figures.points2, 1);
+    EXPECT_EQ(figures.hits2, 20);
+    EXPECT_TRUE(view.moveLabel[2]) << "a right answer keeps the move";
+}
+
+TEST_F(LastAnswer, WrongStillPassesTheMoveAndChangesNoFigure)
+{
+    sinkTheRightFleet(true);
+    view.calls.clear();
     answer(wrongVariantOf(40));
-    EXPECT_TRUE(view.moveLabel[2]);
-    EXPECT_TRUE(view.board[2]);
+    EXPECT_EQ(std::count_if(view.calls.begin(), view.calls.end(),
+                            [](const std::string& call) { return call.rfind("refresh", 0) == 0; }),
+              0);
+    EXPECT_TRUE(view.moveLabel[1]);
+    EXPECT_TRUE(view.board[1]);
+    EXPECT_EQ(state.Points2, 19);
+    EXPECT_TRUE(answerLogged(rightVariantOf(40)).empty()) << "judged once, never again this match";
 }
 
 } // namespace

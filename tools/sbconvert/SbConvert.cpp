@@ -3,11 +3,14 @@
 #include "BankFile.h"
 #include "BankTable.h"
 #include "FileError.h"
+#include "PlatformFile.h"
+#include "QuestionRecord.h"
 #include "TableFile.h"
 
+#include <sys/stat.h>
+
+#include <cctype>
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <ostream>
 #include <string_view>
 
@@ -19,9 +22,12 @@ constexpr std::size_t kProblemsShown = 30;
 
 constexpr std::string_view kUsage =
     "Использование:\n"
-    "  tarvella-sbconvert to-sb  ТАБЛИЦА ВОПРОСЫ.sb       таблица -> файл вопросов для игры\n"
-    "  tarvella-sbconvert to-tsv ВОПРОСЫ.sb ТАБЛИЦА.tsv   файл вопросов -> таблица\n"
-    "  tarvella-sbconvert --help                          эта справка\n"
+    "  tarvella-sbconvert to-sb  [-f] ТАБЛИЦА ВОПРОСЫ.sb     таблица -> файл вопросов для игры\n"
+    "  tarvella-sbconvert to-tsv [-f] ВОПРОСЫ.sb ТАБЛИЦА.tsv файл вопросов -> таблица\n"
+    "  tarvella-sbconvert --help                            эта справка\n"
+    "  tarvella-sbconvert --version                         версия программы\n"
+    "\n"
+    "  -f, --force   заменить файл результата, если он уже есть\n"
     "\n"
     "Таблица - ровно 40 строк, по строке на вопрос, в пяти столбцах: вопрос,\n"
     "вариант 1, вариант 2, вариант 3 и номер правильного варианта (1, 2 или 3).\n"
@@ -33,22 +39,44 @@ constexpr std::string_view kUsage =
     "UTF-16 (\"Текст в Юникоде\") или Windows-1251.\n"
     "\n"
     "Если в таблице есть ошибки, tarvella-sbconvert называет строку и ошибку\n"
-    "и не записывает файл.\n";
+    "и не записывает файл. Файл результата не может быть исходным файлом;\n"
+    "уже существующий файл заменяется только с -f.\n";
 
 std::string quoted(const std::string& path)
 {
     return "«" + path + "»";
 }
 
+// 11520 -> "11 520", as numbers are written in Russian texts.
+std::string grouped(unsigned long long number)
+{
+    std::string digits = std::to_string(number);
+    for (auto at = digits.size(); at > 3; at -= 3)
+        digits.insert(at - 3, " ");
+    return digits;
+}
+
 std::string reasonForErrno(int err)
 {
     switch (err) {
     case ENOENT: return "нет такого файла или папки";
+    case ENOTDIR: return "нет такой папки";
     case EACCES:
     case EPERM: return "нет доступа";
+    case EROFS: return "диск только для чтения";
     case EISDIR: return "это папка, а не файл";
-    case ENOSPC: return "на диске нет места";
-    default: return std::strerror(err);
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return "на диске нет места";
+    case ELOOP: return "по пути слишком много символических ссылок (или они ведут по кругу)";
+    case ENAMETOOLONG: return "слишком длинное имя";
+    case EMFILE:
+    case ENFILE: return "открыто слишком много файлов";
+    case EIO: return "ошибка ввода-вывода на диске";
+    case ENOMEM: return "не хватает памяти";
+    case EBUSY:
+    case ETXTBSY: return "файл занят";
+    default: return "системная ошибка " + std::to_string(err);
     }
 }
 
@@ -57,87 +85,136 @@ std::string reasonForFileError(const qb::FileError& e)
     switch (e.code()) {
     case qb::FileError::FileNotFound: return "нет такого файла";
     case qb::FileError::PathNotFound: return "нет такой папки";
+    case qb::FileError::TooManyOpenFiles: return "открыто слишком много файлов";
     case qb::FileError::AccessDenied: return "нет доступа";
-    case qb::FileError::ReadBeyondEnd: return "файл короче 40 вопросов (11520 байт)";
     case qb::FileError::DiskFull: return "на диске нет места";
-    default: return e.what();
+    default: return reasonForErrno(e.code()); // other codes keep their errno
     }
 }
 
-// Writes beside the target and renames over it, so a failure leaves no
-// half-written table behind.
-bool writeWholeFile(const std::string& path, const std::string& content, std::string& reason)
+// Why a short file is no bank: its size against the one a bank has.
+std::string notABank(const std::string& path)
 {
-    const std::string temporary = path + ".sbconvert-tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file) {
-        reason = reasonForErrno(errno);
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return "это не банк вопросов: в нём меньше 40 вопросов";
+    return "это не банк вопросов: размер " + grouped(static_cast<unsigned long long>(info.st_size))
+        + " байт, а нужно " + grouped(qb::kFileSize);
+}
+
+struct Request {
+    std::string command;
+    std::string input;
+    std::string output;
+    bool force = false;
+};
+
+// Whether two paths name one file: through links, "./x" against "x", or a hard link.
+bool sameFile(const std::string& a, const std::string& b)
+{
+    struct stat first {};
+    struct stat second {};
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0
+        && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+bool isBankFileName(const std::string& path)
+{
+    if (path.size() < 3)
+        return false;
+    std::string end = path.substr(path.size() - 3);
+    for (char& c : end)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return end == ".sb";
+}
+
+// A file given to the wrong command, named by what it is.
+bool inputFitsTheCommand(const Request& r, std::ostream& err)
+{
+    const bool toBank = r.command == "to-sb";
+    if (toBank ? !isBankFileName(r.input) : !banktable::isTableFileName(r.input))
+        return true;
+    err << kProgram << ": " << quoted(r.input)
+        << (toBank ? " — это банк вопросов, а не таблица; таблицу из него делает команда to-tsv\n"
+                   : " — это таблица, а не банк вопросов; банк из неё делает команда to-sb\n");
+    return false;
+}
+
+// The checks on the output made before anything is read: a refused run
+// touches no file.
+bool outputMayBeWritten(const Request& r, std::ostream& err)
+{
+    const auto refuse = [&](const std::string& why) {
+        err << kProgram << ": не удаётся записать " << quoted(r.output) << ": " << why << "\n";
+        return false;
+    };
+    if (sameFile(r.input, r.output))
+        return refuse("это тот же файл, что и исходный " + quoted(r.input)
+                      + "; результат нужно записать в другой файл");
+    struct stat info {};
+    if (::lstat(r.output.c_str(), &info) != 0)
+        return true;
+    if (::stat(r.output.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+        return refuse("это папка, а не файл");
+    if (!r.force)
+        return refuse("такой файл уже есть; чтобы заменить его, добавьте --force (-f)");
+    // The writer refuses it too, but could only say "no access".
+    if (::stat(r.output.c_str(), &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 0222) == 0)
+        return refuse("файл только для чтения");
+    return true;
+}
+
+// Banks and tables alike go through the bank library's replacement file.
+template <typename Write>
+bool writeOutput(const std::string& path, Write write, std::ostream& err)
+{
+    try {
+        write();
+        return true;
+    } catch (const qb::FileError& e) {
+        err << kProgram << ": не удаётся записать " << quoted(path) << ": " << reasonForFileError(e) << "\n";
         return false;
     }
-    bool ok = std::fwrite(content.data(), 1, content.size(), file) == content.size();
-    int err = errno;
-    if (std::fclose(file) != 0 && ok) {
-        ok = false;
-        err = errno;
-    }
-    if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) {
-        ok = false;
-        err = errno;
-    }
-    if (!ok) {
-        std::remove(temporary.c_str());
-        reason = reasonForErrno(err);
-    }
-    return ok;
 }
 
-int tableToBank(const std::string& tablePath, const std::string& bankPath,
-                std::ostream& out, std::ostream& err)
+int tableToBank(const Request& r, std::ostream& out, std::ostream& err)
 {
-    const banktable::TableFileRead read = banktable::readTableFile(tablePath);
+    const banktable::TableFileRead read = banktable::readTableFile(r.input);
     if (!read.failure.empty()) {
-        err << kProgram << ": не удаётся прочитать " << quoted(tablePath) << ": " << read.failure << "\n";
+        err << kProgram << ": не удаётся прочитать " << quoted(r.input) << ": " << read.failure << "\n";
         return kFailed;
     }
     const banktable::ParsedTable& table = read.table;
     if (!table.ok()) {
-        err << kProgram << ": ошибки в таблице " << quoted(tablePath) << ":\n";
+        err << kProgram << ": ошибки в таблице " << quoted(r.input) << ":\n";
         for (std::size_t i = 0; i < table.problems.size() && i < kProblemsShown; ++i)
             err << "  " << table.problems[i].message << "\n";
         if (table.problems.size() > kProblemsShown)
             err << "  ... и ещё " << table.problems.size() - kProblemsShown << "\n";
-        err << "Файл " << quoted(bankPath) << " не записан.\n";
+        err << "Файл " << quoted(r.output) << " не записан.\n";
         return kFailed;
     }
-    try {
-        qb::writeBankFile(bankPath, table.bank);
-    } catch (const qb::FileError& e) {
-        err << kProgram << ": не удаётся записать " << quoted(bankPath) << ": "
-            << reasonForFileError(e) << "\n";
+    if (!writeOutput(r.output, [&] { qb::writeBankFile(r.output, table.bank); }, err))
         return kFailed;
-    }
-    out << "Записан " << quoted(bankPath) << ": 40 вопросов. Правильные варианты"
+    out << "Записан " << quoted(r.output) << ": 40 вопросов. Правильные варианты"
         << " (вопросы 1-20 / 21-40): " << banktable::rightVariantSummary(table.bank) << ".\n";
     return kDone;
 }
 
-int bankToTable(const std::string& bankPath, const std::string& tablePath,
-                std::ostream& out, std::ostream& err)
+int bankToTable(const Request& r, std::ostream& out, std::ostream& err)
 {
     qb::QuestionBank bank;
     try {
-        bank = qb::readBankFile(bankPath);
+        bank = qb::readBankFile(r.input);
     } catch (const qb::FileError& e) {
-        err << kProgram << ": не удаётся прочитать " << quoted(bankPath) << ": "
-            << reasonForFileError(e) << "\n";
+        err << kProgram << ": не удаётся прочитать " << quoted(r.input) << ": "
+            << (e.code() == qb::FileError::ReadBeyondEnd ? notABank(r.input) : reasonForFileError(e)) << "\n";
         return kFailed;
     }
-    std::string reason;
-    if (!writeWholeFile(tablePath, banktable::formatBankTable(bank), reason)) {
-        err << kProgram << ": не удаётся записать " << quoted(tablePath) << ": " << reason << "\n";
+    const std::string text = banktable::formatBankTable(bank);
+    if (!writeOutput(r.output, [&] { qb::platform::replaceWholeFile(r.output, text); }, err))
         return kFailed;
-    }
-    out << "Записана таблица " << quoted(tablePath) << ": 40 вопросов.\n";
+    out << "Записана таблица " << quoted(r.output) << ": 40 вопросов.\n";
     return kDone;
 }
 
@@ -149,12 +226,37 @@ int runSbconvert(const std::vector<std::string>& args, std::ostream& out, std::o
         out << kUsage;
         return kDone;
     }
-    if (args.size() == 3 && args[0] == "to-sb")
-        return tableToBank(args[1], args[2], out, err);
-    if (args.size() == 3 && args[0] == "to-tsv")
-        return bankToTable(args[1], args[2], out, err);
-    err << kUsage;
-    return kBadUsage;
+    if (args.size() == 1 && args[0] == "--version") {
+        out << kProgram << " " << TARVELLA_VERSION << "\n";
+        return kDone;
+    }
+
+    // Options may stand anywhere; after "--" every word is a file name.
+    Request request;
+    std::vector<std::string> words;
+    bool options = true;
+    for (const std::string& arg : args) {
+        if (options && arg == "--")
+            options = false;
+        else if (options && (arg == "-f" || arg == "--force"))
+            request.force = true;
+        else if (options && arg.size() > 1 && arg.starts_with('-')) {
+            err << kProgram << ": неизвестный параметр " << quoted(arg) << "\n" << kUsage;
+            return kBadUsage;
+        } else
+            words.push_back(arg);
+    }
+    if (words.size() != 3 || (words[0] != "to-sb" && words[0] != "to-tsv")) {
+        err << kUsage;
+        return kBadUsage;
+    }
+    request.command = words[0];
+    request.input = words[1];
+    request.output = words[2];
+
+    if (!inputFitsTheCommand(request, err) || !outputMayBeWritten(request, err))
+        return kFailed;
+    return request.command == "to-sb" ? tableToBank(request, out, err) : bankToTable(request, out, err);
 }
 
 } // namespace sbtable

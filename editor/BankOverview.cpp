@@ -1,0 +1,137 @@
+// The whole bank at a glance: the 40 questions in one table, faults marked.
+#include "BankOverview.h"
+
+#include "BankMarks.h"
+#include "EditorFonts.h"
+
+#include <QHeaderView>
+#include <QStringList>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace editor {
+
+namespace {
+
+enum Column { Number, Question, Variant1, Variant2, Variant3, Right, Remarks, ColumnCount };
+
+const char* const kTextNames[] = {"вопрос", "вариант 1", "вариант 2", "вариант 3"};
+
+QTableWidgetItem* cell(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+void mark(QTableWidgetItem* item)
+{
+    item->setBackground(kMarkColour);
+}
+
+} // namespace
+
+BankOverview::BankOverview(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("frmBank"));
+    setWindowTitle(QStringLiteral("Все вопросы"));
+    setFont(editorFont(13));
+
+    tblBank = new QTableWidget(qb::kQuestionCount, ColumnCount, this);
+    tblBank->setObjectName(QStringLiteral("tblBank"));
+    tblBank->setHorizontalHeaderLabels(
+        {QStringLiteral("№"), QStringLiteral("Вопрос"), QStringLiteral("Вариант 1"), QStringLiteral("Вариант 2"),
+         QStringLiteral("Вариант 3"), QStringLiteral("Верный"), QStringLiteral("Замечания")});
+    tblBank->verticalHeader()->hide();
+    tblBank->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblBank->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tblBank->setSelectionMode(QAbstractItemView::SingleSelection);
+    tblBank->setWordWrap(false);
+    tblBank->setToolTip(QStringLiteral("Двойной щелчок или Enter — перейти к вопросу"));
+    QHeaderView* header = tblBank->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setSectionResizeMode(Number, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(Right, QHeaderView::ResizeToContents);
+    header->setStretchLastSection(true);
+    for (int column : {Question, Variant1, Variant2, Variant3})
+        tblBank->setColumnWidth(column, column == Question ? 320 : 200);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(tblBank);
+    resize(1240, 640);
+
+    connect(tblBank, &QTableWidget::cellActivated, this, [this](int row, int) { emit questionActivated(row + 1); });
+    showBank(qb::QuestionBank{}, 1);
+}
+
+void BankOverview::showBank(const qb::QuestionBank& bank, int currentNumber)
+{
+    for (int number = 1; number <= qb::kQuestionCount; ++number) {
+        const qb::Question& question = bank[number];
+        const int row = number - 1;
+        const std::string* texts[] = {&question.QuestionText, &question.Variant1, &question.Variant2,
+                                      &question.Variant3};
+        QStringList remarks;
+        bool allEmpty = true;
+        QStringList empties;
+
+        tblBank->setItem(row, Number, cell(QString::number(number)));
+        for (int i = 0; i < 4; ++i) {
+            const std::string& text = *texts[i];
+            QTableWidgetItem* item = cell(QString::fromStdString(text));
+            const TextMarks marks = markText(text);
+            const QString name = QString::fromUtf8(kTextNames[i]);
+            QStringList faults;
+            if (marks.empty)
+                empties << name;
+            else
+                allEmpty = false;
+            if (marks.overLong)
+                faults << QStringLiteral("%1 длиннее %2 знаков (%3)").arg(name).arg(kTextLimit).arg(textLength(text));
+            if (marks.unencodable)
+                faults << QStringLiteral("%1: знаки вне кодировки 1251 сохранятся как «?»").arg(name);
+            if (marks.empty || !faults.isEmpty())
+                mark(item);
+            if (i > 0 && question.RightVariant == i) {
+                QFont font = item->font();
+                font.setBold(true);
+                item->setFont(font);
+                item->setForeground(kGreen);
+            }
+            // The whole text, however narrow its column.
+            item->setToolTip((QStringList{QString::fromStdString(text)} + faults).join(QStringLiteral("\n")));
+            remarks << faults;
+            tblBank->setItem(row, Question + i, item);
+        }
+        if (allEmpty)
+            remarks.prepend(QStringLiteral("пустой вопрос"));
+        else if (!empties.isEmpty())
+            remarks.prepend(QStringLiteral("пусто: %1").arg(empties.join(QStringLiteral(", "))));
+
+        const bool hasRight = hasRightVariant(question);
+        // A file may bring any number; only 1..3 names a variant.
+        const bool noneChosen = question.RightVariant == 0;
+        QTableWidgetItem* right = cell(noneChosen ? QStringLiteral("—") : QString::number(question.RightVariant));
+        right->setTextAlignment(Qt::AlignCenter);
+        if (!hasRight) {
+            mark(right);
+            // An empty question says all there is to say.
+            if (!noneChosen)
+                remarks << QStringLiteral("нет варианта с номером %1").arg(question.RightVariant);
+            else if (!allEmpty)
+                remarks << QStringLiteral("не отмечен верный вариант");
+        }
+        tblBank->setItem(row, Right, right);
+
+        QTableWidgetItem* remarkItem = cell(remarks.join(QStringLiteral("; ")));
+        remarkItem->setToolTip(remarks.join(QStringLiteral("\n")));
+        if (!remarks.isEmpty())
+            mark(remarkItem);
+        tblBank->setItem(row, Remarks, remarkItem);
+    }
+    tblBank->selectRow(currentNumber - 1);
+    tblBank->scrollToItem(tblBank->item(currentNumber - 1, Number));
+}
+
+} // namespace editor

@@ -1,0 +1,33 @@
+// The whole bank at a glance: the 40 questions in one table, faults marked.
+#pragma once
+
+#include "QuestionBank.h"
+
+#include <QColor>
+#include <QWidget>
+
+class QTableWidget;
+
+namespace editor {
+
+// Cells of empty, over-long or unencodable texts and of a missing right variant.
+inline const QColor kMarkColour{255, 214, 214};
+
+// A window of its own beside the editor. It shows the store as the moves
+// committed it; activating a row asks the editor for that question.
+class BankOverview final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit BankOverview(QWidget* parent);
+
+    void showBank(const qb::QuestionBank& bank, int currentNumber);
+
+signals:
+    void questionActivated(int number);
+
+private:
+    QTableWidget* tblBank = nullptr;
+};
+
+} // namespace editor

@@ -1,0 +1,20 @@
+// The last folder and filter of each file dialog, kept per user between runs.
+#pragma once
+
+#include <QString>
+
+namespace editor {
+
+inline constexpr const char* kOpenDialogKey = "OpenDialog";
+inline constexpr const char* kSaveDialogKey = "SaveDialog";
+
+struct DialogPlace {
+    QString folder; // empty when none is remembered
+    QString filter;
+};
+
+// The user's settings of the editor (QSettings, user scope).
+DialogPlace rememberedPlace(const char* dialogKey);
+void rememberPlace(const char* dialogKey, const QString& chosenPath, const QString& filter);
+
+} // namespace editor
