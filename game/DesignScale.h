@@ -13,8 +13,12 @@ struct DesignScale {
 
     double factor = 1.0;
     int originX = 0; // where the design's left edge lies on the screen
+    // The question band (the "Вопрос" label and the question line) spans the
+    // whole width of a screen wider than the design: its horizontal factor.
+    double answerFactor = 1.0;
 
-    // min(width / 1024, height / 768), the design area centred horizontally.
+    // min(width / 1024, height / 768), the design area centred horizontally;
+    // the question band width / 1024.
     static DesignScale forScreen(QSize screen);
 
     // A design rect given in window coordinates, as it lies in the window.
@@ -26,6 +30,11 @@ struct DesignScale {
     QRect rectIn(const QRect& design, QPoint parentAt) const;
     // The same without the horizontal centring: for windows of their own.
     QRect rectInOwnWindow(const QRect& design) const;
+    // A design rect of the question band: stretched across the screen's width,
+    // with the design's margins stretched alike; scaled as rect() vertically.
+    QRect answerRect(const QRect& design) const;
+    // The question line's font, which grows a little with a wider band.
+    int answerFontPixels(int design) const;
     int length(int design) const;
     // A font's pixel height; never below one pixel.
     int fontPixels(int design) const;

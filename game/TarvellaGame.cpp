@@ -1,5 +1,6 @@
 #include "TarvellaGame.h"
 
+#include "AccessibleNames.h"
 #include "AnswerNotice.h"
 #include "BoardMarker.h"
 #include "CellNumbers.h"
@@ -9,6 +10,7 @@
 #include "ErrorBox.h"
 #include "FailureText.h"
 #include "GameLook.h"
+#include "KeyboardPlay.h"
 #include "QuestionLine.h"
 #include "SoundPlayer.h"
 #include "Unit1.h"
@@ -38,7 +40,7 @@ const QString TForm1::kSoundAtStartUp = QStringLiteral("waves.mp3");
 namespace {
 
 // The property of a cell button that names the file its picture came from.
-const char* const kPictureFile = "cellPictureFile";
+const char* const kPictureFile = kCellPictureProperty;
 
 QString fromUtf8(const std::string& text)
 {
@@ -165,6 +167,8 @@ void TForm1::buildControls()
     answerNotice = new AnswerNotice(this, {Label1, EditQ, RadioGroup1});
     boardNotice = new AnswerNotice(this, [this] { return boardNoticePlace(); });
     boardNotice->setObjectName(QStringLiteral("BoardNotice"));
+    keyboardPlay = new KeyboardPlay(this);
+    new AccessibleNames(this);
 
     QWidget* tabOrder[] = {Button1, EditQ, RB1, RB2, RB3, btnBomb, Button2, btnAgain, Button3};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
@@ -184,13 +188,18 @@ void TForm1::applyScale(const DesignScale& scale)
     scale_ = scale;
     for (QRadioButton* button : {RB1, RB2, RB3})
         static_cast<VariantButton*>(button)->setIndicatorScale(scale);
+    // The question takes the width a screen wider than the design has to spare.
     for (const Placement& control : layout_) {
+        const bool inBand = control.widget == Label1 || control.widget == EditQ;
         if (control.widget == Label2)
             Label2->setGeometry(0, 0, width(), scale.length(control.design.height()));
         else
-            control.widget->setGeometry(scale.rect(control.design));
-        if (control.fontPixels > 0)
-            control.widget->setFont(look::sansFont(scale.fontPixels(control.fontPixels), control.bold));
+            control.widget->setGeometry(inBand ? scale.answerRect(control.design) : scale.rect(control.design));
+        if (control.fontPixels > 0) {
+            const int pixels = control.widget == EditQ ? scale.answerFontPixels(control.fontPixels)
+                                                       : scale.fontPixels(control.fontPixels);
+            control.widget->setFont(look::sansFont(pixels, control.bold));
+        }
     }
     for (TFrame1* frame : {Frame11, Frame12})
         frame->applyScale(scale, designRect(frame).topLeft());
@@ -339,6 +348,11 @@ void TForm1::setStatisticsWindow(TForm2* form2)
     // full-screen main window, not in the layer beneath it.
     form2_->setParent(this, form2_->windowFlags());
     form2_->applyScale(scale_);
+}
+
+TForm2* TForm1::statisticsWindow() const
+{
+    return form2_;
 }
 
 void TForm1::PlaySoundCue(const std::string& fileName)

@@ -17,6 +17,7 @@
 #include <vector>
 
 class AnswerNotice;
+class KeyboardPlay;
 class QFileDialog;
 class QLabel;
 class QLineEdit;
@@ -49,6 +50,7 @@ public:
     // The statistics window is created after the main window; it takes the
     // main window's scale.
     void setStatisticsWindow(TForm2* form2);
+    TForm2* statisticsWindow() const;
 
     // Lays out every control, font and cell picture of the window (and of
     // the statistics window) at the scale. The window fits itself to the
@@ -120,6 +122,7 @@ public:
     QPushButton* Button3 = nullptr;
     AnswerNotice* answerNotice = nullptr;
     AnswerNotice* boardNotice = nullptr; // over the board to move
+    KeyboardPlay* keyboardPlay = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -108,8 +108,10 @@ void TForm2::applyScale(const DesignScale& scale)
 
 void TForm2::centreOnScreen()
 {
-    // The window with its title bar, once the window manager has given it one.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
+    // On the game's screen, with its title bar once the window manager has
+    // given it one.
+    const QScreen* screen = parentWidget() ? parentWidget()->window()->screen() : QGuiApplication::primaryScreen();
+    if (screen)
         move(screen->geometry().center() - QRect(QPoint(0, 0), frameGeometry().size()).center());
 }
 

@@ -2,12 +2,13 @@
 #include "TarvellaGame.h"
 #include "FailureText.h"
 #include "QtTranslations.h"
+#include "ScreenChoice.h"
 #include "StartNotice.h"
 #include "Unit2.h"
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QScreen>
+#include <QSettings>
 
 #include <exception>
 #include <memory>
@@ -32,13 +33,11 @@ int main(int argc, char** argv)
     TForm2 form2;
     form1->setStatisticsWindow(&form2);
 
-    // Borderless and full screen: the window covers the whole screen, panels
-    // included, with the design fitted to it.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        form1->setGeometry(screen->geometry());
-        form1->applyScale(DesignScale::forScreen(screen->geometry().size()));
-    }
-    form1->showFullScreen();
+    // Borderless and full screen on the screen last chosen, else on a
+    // projector beside the laptop's panel; the design fitted to it.
+    QSettings settings(QStringLiteral("Tarvella"), QStringLiteral("Tarvella"));
+    GameScreens screens(form1.get(), &settings);
+    screens.showOnChosenScreen();
     tarvella::showStartNotice(form1.get());
 
     return app.exec();

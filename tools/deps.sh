@@ -10,6 +10,8 @@ test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-d
                openbox dbus xclip appstream xcompmgr)
 # The package test: Debian's package checker and the manual page reader.
 test_packages+=(lintian man-db)
+# The game's screen tests plug a projector out and in through Qt's platform interface.
+test_packages+=(qt6-base-private-dev)
 # tools/benchmark_game.sh: a sound server, and XCB for its map-event waiter.
 bench_packages=(pulseaudio libxcb1-dev)
 # Only for remaking the pictures, sounds and default bank (tools/make_media.sh).

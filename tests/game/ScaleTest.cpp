@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -88,6 +89,9 @@ std::map<QString, QRect> controlsOf(const TForm1& form)
     return controls;
 }
 
+// The controls that take the width of a screen wider than the design.
+const QString kAnswerBand[] = {QStringLiteral("Label1"), QStringLiteral("EditQ")};
+
 class ScaledWindowTest : public GameWindowTest {
 protected:
     void SetUp() override
@@ -125,8 +129,10 @@ TEST_F(ScaledWindowTest, EveryControlIsOnScreenScaledAndOverlapsOnlyWhereTheDesi
                 EXPECT_EQ(place.width(), screen.size.width()) << "the banner spans the screen";
                 continue;
             }
-            // Placed from the design's own position in the window.
-            const QRect expected = form->scale().rect(design.at(name));
+            // Placed from the design's own position in the window; the question
+            // band across the screen's whole width.
+            const bool inBand = std::find(std::begin(kAnswerBand), std::end(kAnswerBand), name) != std::end(kAnswerBand);
+            const QRect expected = inBand ? form->scale().answerRect(design.at(name)) : form->scale().rect(design.at(name));
             EXPECT_EQ(place.topLeft(), expected.topLeft()) << name.toStdString();
         }
         for (auto a = scaled.begin(); a != scaled.end(); ++a) {
@@ -138,8 +144,9 @@ TEST_F(ScaledWindowTest, EveryControlIsOnScreenScaledAndOverlapsOnlyWhereTheDesi
             }
         }
         for (QWidget* widget : fonts) {
-            EXPECT_EQ(widget->font().pixelSize(), form->scale().fontPixels(designFonts.at(widget)))
-                << widget->objectName().toStdString();
+            const int expected = widget == form->EditQ ? form->scale().answerFontPixels(designFonts.at(widget))
+                                                       : form->scale().fontPixels(designFonts.at(widget));
+            EXPECT_EQ(widget->font().pixelSize(), expected) << widget->objectName().toStdString();
         }
     }
 }

@@ -1,0 +1,65 @@
+// The names a screen reader reads for the game's cells and question line.
+#include "AccessibleNames.h"
+
+#include "CellNumbers.h"
+#include "KeyboardPlay.h"
+#include "TarvellaGame.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace tarvella {
+
+QString cellAccessibleName(int cell, const QString& pictureFile)
+{
+    const CellAddress address = cellAddress(cell);
+    QString state = QStringLiteral("не обстреляна");
+    if (pictureFile == QStringLiteral("море.bmp"))
+        state = QStringLiteral("вода");
+    else if (pictureFile == QStringLiteral("ship.bmp"))
+        state = QStringLiteral("попадание");
+    else if (pictureFile == QStringLiteral("w.bmp"))
+        state = QStringLiteral("отвечено");
+    return QStringLiteral("Поле игрока %1, %2%3, %4").arg(address.board).arg(rowLetter(address.row)).arg(address.column).arg(state);
+}
+
+} // namespace tarvella
+
+using namespace tarvella;
+
+AccessibleNames::AccessibleNames(TForm1* form)
+    : QObject(form)
+    , form_(form)
+{
+    for (int cell = 1; cell <= 2 * kCellsPerBoard; ++cell) {
+        form_->cellButton(cell)->installEventFilter(this);
+        cells_.insert(form_->cellButton(cell), cell);
+        nameCell(cell);
+    }
+    connect(form_->EditQ, &QLineEdit::textChanged, this, &AccessibleNames::nameQuestionLine);
+    nameQuestionLine();
+}
+
+bool AccessibleNames::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::DynamicPropertyChange
+        && static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == kCellPictureProperty) {
+        if (const int cell = cells_.value(watched))
+            nameCell(cell);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void AccessibleNames::nameCell(int cell)
+{
+    QToolButton* button = form_->cellButton(cell);
+    button->setAccessibleName(cellAccessibleName(cell, button->property(kCellPictureProperty).toString()));
+}
+
+void AccessibleNames::nameQuestionLine()
+{
+    const QString text = form_->EditQ->text();
+    form_->EditQ->setAccessibleName(text.isEmpty() ? QStringLiteral("Вопрос")
+                                                   : QStringLiteral("Вопрос: ") + text);
+}

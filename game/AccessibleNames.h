@@ -1,0 +1,36 @@
+// The names a screen reader reads for the game's cells and question line.
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+class TForm1;
+
+namespace tarvella {
+
+// The property of a cell button that names the file its picture came from.
+inline constexpr char kCellPictureProperty[] = "cellPictureFile";
+
+// "Поле игрока 1, Б7, вода": the board, the row letter and column, and what
+// the cell shows the class (never what it hides).
+QString cellAccessibleName(int cell, const QString& pictureFile);
+
+} // namespace tarvella
+
+// Keeps those names up to date as pictures and questions change.
+class AccessibleNames : public QObject {
+    Q_OBJECT
+public:
+    explicit AccessibleNames(TForm1* form);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void nameCell(int cell);
+    void nameQuestionLine();
+
+    TForm1* form_;
+    QHash<const QObject*, int> cells_;
+};

@@ -1,0 +1,72 @@
+// What a screen reader reads for the cells and the controls, through QAccessible.
+#include "AccessibleNames.h"
+#include "GameFixture.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace tarvella::testing {
+namespace {
+
+QString nameOf(QObject* object)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+    return accessible ? accessible->text(QAccessible::Name) : QStringLiteral("<none>");
+}
+
+class AccessibleNamesTest : public GameWindowTest {
+protected:
+    void SetUp() override
+    {
+        writeGameMedia(folder.path());
+        startGame();
+    }
+
+    QString cellName(int cell) const { return nameOf(button(cell)); }
+};
+
+TEST_F(AccessibleNamesTest, CellsTellTheirBoardPlaceAndWhatTheClassSeesNeverTheFleet)
+{
+    const int ship = fixedShipCells(1)[0];     // А1, question 1
+    const int other = fixedShipCells(1)[1];    // А2
+    const int rightShip = fixedShipCells(2)[0];
+    EXPECT_EQ(cellName(ship), QStringLiteral("Поле игрока 1, А1, не обстреляна"));
+    EXPECT_EQ(cellName(kWaterCell), QStringLiteral("Поле игрока 1, Е3, не обстреляна"));
+    EXPECT_EQ(cellName(cellAt(1, 2, 7)), QStringLiteral("Поле игрока 1, Б7, не обстреляна"));
+    EXPECT_EQ(cellName(cellAt(2, 10, 10)), QStringLiteral("Поле игрока 2, К10, не обстреляна"));
+
+    click(ship);
+    EXPECT_EQ(cellName(ship), QStringLiteral("Поле игрока 1, А1, попадание"));
+    EXPECT_EQ(cellName(other), QStringLiteral("Поле игрока 1, А2, не обстреляна"));
+    answer(rightVariant(1));
+    EXPECT_EQ(cellName(ship), QStringLiteral("Поле игрока 1, А1, отвечено"));
+    click(kWaterCell);
+    EXPECT_EQ(cellName(kWaterCell), QStringLiteral("Поле игрока 1, Е3, вода"));
+    EXPECT_EQ(cellName(rightShip), QStringLiteral("Поле игрока 2, А1, не обстреляна"));
+
+    // A new match: every cell unshot again.
+    form->btnAgainClick();
+    for (int cell : {ship, kWaterCell})
+        EXPECT_TRUE(cellName(cell).endsWith(QStringLiteral(", не обстреляна"))) << cellName(cell).toStdString();
+}
+
+TEST_F(AccessibleNamesTest, ControlsAreNamedByTheirTexts)
+{
+    EXPECT_EQ(nameOf(form->EditQ), QStringLiteral("Вопрос"));
+    click(fixedShipCells(1)[0]);
+    EXPECT_EQ(nameOf(form->EditQ), QStringLiteral("Вопрос: Вопрос 1"));
+    EXPECT_EQ(nameOf(form->RB2), QStringLiteral("Вопрос 1/2"));
+    answer(rightVariant(1));
+    EXPECT_EQ(nameOf(form->lblPoints1), form->lblPoints1->text());
+    EXPECT_TRUE(nameOf(form->lblPoints1).endsWith(QLatin1Char('1')));
+    EXPECT_EQ(nameOf(form->lblHod1), QStringLiteral("Ход игрока 1"));
+    EXPECT_EQ(nameOf(form->btnBomb), QStringLiteral("Стрелять"));
+    EXPECT_EQ(nameOf(form->Button1), QStringLiteral("Выход"));
+}
+
+} // namespace
+} // namespace tarvella::testing
