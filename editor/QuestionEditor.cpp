@@ -421,7 +421,7 @@ void TfrmMain::ReadQuestionFile()
         // All or nothing: a failure leaves the store, the caption and the screen as they were.
         // A spreadsheet table comes in as a bank not yet saved: its name in the caption
         // until "Сохранить" asks for the *.sb to write.
-        store_.QuestionBank = editor::isTablePath(*path) ? editor::importTable(*path)
+        store_.QuestionBank = editor::isTablePath(*path) ? editor::importTable(*path, this)
                                                          : qb::readBankFile(QFile::encodeName(*path).toStdString());
         showFileCaption(*path);
     }
