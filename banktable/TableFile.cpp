@@ -16,10 +16,7 @@
 #include <string>
 
 namespace banktable {
-namespace {
 
-// The system's own texts are English (and depend on the locale): each reason
-// a table may fail to open has its Russian words here.
 std::string reasonForErrno(int err)
 {
     switch (err) {
@@ -30,7 +27,7 @@ std::string reasonForErrno(int err)
     case EISDIR: return "это папка, а не файл";
     case ELOOP: return "символические ссылки замкнуты в круг или их слишком много подряд";
     case ENAMETOOLONG: return "слишком длинное имя файла";
-    case EIO: return "ошибка чтения с диска (носитель повреждён или отключён)";
+    case EIO: return "ошибка чтения или записи на диске (носитель повреждён или отключён)";
     case EMFILE:
     case ENFILE: return "открыто слишком много файлов";
     case ENOMEM: return "не хватает памяти";
@@ -38,7 +35,12 @@ std::string reasonForErrno(int err)
     case ENODEV: return "устройство не найдено";
     case EOVERFLOW:
     case EFBIG: return "файл слишком большой";
-    case EAGAIN: return "файл занят другой программой";
+    case EAGAIN:
+    case EBUSY:
+    case ETXTBSY: return "файл занят другой программой";
+    case EROFS: return "диск только для чтения";
+    case ENOSPC:
+    case EDQUOT: return "на диске нет места";
     case ESTALE:
     case ENOTCONN:
     case EHOSTDOWN:
@@ -46,6 +48,8 @@ std::string reasonForErrno(int err)
     default: return "системная ошибка № " + std::to_string(err);
     }
 }
+
+namespace {
 
 class FileDescriptor {
 public:

@@ -485,7 +485,7 @@ void TfrmMain::ReadQuestionFile()
         // A spreadsheet table comes in as a bank not yet saved: its name in the caption
         // until "Сохранить" asks for the *.sb to write.
         if (editor::isTablePath(*path)) {
-            store_.QuestionBank = editor::importTable(*path);
+            store_.QuestionBank = editor::importTable(*path, this);
             unsaved_.markUnsaved();
         } else {
             try {

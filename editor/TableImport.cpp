@@ -1,16 +1,28 @@
 // Turns a spreadsheet table into the editor's 40 questions, or lists why not.
 #include "TableImport.h"
 
+#include "ErrorBox.h"
 #include "PathNames.h"
 #include "TableFile.h"
 
 #include <QFile>
+#include <QMessageBox>
 
 namespace editor {
 namespace {
 
-// An error box taller than this would leave the screen.
-constexpr std::size_t kProblemsShown = 20;
+// A word on the table beside the window, which the teacher may read or close:
+// the bank is open all the same. A later import replaces it.
+void showNote(QWidget* parent, const std::string& text)
+{
+    delete parent->findChild<QMessageBox*>(QString::fromLatin1(kTableNoteName));
+    auto* box = new QMessageBox(QMessageBox::Information, QString::fromLatin1(kApplicationTitle),
+                                QString::fromStdString(text), QMessageBox::Ok, parent);
+    box->setObjectName(QString::fromLatin1(kTableNoteName));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+}
 
 } // namespace
 
@@ -19,20 +31,22 @@ bool isTablePath(const QString& path)
     return banktable::isTableFileName(path.toStdString());
 }
 
-qb::QuestionBank importTable(const QString& path)
+qb::QuestionBank importTable(const QString& path, QWidget* noteParent)
 {
     const banktable::TableFileRead read = banktable::readTableFile(QFile::encodeName(path).toStdString());
-    const std::string name = "Таблица «" + PathFileName(path.toStdString()) + "» не открыта";
+    const std::string table = "Таблица «" + PathFileName(path.toStdString()) + "»";
     if (!read.failure.empty())
-        throw TableRejected(name + ": " + read.failure + ".");
+        throw TableRejected(table + " не открыта: " + read.failure + ".");
     const auto& problems = read.table.problems;
-    if (problems.empty())
+    if (problems.empty()) {
+        if (!read.table.note.empty())
+            showNote(noteParent, table + " открыта; " + read.table.note + ".");
         return read.table.bank;
-    std::string text = name + ", в ней есть ошибки:";
-    for (std::size_t i = 0; i < problems.size() && i < kProblemsShown; ++i)
-        text += "\n" + problems[i].message;
-    if (problems.size() > kProblemsShown)
-        text += "\n… и ещё " + std::to_string(problems.size() - kProblemsShown);
+    }
+    // Every fault: the error box scrolls a long list.
+    std::string text = table + " не открыта, в ней есть ошибки:";
+    for (const banktable::Problem& problem : problems)
+        text += "\n" + problem.message;
     throw TableRejected(text);
 }
 

@@ -5,9 +5,15 @@
 
 #include <QString>
 
+#include <stdexcept>
+
+class QWidget;
+
 namespace editor {
 
 inline constexpr const char* kTableFilter = "Таблицы (*.csv *.tsv *.txt *.xlsx *.ods)";
+// The object name of the box that tells of a skipped header row.
+inline constexpr const char* kTableNoteName = "tableNote";
 
 // A table that cannot become a bank; what() is the whole text of the error
 // box, every fault on a line of its own.
@@ -19,7 +25,8 @@ public:
 // Whether "Открыть" reads this file as a spreadsheet table instead of a bank.
 bool isTablePath(const QString& path);
 
-// The 40 questions of a table file, or TableRejected.
-qb::QuestionBank importTable(const QString& path);
+// The 40 questions of a table file, or TableRejected. A header row skipped
+// above them is told in a small box over noteParent that waits for nothing.
+qb::QuestionBank importTable(const QString& path, QWidget* noteParent);
 
 } // namespace editor

@@ -11,7 +11,6 @@
 #include <sys/stat.h>
 
 #include <cctype>
-#include <cerrno>
 #include <ostream>
 #include <string_view>
 
@@ -19,7 +18,6 @@ namespace sbtable {
 namespace {
 
 constexpr std::string_view kProgram = "tarvella-sbconvert";
-constexpr std::size_t kProblemsShown = 30;
 
 constexpr std::string_view kUsage =
     "Использование:\n"
@@ -32,6 +30,7 @@ constexpr std::string_view kUsage =
     "\n"
     "Таблица - ровно 40 строк, по строке на вопрос, в пяти столбцах: вопрос,\n"
     "вариант 1, вариант 2, вариант 3 и номер правильного варианта (1, 2 или 3).\n"
+    "Строка заголовка над ними (без номера правильного варианта) пропускается.\n"
     "Каждый текст - не длиннее 70 знаков. Вопросы 1-20 спрятаны на левом поле\n"
     "(на них отвечает игрок 1), вопросы 21-40 - на правом (игрок 2).\n"
     "Подходит книга Excel (.xlsx) или таблица OpenDocument (.ods) - читается\n"
@@ -39,9 +38,9 @@ constexpr std::string_view kUsage =
     "\"табуляция\", \"точка с запятой\" или \"запятая\" в кодировке UTF-8,\n"
     "UTF-16 (\"Текст в Юникоде\") или Windows-1251.\n"
     "\n"
-    "Если в таблице есть ошибки, tarvella-sbconvert называет строку и ошибку\n"
-    "и не записывает файл. Файл результата не может быть исходным файлом;\n"
-    "уже существующий файл заменяется только с -f.\n";
+    "Если в таблице есть ошибки, tarvella-sbconvert называет каждую из них\n"
+    "с её строкой и не записывает файл. Файл результата не может быть\n"
+    "исходным файлом; уже существующий файл заменяется только с -f.\n";
 
 std::string quoted(const std::string& path)
 {
@@ -57,39 +56,19 @@ std::string grouped(unsigned long long number)
     return digits;
 }
 
-std::string reasonForErrno(int err)
-{
-    switch (err) {
-    case ENOENT: return "нет такого файла или папки";
-    case ENOTDIR: return "нет такой папки";
-    case EACCES:
-    case EPERM: return "нет доступа";
-    case EROFS: return "диск только для чтения";
-    case EISDIR: return "это папка, а не файл";
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG: return "на диске нет места";
-    case ELOOP: return "по пути слишком много символических ссылок (или они ведут по кругу)";
-    case ENAMETOOLONG: return "слишком длинное имя";
-    case EMFILE:
-    case ENFILE: return "открыто слишком много файлов";
-    case EIO: return "ошибка ввода-вывода на диске";
-    case ENOMEM: return "не хватает памяти";
-    case EBUSY:
-    case ETXTBSY: return "файл занят";
-    default: return "системная ошибка " + std::to_string(err);
-    }
-}
-
 std::string reasonForFileError(const qb::FileError& e)
 {
+    // An errno without a code of its own keeps its number, which may equal
+    // one of the codes (EIO is 5, as "access denied"); its message tells them apart.
+    if (e.what() != qb::FileError::messageFor(e.code()))
+        return banktable::reasonForErrno(e.code());
     switch (e.code()) {
     case qb::FileError::FileNotFound: return "нет такого файла";
     case qb::FileError::PathNotFound: return "нет такой папки";
     case qb::FileError::TooManyOpenFiles: return "открыто слишком много файлов";
     case qb::FileError::AccessDenied: return "нет доступа";
     case qb::FileError::DiskFull: return "на диске нет места";
-    default: return reasonForErrno(e.code()); // other codes keep their errno
+    default: return banktable::reasonForErrno(e.code()); // other codes keep their errno
     }
 }
 
@@ -188,10 +167,8 @@ int tableToBank(const Request& r, std::ostream& out, std::ostream& err)
     const banktable::ParsedTable& table = read.table;
     if (!table.ok()) {
         err << kProgram << ": ошибки в таблице " << quoted(r.input) << ":\n";
-        for (std::size_t i = 0; i < table.problems.size() && i < kProblemsShown; ++i)
-            err << "  " << table.problems[i].message << "\n";
-        if (table.problems.size() > kProblemsShown)
-            err << "  ... и ещё " << table.problems.size() - kProblemsShown << "\n";
+        for (const banktable::Problem& problem : table.problems)
+            err << "  " << problem.message << "\n";
         err << "Файл " << quoted(r.output) << " не записан.\n";
         return kFailed;
     }
@@ -199,6 +176,8 @@ int tableToBank(const Request& r, std::ostream& out, std::ostream& err)
         return kFailed;
     out << "Записан " << quoted(r.output) << ": 40 вопросов. Правильные варианты"
         << " (вопросы 1-20 / 21-40): " << banktable::rightVariantSummary(table.bank) << ".\n";
+    if (!table.note.empty())
+        out << "Таблица " << quoted(r.input) << ": " << table.note << ".\n";
     return kDone;
 }
 

@@ -3,6 +3,7 @@
 #include "BankFile.h"
 #include "BankTable.h"
 #include "SbConvert.h"
+#include "SheetFiles.h"
 #include "TableFixtures.h"
 
 #include <gtest/gtest.h>
@@ -111,16 +112,16 @@ TEST_F(SbConvertTest, BadTableWritesNothingAndKeepsAnOldBank)
     EXPECT_EQ(fileCount(), 2u);
 }
 
-TEST_F(SbConvertTest, ManyFaultsAreListedWithoutFloodingTheScreen)
+TEST_F(SbConvertTest, EveryFaultIsListed)
 {
     std::string table;
     for (int n = 1; n <= 40; ++n)
         table += "только вопрос\n";
     write("t.tsv", table);
     EXPECT_EQ(run({"to-sb", path("t.tsv"), path("t.sb")}), kFailed);
-    EXPECT_NE(err.str().find("строка 30:"), std::string::npos);
-    EXPECT_EQ(err.str().find("строка 31:"), std::string::npos);
-    EXPECT_NE(err.str().find("и ещё 10"), std::string::npos) << err.str();
+    for (int n = 1; n <= 40; ++n)
+        EXPECT_NE(err.str().find("  строка " + std::to_string(n) + ": столбцов 1"), std::string::npos) << n;
+    EXPECT_EQ(err.str().find("и ещё"), std::string::npos) << err.str();
 }
 
 TEST_F(SbConvertTest, UnreadableInputsNameTheFileAndWriteNothing)
@@ -370,7 +371,7 @@ TEST_F(SbConvertTest, OutputsThatCannotBeWrittenAreNamedInRussian)
         const char* reason;
     } cases[] = {
         {"folder.sb", "это папка, а не файл"},
-        {"loop-a.sb", "по пути слишком много символических ссылок (или они ведут по кругу)"},
+        {"loop-a.sb", "символические ссылки замкнуты в круг или их слишком много подряд"},
     };
     const auto before = contentsOf(folder);
     for (const auto& c : cases) {
@@ -424,6 +425,62 @@ TEST_F(SbConvertTest, TheProgramTurnsEveryKindOfTableIntoTheSameBank)
     EXPECT_EQ(zeros.status, kFailed);
     EXPECT_NE(zeros.err.find("это не обычный файл"), std::string::npos) << zeros.err;
     EXPECT_FALSE(fs::exists(path("out.sb")));
+}
+
+// Files a pupil could send or a broken exporter write, through the installed
+// program: each refused with its reason and no output, or, for a header row,
+// converted with a word on the row it skipped.
+TEST_F(SbConvertTest, TheProgramRefusesHostileTablesWithTheirReason)
+{
+    using namespace sheetfiles;
+    std::string csv;
+    for (const auto& row : fortyRows())
+        csv += row[0] + ";" + row[1] + ";" + row[2] + ";" + row[3] + ";" + row[4] + "\n";
+    const auto withLine = [&csv](int line, const std::string& text) {
+        std::string table = csv;
+        std::size_t at = 0;
+        for (int i = 1; i < line; ++i)
+            at = table.find('\n', at) + 1;
+        return table.replace(at, table.find('\n', at) - at, text);
+    };
+    const std::string deepRuns = "<row><c t=\"inlineStr\"><is>" + repeated("<r>", 60000) + "<t>x</t>"
+        + repeated("</r>", 60000) + "</is></c></row>";
+
+    const struct {
+        const char* what;
+        const char* name;
+        std::string bytes;
+        int status;
+        std::string message; // on stderr when refused, on stdout when done
+    } cases[] = {
+        {"deep nesting in an .xlsx", "deep.xlsx", xlsx(xlsxParts(deepRuns)), kFailed,
+         "вложены глубже ста уровней"},
+        {"one bad byte in UTF-8", "bad.csv", withLine(7, "\x92опрос 7;а;б;в;2"), kFailed,
+         "  строка 7: байт 1 строки (0x92) — не знак UTF-8"},
+        {"a control character", "control.csv", withLine(3, "Вопрос\x01;а;б;в;2"), kFailed,
+         "  строка 3, вопрос: управляющий знак U+0001"},
+        {"a header row", "header.csv", "Вопрос;Вариант 1;Вариант 2;Вариант 3;Верный\n" + csv, kDone,
+         "Таблица «" + path("header.csv") + "»: строка 1 — заголовок таблицы (в ней нет номера правильного"
+         " варианта), она пропущена.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        write(c.name, c.bytes);
+        const std::string command = std::string("timeout 60 '") + SBCONVERT_PROGRAM + "' to-sb '" + path(c.name)
+            + "' '" + path("out.sb") + "' >'" + path("out.txt") + "' 2>'" + path("err.txt") + "'";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), c.status);
+        const std::string said = read(c.status == kDone ? "out.txt" : "err.txt");
+        EXPECT_NE(said.find(c.message), std::string::npos) << said.substr(0, 2000);
+        if (c.status == kDone) {
+            EXPECT_EQ(qb::readBankFile(path("out.sb"))[1].QuestionText, "Вопрос 1");
+            fs::remove(path("out.sb"));
+        } else {
+            EXPECT_FALSE(fs::exists(path("out.sb")));
+        }
+        fs::remove(path(c.name));
+    }
 }
 
 } // namespace
