@@ -63,6 +63,16 @@ def click(node):
     subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
 
 
+def press(node):
+    actions = node.queryAction()
+    names = [actions.getName(i).lower() for i in range(actions.nActions)]
+    for wanted in ("press", "toggle", "click"):
+        if wanted in names:
+            actions.doAction(names.index(wanted))
+            return
+    fail(f"{node.name!r} has no press action: {names}")
+
+
 def main():
     pid = int(sys.argv[1])
     app = wait_for("the game on the accessibility bus", 20, lambda: game_application(pid))
@@ -93,7 +103,11 @@ def main():
     variants = [node for role, _, node in everything if role == pyatspi.ROLE_RADIO_BUTTON]
     if len(variants) != 3:
         fail(f"{len(variants)} variants, not 3")
-    question = next(node for _, name, node in everything if name == "Вопрос")
+    # The line itself, not the label "Вопрос" beside it.
+    question = next((node for role, name, node in everything
+                     if name == "Вопрос" and role in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)), None)
+    if question is None:
+        fail("no question line named 'Вопрос'")
     move_labels = {int(name[-1]): node for role, name, node in everything
                    if role == pyatspi.ROLE_LABEL and name in ("Ход игрока 1", "Ход игрока 2")}
 
@@ -121,15 +135,31 @@ def main():
         fail("no hit in 60 shots")
 
     # The hit's question waits: the line and the variants read its texts.
-    wait_for("the question line named with its question", 10,
-             lambda: question.name.startswith("Вопрос: ") and len(question.name) > len("Вопрос: "))
     text = question.queryText()
+    wait_for(f"the question line named with its question, not {question.name!r} "
+             f"(its text: {text.getText(0, text.characterCount)!r}, the hit: {hit.name!r})", 10,
+             lambda: question.name.startswith("Вопрос: ") and len(question.name) > len("Вопрос: "))
     if question.name != "Вопрос: " + text.getText(0, text.characterCount):
         fail(f"the question line's name {question.name!r} is not its text")
     for variant in variants:
         if not variant.name.strip() or not variant.getState().contains(pyatspi.STATE_ENABLED):
             fail(f"variant {variant.name!r} unnamed or not enabled while the question waits")
-    print(f"named: {hit.name} / {question.name} / " + " / ".join(v.name for v in variants))
+    read = f"{hit.name} / {question.name} / " + " / ".join(v.name for v in variants)
+
+    # Answered as a screen reader's user would, by the objects' own actions:
+    # right, the cell reads answered and a point is counted; wrong, the move
+    # passes to the other player and the cell still reads hit.
+    chosen = variants[0]
+    press(chosen)
+    wait_for(f"{chosen.name!r} checked by its action", 10,
+             lambda: chosen.getState().contains(pyatspi.STATE_CHECKED))
+    press(next(node for role, name, node in everything if role == pyatspi.ROLE_PUSH_BUTTON and name == "Стрелять"))
+    points = [node for role, name, node in everything if role == pyatspi.ROLE_LABEL and name.startswith("Набрано очков")]
+    outcome = wait_for(f"an outcome of the answer for {hit.name!r}", 10,
+                       lambda: ("right" if hit.name.endswith(", отвечено") and any(p.name.endswith("1") for p in points)
+                                else "wrong" if hit.name.endswith(", попадание") and showing(move_labels[3 - int(board)])
+                                else None))
+    print(f"read: {read}; answered {outcome}")
 
 
 if __name__ == "__main__":

@@ -30,7 +30,7 @@ export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
 settings=$XDG_CONFIG_HOME/Tarvella/Tarvella.conf
 
 "$program" 2>"$program_stderr" &
-pid=$!
+pid=$! rc=
 main=$(wait_for_window '^Тарвелла$') || fail "the main window did not appear"
 
 # The design's 1024 x 768 area fitted to a monitor and centred on it.
