@@ -2,8 +2,8 @@
 # The real Tarvella on a laptop's panel with a projector plugged to its right
 # (Xorg's dummy monitors: DUMMY0 1368 x 768 primary, DUMMY1 1920 x 1080), no
 # screen remembered: it opens full screen on the projector; unplugged, the
-# game moves to the panel; plugged in again, Ctrl+Shift+Right takes it back
-# and remembers it, so the next unplug and plug bring it back by themselves.
+# game moves to the panel, and back when the projector is plugged in again;
+# Ctrl+Shift+Right takes it to the panel and remembers it for the next start.
 # Screenshots of the desktop with the projector and without it are left in
 # the folder given.
 # Usage: two_monitors.sh <Tarvella program> <media folder> <screenshot folder>
@@ -29,9 +29,12 @@ export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
 export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
 settings=$XDG_CONFIG_HOME/Tarvella/Tarvella.conf
 
-"$program" 2>"$program_stderr" &
-pid=$! rc=
-main=$(wait_for_window '^Тарвелла$') || fail "the main window did not appear"
+main=
+start_game() {
+    "$program" 2>"$program_stderr" &
+    pid=$! rc=
+    main=$(wait_for_window '^Тарвелла$') || fail "the main window did not appear"
+}
 
 # The design's 1024 x 768 area fitted to a monitor and centred on it.
 design_to_monitor() { # design_to_monitor MONITOR_X WIDTH HEIGHT DESIGN_X DESIGN_Y
@@ -55,6 +58,16 @@ on_monitor() { # on_monitor MONITOR_X WIDTH HEIGHT
     [[ ${right^^} == A6CAF0 && $(pixel "$inside" "$y" | tr a-f A-F) != A6CAF0 ]] || { seen+=" (not drawn: #$right beside Выход)"; return 1; }
 }
 
+quit() { # quit MONITOR_X WIDTH HEIGHT: "Выход" on that monitor ends the program
+    local x y
+    read -r x y < <(design_to_monitor "$@" 957 516)
+    xdotool mousemove "$x" "$y" click 1
+    wait_for_exit "$pid" 10 || fail "Выход did not end the program"
+    pid=
+    [[ $rc == 0 ]] || fail "exit code $rc"
+}
+
+start_game
 wait_until 15 on_monitor 1368 1920 1080 || fail "not full screen on the projector DUMMY1: $seen"
 import -window root "$shots/with_projector.png"
 
@@ -62,20 +75,17 @@ xrandr --output DUMMY1 --off
 wait_until 10 on_monitor 0 1368 768 || fail "not moved to DUMMY0 when DUMMY1 was unplugged: $seen"
 import -window root "$shots/projector_unplugged.png"
 
-# Plugged in again: nothing remembered, the game stays where the teacher sees it.
+# Plugged in again, nothing remembered: the class gets the game back.
 xrandr --output DUMMY1 --mode 1920x1080 --right-of DUMMY0
-wait_until 10 bash -c '[[ $(xrandr --listmonitors | head -n1) == "Monitors: 2" ]]'
+wait_until 10 on_monitor 1368 1920 1080 || fail "not back on DUMMY1 when it was plugged in again: $seen"
+
+# The teacher keeps it on the laptop by the key; the next start opens there.
 xdotool windowactivate --sync "$main" key ctrl+shift+Right
-wait_until 10 on_monitor 1368 1920 1080 || fail "Ctrl+Shift+Right did not move it to DUMMY1: $seen"
-grep -qx 'screen=DUMMY1' "$settings" 2>/dev/null || fail "DUMMY1 is not remembered: $(cat "$settings" 2>/dev/null)"
+wait_until 10 on_monitor 0 1368 768 || fail "Ctrl+Shift+Right did not move it to DUMMY0: $seen"
+# The settings reach their file a moment later.
+wait_until 5 grep -qx 'screen=DUMMY0' "$settings" 2>/dev/null || fail "DUMMY0 is not remembered: $(cat "$settings" 2>/dev/null)"
+quit 0 1368 768
 
-xrandr --output DUMMY1 --off
-wait_until 10 on_monitor 0 1368 768 || fail "not moved to DUMMY0 on the second unplug: $seen"
-xrandr --output DUMMY1 --mode 1920x1080 --right-of DUMMY0
-wait_until 10 on_monitor 1368 1920 1080 || fail "not back on the remembered DUMMY1 when plugged in: $seen"
-
-read -r x y < <(design_to_monitor 1368 1920 1080 957 516)
-xdotool mousemove "$x" "$y" click 1 # "Выход"
-wait_for_exit "$pid" 10 || fail "Выход did not end the program"
-pid=
-[[ $rc == 0 ]] || fail "exit code $rc"
+start_game
+wait_until 15 on_monitor 0 1368 768 || fail "the next start is not on the remembered DUMMY0: $seen"
+quit 0 1368 768
