@@ -148,10 +148,14 @@ void GameScreens::screenRemoved(QScreen* screen)
         placeOn(remaining.at(index));
 }
 
-void GameScreens::screenAdded(QScreen* screen)
+void GameScreens::screenAdded()
 {
-    if (screen->name() == remembered() && screen != screen_.data())
-        placeOn(screen);
+    // The projector back (the remembered one, or with nothing remembered the
+    // largest beside the primary) takes the game again; a screen the teacher
+    // chose by the key keeps it.
+    QScreen* chosen = chosenScreen();
+    if (chosen && chosen != screen_.data())
+        placeOn(chosen);
 }
 
 void GameScreens::showNotice()

@@ -31,7 +31,7 @@ int chooseScreen(const std::vector<ScreenFacts>& screens, const QString& remembe
 
 // Keeps the game full screen on one screen: the chosen one at start, the next
 // one on Ctrl+Shift+Right (remembered in the settings), a remaining one when
-// its screen goes away, and the remembered one again when it comes back.
+// its screen goes away, and the one chosen at start again when it comes back.
 class GameScreens : public QObject {
     Q_OBJECT
 public:
@@ -54,7 +54,7 @@ public:
 private:
     void placeOn(QScreen* screen);
     void screenRemoved(QScreen* screen);
-    void screenAdded(QScreen* screen);
+    void screenAdded();
     QString remembered() const;
     void showNotice();
 

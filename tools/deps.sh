@@ -12,6 +12,10 @@ test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-d
 test_packages+=(lintian man-db)
 # The game's screen tests plug a projector out and in through Qt's platform interface.
 test_packages+=(qt6-base-private-dev)
+# A laptop's panel and a projector as two real monitors: Xorg's dummy driver, xrandr.
+test_packages+=(xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils)
+# The names a screen reader reads, through the accessibility bus.
+test_packages+=(at-spi2-core python3-pyatspi)
 # tools/benchmark_game.sh: a sound server, and XCB for its map-event waiter.
 bench_packages=(pulseaudio libxcb1-dev)
 # Only for remaking the pictures, sounds and default bank (tools/make_media.sh).

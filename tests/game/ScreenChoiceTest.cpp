@@ -218,6 +218,24 @@ TEST_F(GameScreensTest, WhenItsScreenGoesAwayTheGameMovesToARemainingOneAndComes
     expectFills(QStringLiteral("projector"));
     EXPECT_TRUE(errors.boxes.empty()) << errors.texts().join('\n').toStdString();
 }
+
+TEST_F(GameScreensTest, APlugInBringsTheGameBackUnlessTheTeacherChoseAnotherScreen)
+{
+    // Nothing remembered: a projector's cable pulled and pushed back (or a
+    // projector switched off and on) gives the class the game again.
+    open();
+    setScreens(false);
+    expectFills(QStringLiteral("laptop"));
+    setScreens(true);
+    expectFills(QStringLiteral("projector"));
+
+    // The laptop chosen by the key stays the game's screen.
+    screens->moveToNextScreen();
+    expectFills(QStringLiteral("laptop"));
+    setScreens(false);
+    setScreens(true);
+    expectFills(QStringLiteral("laptop"));
+}
 #endif
 
 } // namespace
