@@ -5,6 +5,8 @@
 #include "QuestionRecord.h"
 #include "Utf8.h"
 
+#include <algorithm>
+
 namespace editor {
 
 namespace {
@@ -27,7 +29,13 @@ TextCheck checkText(std::string_view utf8)
         if (!qb::fitsCp1251(character) && check.unencodable.find(character) == std::string::npos)
             check.unencodable += character;
     }
+    check.blank = std::all_of(utf8.begin(), utf8.end(), [](char c) { return c == ' ' || c == '\t'; });
     return check;
+}
+
+bool hasRightVariant(const qb::Question& question)
+{
+    return question.RightVariant >= 1 && question.RightVariant <= 3;
 }
 
 std::vector<TextProblem> findTextProblems(const qb::QuestionBank& bank)
