@@ -93,10 +93,16 @@ std::string describeProblem(const TextProblem& problem)
 std::string listProblems(const std::vector<TextProblem>& problems)
 {
     std::string text;
-    for (std::size_t i = 0; i < problems.size() && i < kProblemsListed; ++i)
-        text += (i > 0 ? "\n" : "") + describeProblem(problems[i]);
-    if (problems.size() > kProblemsListed)
-        text += "\n… и ещё " + std::to_string(problems.size() - kProblemsListed);
+    // Appended piece by piece: gcc 12 at -O2 takes "literal" + string for an overlapping copy.
+    for (std::size_t i = 0; i < problems.size() && i < kProblemsListed; ++i) {
+        if (i > 0)
+            text += '\n';
+        text += describeProblem(problems[i]);
+    }
+    if (problems.size() > kProblemsListed) {
+        text += "\n… и ещё ";
+        text += std::to_string(problems.size() - kProblemsListed);
+    }
     return text;
 }
 
