@@ -42,10 +42,19 @@ for _ in $(seq 40); do
 done
 xdotool key --clearmodifiers ctrl+s
 dialog=$(wait_for_window '^Сохранение файла вопросов$' 60) || fail "no save dialog"
-# Typed before the window manager has taken the dialog in, the name may go astray.
 wait_until 10 is_active "$dialog" || fail "the save dialog did not become the active window"
 xdotool windowfocus --sync "$dialog"
-xdotool type --delay 50 Default
+# Keys that come before the dialog has focused its name field go astray: type
+# the name until selecting the field gives it back.
+name_typed() {
+    printf '' | xclip -selection primary -i
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type --delay 50 Default
+    xdotool key --clearmodifiers ctrl+a
+    wait_until 2 selection_is Default
+}
+selection_is() { [[ $(xclip -o -selection primary 2>/dev/null) == "$1" ]]; }
+wait_until 20 name_typed || fail "the save dialog did not take the name typed"
 xdotool key Return
 wait_for_window '^Default\.sb - ' 60 >/dev/null || fail "the caption does not name Default.sb"
 xdotool windowfocus --sync "$window"
