@@ -56,6 +56,11 @@ name_typed() {
 selection_is() { [[ $(xclip -o -selection primary 2>/dev/null) == "$1" ]]; }
 wait_until 20 name_typed || fail "the save dialog did not take the name typed"
 xdotool key Return
+# The game's first start put a Default.sb there: the editor asks before
+# replacing it, "Нет" first; the teacher answers "Да".
+box=$(wait_for_window '^Tarvellaeditor$' 60) || fail "no question before replacing Default.sb"
+xdotool windowfocus --sync "$box"
+xdotool key --clearmodifiers shift+Tab space
 wait_for_window '^Default\.sb - ' 60 >/dev/null || fail "the caption does not name Default.sb"
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers ctrl+alt+x
