@@ -4,6 +4,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)
 source "$top/tools/deps.sh"
+source "$top/tools/configure.sh"
 install_missing "${build_packages[@]}" "${test_packages[@]}"
 
 jobs=$(nproc)
@@ -11,13 +12,13 @@ jobs=$(nproc)
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 build="$top/build/test"
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Debug "${launcher[@]}" \
+configure_tree "$top" "$build" -DCMAKE_BUILD_TYPE=Debug "${launcher[@]}" \
       -DTARVELLA_TESTS=ON -DTARVELLA_SANITIZE=ON -DTARVELLA_WERROR=ON >/dev/null
 cmake --build "$build" -j"$jobs"
 
 # The fuzzers need clang's libFuzzer: a build of their own.
 fuzz="$top/build/fuzz"
-CXX=clang++ cmake -S "$top" -B "$fuzz" -DCMAKE_BUILD_TYPE=Debug -DTARVELLA_FUZZ=ON >/dev/null
+CXX=clang++ configure_tree "$top" "$fuzz" -DCMAKE_BUILD_TYPE=Debug -DTARVELLA_FUZZ=ON >/dev/null
 cmake --build "$fuzz" -j"$jobs"
 # A fixed, short run over a copy of the seed corpus: a crash fails the command.
 rm -rf "$fuzz/corpus" && cp -r "$top/tests/fuzz/corpus" "$fuzz/corpus"

@@ -1,3 +1,4 @@
+// Checks a table's rows into a bank, naming each fault by line and column; writes a bank as a table.
 #include "BankTable.h"
 
 #include "Cp1251.h"

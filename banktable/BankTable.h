@@ -1,3 +1,4 @@
+// A question bank as a five-column table: checking its rows, reading and writing it as text.
 #pragma once
 
 #include "QuestionBank.h"

@@ -1,3 +1,4 @@
+// Splitting CSV and tab-separated text into rows, and choosing its separator.
 #include "DelimitedText.h"
 
 #include <optional>

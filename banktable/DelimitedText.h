@@ -1,3 +1,4 @@
+// Splits CSV or tab-separated text into table rows.
 #pragma once
 
 #include "TableRows.h"

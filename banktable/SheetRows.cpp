@@ -1,3 +1,4 @@
+// Gathering sheet cells into rows, capping cell text, rows and the text of the whole sheet.
 #include "SheetRows.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Gathers the cells a spreadsheet reader finds into table rows within fixed bounds.
 #pragma once
 
 #include "TableRows.h"

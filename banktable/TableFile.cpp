@@ -1,3 +1,4 @@
+// Opens a table file within size limits, tells a text table from a spreadsheet and names why it failed.
 #include "TableFile.h"
 
 #include "OdsSheet.h"

@@ -1,3 +1,4 @@
+// Rows of a table as every reader gives them, and the bounds on what a reader keeps.
 #pragma once
 
 #include <cstddef>

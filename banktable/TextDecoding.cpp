@@ -1,3 +1,4 @@
+// Decoding a text table from UTF-8, UTF-16 or code page 1251, naming broken bytes.
 #include "TextDecoding.h"
 
 #include "Cp1251.h"

@@ -1,3 +1,4 @@
+// Turns a text table's bytes into UTF-8: UTF-8, UTF-16 or code page 1251.
 #pragma once
 
 #include <cstddef>

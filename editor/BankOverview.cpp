@@ -1,8 +1,9 @@
 // The whole bank at a glance: the 40 questions in one table, faults marked.
 #include "BankOverview.h"
 
-#include "BankMarks.h"
 #include "EditorFonts.h"
+#include "QuestionRecord.h"
+#include "TextProblems.h"
 
 #include <QHeaderView>
 #include <QStringList>
@@ -80,18 +81,18 @@ void BankOverview::showBank(const qb::QuestionBank& bank, int currentNumber)
         for (int i = 0; i < 4; ++i) {
             const std::string& text = *texts[i];
             QTableWidgetItem* item = cell(QString::fromStdString(text));
-            const TextMarks marks = markText(text);
+            const TextCheck check = checkText(text);
             const QString name = QString::fromUtf8(kTextNames[i]);
             QStringList faults;
-            if (marks.empty)
+            if (check.blank)
                 empties << name;
             else
                 allEmpty = false;
-            if (marks.overLong)
-                faults << QStringLiteral("%1 длиннее %2 знаков (%3)").arg(name).arg(kTextLimit).arg(textLength(text));
-            if (marks.unencodable)
+            if (check.tooLong)
+                faults << QStringLiteral("%1 длиннее %2 знаков (%3)").arg(name).arg(qb::kTextCapacity).arg(check.length);
+            if (!check.unencodable.empty())
                 faults << QStringLiteral("%1: знаки вне кодировки 1251 сохранятся как «?»").arg(name);
-            if (marks.empty || !faults.isEmpty())
+            if (check.blank || !faults.isEmpty())
                 mark(item);
             if (i > 0 && question.RightVariant == i) {
                 QFont font = item->font();

@@ -1,8 +1,9 @@
 // Where the main window's controls stand at any size of its client area.
 #include "EditorLayout.h"
 
-#include "BankMarks.h"
 #include "EditorFonts.h"
+#include "QuestionRecord.h"
+#include "TextProblems.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -31,7 +32,7 @@ constexpr int kButtonsTop = kFirstRowTop + 3 * kRowStep;
 constexpr int kStackedClientHeight = kButtonsTop + kFieldHeight + 8 + 45;
 // Inside a narrow field the length shows only near the limit, where it
 // tells something the cut-off text does not.
-constexpr int kShowInsideFrom = 60;
+constexpr std::size_t kShowInsideFrom = 60;
 
 QRect insideRightEnd(const QRect& field)
 {
@@ -113,7 +114,7 @@ public:
             length->setFont(editorFont(kDefaultPixelSize));
             length->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             length->setAttribute(Qt::WA_TransparentForMouseEvents);
-            length->setToolTip(QStringLiteral("Длина текста: в файл попадут первые %1 знаков").arg(kTextLimit));
+            length->setToolTip(QStringLiteral("Длина текста: в файл попадут первые %1 знаков").arg(qb::kTextCapacity));
             length->hide();
             lengths_[i] = length;
             connect(fields_[i], &QLineEdit::textChanged, this, [this, i] { showLength(i); });
@@ -156,10 +157,10 @@ private:
     {
         QLineEdit* field = fields_[i];
         QLabel* length = lengths_[i];
-        const int characters = textLength(field->text().toStdString());
-        length->setText(QStringLiteral("%1/%2").arg(characters).arg(kTextLimit));
+        const std::size_t characters = checkText(field->text().toStdString()).length;
+        length->setText(QStringLiteral("%1/%2").arg(characters).arg(qb::kTextCapacity));
         QFont font = length->font();
-        font.setBold(characters > kTextLimit);
+        font.setBold(characters > qb::kTextCapacity);
         length->setFont(font);
         length->setGeometry(geometry_.lengths[i]);
 

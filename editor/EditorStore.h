@@ -1,3 +1,4 @@
+// The editor's state: the 40 questions, the one on screen and the right-variant counters.
 #pragma once
 
 #include "QuestionBank.h"

@@ -1,3 +1,4 @@
+// The open and save dialogs: their filters, the folder they start in and what they remember.
 #include "FileDialogs.h"
 
 #include "DialogMemory.h"

@@ -1,3 +1,4 @@
+// Asking for a bank's file name to open or save; tests answer in place of the dialogs.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// The editor's main window: moving between questions, file commands and the windows it opens.
 #include "QuestionEditor.h"
 
 #include "BankFailureText.h"

@@ -1,3 +1,4 @@
+// The editor's main window TfrmMain: one question at a time, the file menu, help and About.
 #pragma once
 
 #include "Confirmations.h"

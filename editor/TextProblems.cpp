@@ -5,6 +5,8 @@
 #include "QuestionRecord.h"
 #include "Utf8.h"
 
+#include <algorithm>
+
 namespace editor {
 
 namespace {
@@ -27,7 +29,13 @@ TextCheck checkText(std::string_view utf8)
         if (!qb::fitsCp1251(character) && check.unencodable.find(character) == std::string::npos)
             check.unencodable += character;
     }
+    check.blank = std::all_of(utf8.begin(), utf8.end(), [](char c) { return c == ' ' || c == '\t'; });
     return check;
+}
+
+bool hasRightVariant(const qb::Question& question)
+{
+    return question.RightVariant >= 1 && question.RightVariant <= 3;
 }
 
 std::vector<TextProblem> findTextProblems(const qb::QuestionBank& bank)
@@ -85,13 +93,16 @@ std::string describeProblem(const TextProblem& problem)
 std::string listProblems(const std::vector<TextProblem>& problems)
 {
     std::string text;
+    // Appended piece by piece: gcc 12 at -O2 takes "literal" + string for an overlapping copy.
     for (std::size_t i = 0; i < problems.size() && i < kProblemsListed; ++i) {
         if (i > 0)
             text += '\n';
         text += describeProblem(problems[i]);
     }
-    if (problems.size() > kProblemsListed)
-        text += "\n… и ещё " + std::to_string(problems.size() - kProblemsListed);
+    if (problems.size() > kProblemsListed) {
+        text += "\n… и ещё ";
+        text += std::to_string(problems.size() - kProblemsListed);
+    }
     return text;
 }
 

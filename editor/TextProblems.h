@@ -1,4 +1,4 @@
-// Texts of a bank that a save would not write as typed: too long for a field, or with characters code page 1251 lacks.
+// What is wrong with a bank's texts and right variants: empty, too long for a field, or with characters code page 1251 lacks.
 #pragma once
 
 #include "QuestionBank.h"
@@ -17,7 +17,9 @@ struct TextCheck {
     std::size_t length = 0;   // characters, as the file counts them
     bool tooLong = false;     // over 70: the file keeps the first 70
     std::string unencodable;  // each character 1251 lacks, once, in order: each becomes "?"
+    bool blank = false;       // nothing but spaces and tabs: saved as typed, yet nothing to read
 
+    // Saved as typed; a blank text is, too.
     bool fine() const { return !tooLong && unencodable.empty(); }
 };
 
@@ -32,6 +34,9 @@ struct TextProblem {
 // Every text of the bank that a save would change, in question order and,
 // within a question, question text first.
 std::vector<TextProblem> findTextProblems(const qb::QuestionBank& bank);
+
+// 1, 2 or 3; any other number checks no radio button and is counted nowhere.
+bool hasRightVariant(const qb::Question& question);
 
 // "текст вопроса", "вариант 2"
 std::string fieldName(TextField field);

@@ -1,3 +1,4 @@
+// Opening documents and web addresses with the desktop's handler, noticing a refusal.
 #include "UrlOpener.h"
 
 #include <QDesktopServices>

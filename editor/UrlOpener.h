@@ -1,3 +1,4 @@
+// Handing documents and web addresses to the desktop; tests record instead.
 #pragma once
 
 #include <functional>

@@ -1,3 +1,4 @@
+// Reading and writing the 40 records of a bank file.
 #include "BankFile.h"
 
 #include "FileError.h"

@@ -1,3 +1,4 @@
+// The error of a failed bank file operation, with its classic code and message.
 #pragma once
 
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// The bank file's system calls: a plain file read in parts, and a replacement renamed over the target.
 #include "PlatformFile.h"
 
 #include "FileError.h"

@@ -7,15 +7,19 @@ namespace {
 
 using editor::TextField;
 
-TEST(TextCheck, CountsCharactersAsTheFileDoesAndNamesEachMissingCharacterOnce)
+TEST(TextCheck, CountsCharactersAsTheFileDoesNamesEachMissingCharacterOnceAndSeesBlanks)
 {
     const struct {
         std::string text;
         std::size_t length;
         bool tooLong;
         std::string unencodable;
+        bool blank = false;
     } cases[] = {
-        {"", 0, false, ""},
+        {"", 0, false, "", true},
+        {" \t ", 3, false, "", true},
+        {" .", 2, false, "", false},
+        {std::string(71, ' '), 71, true, "", true},
         {std::string(70, 'a'), 70, false, ""},
         {std::string(71, 'a'), 71, true, ""},
         {"Ёжик №5 — «цитата» €", 20, false, ""}, // all in code page 1251
@@ -28,6 +32,7 @@ TEST(TextCheck, CountsCharactersAsTheFileDoesAndNamesEachMissingCharacterOnce)
         EXPECT_EQ(check.length, c.length);
         EXPECT_EQ(check.tooLong, c.tooLong);
         EXPECT_EQ(check.unencodable, c.unencodable);
+        EXPECT_EQ(check.blank, c.blank);
         EXPECT_EQ(check.fine(), !c.tooLong && c.unencodable.empty());
     }
 }

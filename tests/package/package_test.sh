@@ -12,11 +12,13 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # The README's build, warnings as errors like every test build; its folder is
-# kept, so a second run only rebuilds what changed.
+# kept, so a second run only rebuilds what changed. Built just before, the
+# tree need not be checked again by cpack's install step.
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-{ cmake -S "$source_dir" -B "$release" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-        -DTARVELLA_WERROR=ON "${launcher[@]}" \
+source "$source_dir/tools/configure.sh"
+{ configure_tree "$source_dir" "$release" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+        -DTARVELLA_WERROR=ON -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON "${launcher[@]}" \
   && cmake --build "$release" -j"$(nproc)"; } >"$work/build.log" 2>&1 \
     || { tail -n 60 "$work/build.log"; fail "the Release build"; }
 (cd "$release" && cpack -G DEB -B "$work/out") >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack"; }

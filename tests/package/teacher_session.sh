@@ -42,10 +42,25 @@ for _ in $(seq 40); do
 done
 xdotool key --clearmodifiers ctrl+s
 dialog=$(wait_for_window '^Сохранение файла вопросов$' 60) || fail "no save dialog"
-sleep 0.5
+wait_until 10 is_active "$dialog" || fail "the save dialog did not become the active window"
 xdotool windowfocus --sync "$dialog"
-xdotool type --delay 50 Default
+# Keys that come before the dialog has focused its name field go astray: type
+# the name until selecting the field gives it back.
+name_typed() {
+    printf '' | xclip -selection primary -i
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type --delay 50 Default
+    xdotool key --clearmodifiers ctrl+a
+    wait_until 2 selection_is Default
+}
+selection_is() { [[ $(xclip -o -selection primary 2>/dev/null) == "$1" ]]; }
+wait_until 20 name_typed || fail "the save dialog did not take the name typed"
 xdotool key Return
+# The game's first start put a Default.sb there: the editor asks before
+# replacing it, "Нет" first; the teacher answers "Да".
+box=$(wait_for_window '^Tarvellaeditor$' 60) || fail "no question before replacing Default.sb"
+xdotool windowfocus --sync "$box"
+xdotool key --clearmodifiers shift+Tab space
 wait_for_window '^Default\.sb - ' 60 >/dev/null || fail "the caption does not name Default.sb"
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers ctrl+alt+x
@@ -57,26 +72,34 @@ saved=$(dd if="$folder/Default.sb" bs=1 skip=1 count="$(od -An -tu1 -N1 "$folder
 [ "$(stat -c %s "$folder/Default.sb")" -eq 11520 ] || fail "Default.sb is not 40 records"
 
 # 3. The game again: shoot cell after cell, each player in turn, until a hit
-# shows a question. On the 1024 x 768 screen the game is at its design scale:
-# positions are the window's own (cells 40 pixels apart).
+# shows a question. On the 1024 x 768 screen the game is at its design scale
+# and covers it: positions are the window's own and the screen's (cells 40
+# pixels apart).
 "${game[@]}" &
 pid=$!
 window=$(wait_for_window '^Тарвелла$' 60) || fail "no game window the second time"
-sleep 0.5
+wait_until 10 window_covers_screen "$window" || fail "the game window does not cover the screen"
+question_line=860x20+132+563 # inside EditQ (112,552 905 x 42), clear of its frame and cursor
+move_labels=618x29+8+40       # lblHod1 and lblHod2: a miss passes the move
+# A shot is taken once it shows a question or passes the move.
+shot_taken() { screen_drawn "$question_line" || [[ $(screen_look "$move_labels") != "$moves_before" ]]; }
+question_selected() { shown=$(xclip -o -selection primary 2>/dev/null) && [[ -n $shown ]]; }
 shown=""
+board=0 # player 1 moves first, on the left board
 for cell in $(seq 0 99); do
-    for board_left in 8 464; do
-        x=$((board_left + 32 + 40 * (cell % 10) + 20))
-        y=$((96 + 32 + 40 * (cell / 10) + 20))
+    x=$((8 + 456 * board + 32 + 40 * (cell % 10) + 20))
+    y=$((96 + 32 + 40 * (cell / 10) + 20))
+    moves_before=$(screen_look "$move_labels")
+    xdotool mousemove --window "$window" "$x" "$y" click 1
+    wait_until 10 shot_taken || fail "the shot at cell $cell of board $board showed nothing"
+    if screen_drawn "$question_line"; then
         printf '' | xclip -selection primary -i
-        xdotool mousemove --window "$window" "$x" "$y" click 1
-        sleep 0.1
         xdotool mousemove --window "$window" 564 573 click 1   # the question line
         xdotool key --clearmodifiers ctrl+a
-        sleep 0.1
-        shown=$(xclip -o -selection primary 2>/dev/null)
-        [ -n "$shown" ] && break 2
-    done
+        wait_until 10 question_selected || fail "the question line shows a question, yet selects nothing"
+        break
+    fi
+    board=$((1 - board))
 done
 xdotool mousemove --window "$window" 957 516 click 1   # "Выход"
 ended "$pid" || fail "the game did not end on \"Выход\""

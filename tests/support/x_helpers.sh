@@ -75,6 +75,28 @@ wait_until() {
     "$@"
 }
 
+# True when the window lies at 0,0 as large as the screen.
+window_covers_screen() {
+    local WIDTH HEIGHT X Y SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null)" || return 1
+    [[ $X == 0 && $Y == 0 && "$WIDTH $HEIGHT" == "$(xdotool getdisplaygeometry)" ]]
+}
+
+# True when the window manager has made the window the active one.
+is_active() {
+    [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]
+}
+
+# A checksum of what the screen shows in a rectangle (WxH+X+Y), to see it change.
+screen_look() {
+    import -window root -crop "$1" rgb:- 2>/dev/null | md5sum
+}
+
+# True when a rectangle of the screen holds more than one colour: something is drawn there.
+screen_drawn() {
+    [[ $(import -window root -crop "$1" +repage png:- 2>/dev/null | identify -format %k - 2>/dev/null) -gt 1 ]]
+}
+
 # Starts openbox in the background, its process id in $openbox_pid, and
 # waits up to five seconds for it to manage the screen.
 start_openbox() {
