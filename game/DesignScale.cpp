@@ -57,6 +57,42 @@ QRect DesignScale::answerRect(const QRect& design) const
     return {topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())};
 }
 
+std::vector<QRect> DesignScale::answerColumns(const QRect& frame, const std::vector<QRect>& design,
+                                              int clearance) const
+{
+    std::vector<QRect> columns;
+    for (const QRect& slot : design)
+        columns.push_back(rect(slot));
+    if (columns.empty())
+        return columns;
+    const QRect scaled = rect(frame);
+    const QRect stretched = answerRect(frame);
+    const int left = stretched.left() + columns.front().left() - scaled.left();
+    const int end = stretched.right() - (scaled.right() - columns.back().right()) + 1;
+    const int spare = end - left - (columns.back().right() + 1 - columns.front().left());
+    // A slot's room ends where the next one begins, less the clearance.
+    const auto room = [&](std::size_t i, int gained) {
+        if (i + 1 == columns.size())
+            return columns[i].width() + gained;
+        return columns[i + 1].left() - columns[i].left() + gained - length(clearance);
+    };
+    std::vector<int> gained(columns.size(), 0);
+    for (int pixel = 0; pixel < spare; ++pixel) {
+        std::size_t narrowest = 0;
+        for (std::size_t i = 1; i < columns.size(); ++i)
+            if (room(i, gained[i]) < room(narrowest, gained[narrowest]))
+                narrowest = i;
+        ++gained[narrowest];
+    }
+    int shift = left - columns.front().left();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        columns[i].translate(shift, 0);
+        columns[i].setWidth(columns[i].width() + gained[i]);
+        shift += gained[i];
+    }
+    return columns;
+}
+
 int DesignScale::answerFontPixels(int design) const
 {
     // No more than the line's height holds on one line.

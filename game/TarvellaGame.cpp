@@ -29,7 +29,9 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
 #include <limits>
 
 using namespace tarvella;
@@ -188,11 +190,20 @@ void TForm1::applyScale(const DesignScale& scale)
     scale_ = scale;
     for (QRadioButton* button : {RB1, RB2, RB3})
         static_cast<VariantButton*>(button)->setIndicatorScale(scale);
-    // The question takes the width a screen wider than the design has to spare.
+    // The question and its answers take the width a screen wider than the
+    // design has to spare; the variants share it out among themselves.
+    QRadioButton* const variants[] = {RB1, RB2, RB3};
+    const std::vector<QRect> columns =
+        scale.answerColumns(designRect(RadioGroup1), {designRect(RB1), designRect(RB2), designRect(RB3)},
+                            VariantButton::kCaptionGap);
     for (const Placement& control : layout_) {
-        const bool inBand = control.widget == Label1 || control.widget == EditQ;
+        const bool inBand = control.widget == Label1 || control.widget == EditQ || control.widget == RadioGroup1
+                            || control.widget == btnBomb;
+        const auto variant = std::find(std::begin(variants), std::end(variants), control.widget);
         if (control.widget == Label2)
             Label2->setGeometry(0, 0, width(), scale.length(control.design.height()));
+        else if (variant != std::end(variants))
+            control.widget->setGeometry(columns[std::size_t(variant - std::begin(variants))]);
         else
             control.widget->setGeometry(inBand ? scale.answerRect(control.design) : scale.rect(control.design));
         if (control.fontPixels > 0) {

@@ -85,13 +85,17 @@ FittedText fitText(const QFont& base, const QString& text, const QSize& room, in
         return {size, lines, lines.size() <= maxLines && fitsRoom(font, lines, room)};
     };
 
-    for (int size = top; size >= floor; --size)
-        if (FittedText fitted = oneLine(size); fitted.fits)
-            return fitted;
+    // The larger of the two: one line, or several lines where the room is
+    // tall enough for them to be larger.
+    FittedText best;
+    for (int size = top; size >= floor && !best.fits; --size)
+        best = oneLine(size);
     if (maxLines > 1)
-        for (int size = top; size >= floor; --size)
+        for (int size = top; size >= floor && size > (best.fits ? best.pixelSize : 0); --size)
             if (FittedText fitted = severalLines(size); fitted.fits)
                 return fitted;
+    if (best.fits)
+        return best;
     for (int size = floor - 1; size >= kLastPixelSize; --size) {
         if (FittedText fitted = oneLine(size); fitted.fits)
             return fitted;

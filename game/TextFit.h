@@ -23,10 +23,11 @@ struct FittedText {
 };
 
 // The largest size at which the text fits the room. A text that is too wide
-// first shrinks on one line, down to about 60 % of the base size; then it
-// wraps into up to maxLines lines, again from the base size down to that
-// floor; only a text that fits no other way goes below the floor, down to a
-// last size that is still legible. A word longer than a line is broken.
+// shrinks on one line, down to about 60 % of the base size, or wraps into up
+// to maxLines lines, again from the base size down to that floor, whichever
+// keeps it larger (one line at the same size); only a text that fits no other
+// way goes below the floor, down to a last size that is still legible. A word
+// longer than a line is broken.
 FittedText fitText(const QFont& base, const QString& text, const QSize& room, int maxLines);
 
 // The text at exactly this size: on one line where it fits, else wrapped.

@@ -120,10 +120,14 @@ void VariantButton::refit()
         return;
     QRect wanted = slot_;
     const FittedText inSlot = fitText(font(), text(), fittingRoomIn(slot_), 1);
-    if (frame_ && (!inSlot.fits || inSlot.pixelSize < floorPixelSize(font()))) {
-        // Grown to the frame's inner height, never narrower than the slot.
+    if (frame_ && !fitsAsDesigned(font(), inSlot)) {
+        // Grown to the frame's inner height, never narrower than the slot,
+        // where more lines keep the caption larger than one line in the slot.
         const QRect inner = frame_->contentsRect().translated(frame_->pos());
-        wanted = QRect(slot_.left(), inner.top(), slot_.width(), inner.height()).united(slot_);
+        const QRect grown = QRect(slot_.left(), inner.top(), slot_.width(), inner.height()).united(slot_);
+        const FittedText inFrame = fitText(font(), text(), fittingRoomIn(grown), kMaxLines);
+        if (!inSlot.fits || inSlot.pixelSize < floorPixelSize(font()) || inFrame.pixelSize > inSlot.pixelSize)
+            wanted = grown;
     }
     applied_ = wanted;
     if (wanted != geometry()) {

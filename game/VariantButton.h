@@ -8,8 +8,9 @@
 class ScaledIndicatorStyle;
 
 // An answer variant whose whole slot takes the click, and whose caption is
-// always shown whole: a caption too wide for its slot gets a smaller font,
-// then more lines, and the button then grows to the height of its frame.
+// always shown whole: a caption too wide for its slot gets a smaller font or
+// more lines, whichever keeps it larger, and for more lines the button grows
+// to the height of its frame.
 // The caption ends a clear gap before the next variant's circle. Its circle grows with the game's scale. It never
 // checks or unchecks itself.
 class VariantButton : public QRadioButton {

@@ -1,5 +1,6 @@
-// On a screen wider than the design the question takes its whole width, with
-// larger letters for the back of the room; the rest keeps its place.
+// On a screen wider than the design the question and its answers take its
+// whole width, with larger letters for the back of the room; the rest keeps
+// its place.
 #include "DesignScale.h"
 #include "GameFixture.h"
 #include "QuestionLine.h"
@@ -7,12 +8,15 @@
 #include "VariantButton.h"
 
 #include <QFontMetricsF>
-#include <map>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <map>
+#include <set>
+#include <vector>
 
 namespace tarvella::testing {
 namespace {
@@ -55,37 +59,61 @@ protected:
     }
 };
 
-TEST_F(QuestionBandTest, OnWideScreensTheQuestionSpansTheWidthWithLargerLetters)
+// How much larger the variants' capitals grow from the design's proportions.
+struct WideScreen {
+    QSize size;
+    double variantGrowth;
+};
+
+TEST_F(QuestionBandTest, OnWideScreensTheQuestionAndItsAnswersSpanTheWidthWithLargerLetters)
 {
     for (const QString& text : kVariants)
         ASSERT_EQ(text.size(), 70);
     ASSERT_EQ(kQuestion.size(), 70);
-    for (QSize screen : {QSize(1920, 1080), QSize(2560, 1080)}) {
-        SCOPED_TRACE(std::to_string(screen.width()) + "x" + std::to_string(screen.height()));
-        DesignScale narrow = DesignScale::forScreen(screen);
+    // At 1920 x 1080 the second variant's last line is what holds the three
+    // back: 2 px more room would give the next size.
+    for (const WideScreen& screen : {WideScreen{{1920, 1080}, 1.3}, WideScreen{{2560, 1080}, 4.0 / 3}}) {
+        SCOPED_TRACE(std::to_string(screen.size.width()) + "x" + std::to_string(screen.size.height()));
+        DesignScale narrow = DesignScale::forScreen(screen.size);
         narrow.answerFactor = narrow.factor; // the design's proportions only
-        fit(screen, narrow);
+        fit(screen.size, narrow);
         const std::vector<double> before = capitals();
         std::map<QString, QRect> placesBefore;
         for (QWidget* control : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             placesBefore[control->objectName()] = control->geometry();
 
-        fit(screen, DesignScale::forScreen(screen));
+        fit(screen.size, DesignScale::forScreen(screen.size));
         const std::vector<double> after = capitals();
         EXPECT_GE(after[0], before[0] * 4 / 3);
         EXPECT_GE(after[0], 30);
-        // The variants keep their slots and letters.
-        for (std::size_t i = 1; i < after.size(); ++i)
-            EXPECT_EQ(after[i], before[i]) << "variant " << i;
-        // The line spans the screen less a margin like the design's; the
-        // label stays left of it; everything else is where it was.
-        const double margin = screen.width() / 1024.0 * 7;
-        EXPECT_LE(screen.width() - form->EditQ->geometry().right() - 1, margin + 1);
+        for (std::size_t i = 1; i < after.size(); ++i) {
+            EXPECT_GE(after[i], before[i] * screen.variantGrowth) << "variant " << i;
+            EXPECT_GE(after[i], 19.5) << "variant " << i;
+        }
+        // The line, the variants' frame and "Стрелять" span the screen less a
+        // margin like the design's; the label stays left of the line; the
+        // variants share the frame; everything else is where it was.
+        const double scale = screen.size.width() / 1024.0;
+        for (QWidget* band : {static_cast<QWidget*>(form->EditQ), static_cast<QWidget*>(form->RadioGroup1),
+                              static_cast<QWidget*>(form->btnBomb)}) {
+            SCOPED_TRACE(band->objectName().toStdString());
+            EXPECT_LE(screen.size.width() - band->geometry().right() - 1, scale * 7 + 1);
+        }
+        for (QWidget* band : {static_cast<QWidget*>(form->RadioGroup1), static_cast<QWidget*>(form->btnBomb)})
+            EXPECT_LE(band->geometry().left(), scale * 8 + 1);
         EXPECT_LT(form->Label1->geometry().right(), form->EditQ->geometry().left());
         EXPECT_LE(form->Label1->geometry().left(), 0);
+        const QRect frame = form->RadioGroup1->geometry();
+        auto* last = static_cast<VariantButton*>(form->RB3);
+        EXPECT_LE(last->slot().right(), frame.right());
+        EXPECT_GE(last->slot().right(), frame.right() - form->scale().length(8) - 1);
+        EXPECT_GE(static_cast<VariantButton*>(form->RB1)->slot().left(), frame.left());
+        for (QRadioButton* radio : {form->RB1, form->RB2, form->RB3})
+            EXPECT_GT(static_cast<VariantButton*>(radio)->slot().width(), frame.width() / 3 - form->scale().length(24));
+        const std::set<QWidget*> moved{form->EditQ, form->Label1, form->RadioGroup1, form->btnBomb,
+                                       form->RB1,   form->RB2,    form->RB3};
         for (QWidget* control : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (control == form->EditQ || control == form->Label1 || control->objectName().isEmpty()
-                || control->isHidden())
+            if (moved.count(control) || control->objectName().isEmpty() || control->isHidden())
                 continue;
             EXPECT_EQ(control->geometry(), placesBefore[control->objectName()]) << control->objectName().toStdString();
         }
@@ -101,6 +129,11 @@ TEST_F(QuestionBandTest, AtTheDesignsProportionsNothingChanges)
         for (const QRect design : {QRect(112, 552, 905, 42), QRect(8, 688, 1009, 41), QRect(712, 632, 297, 25)})
             EXPECT_EQ(scale.answerRect(design), scale.rect(design));
         EXPECT_EQ(scale.answerFontPixels(29), scale.fontPixels(29));
+        const std::vector<QRect> variants{{24, 632, 369, 25}, {392, 632, 321, 25}, {712, 632, 297, 25}};
+        const std::vector<QRect> columns = scale.answerColumns({8, 600, 1009, 81}, variants, VariantButton::kCaptionGap);
+        ASSERT_EQ(columns.size(), variants.size());
+        for (std::size_t i = 0; i < variants.size(); ++i)
+            EXPECT_EQ(columns[i], scale.rect(variants[i])) << "variant " << i + 1;
     }
 }
 

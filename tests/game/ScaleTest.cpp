@@ -90,7 +90,9 @@ std::map<QString, QRect> controlsOf(const TForm1& form)
 }
 
 // The controls that take the width of a screen wider than the design.
-const QString kAnswerBand[] = {QStringLiteral("Label1"), QStringLiteral("EditQ")};
+const QString kAnswerBand[] = {QStringLiteral("Label1"), QStringLiteral("EditQ"), QStringLiteral("RadioGroup1"),
+                               QStringLiteral("btnBomb")};
+const QString kVariants[] = {QStringLiteral("RB1"), QStringLiteral("RB2"), QStringLiteral("RB3")};
 
 class ScaledWindowTest : public GameWindowTest {
 protected:
@@ -130,9 +132,15 @@ TEST_F(ScaledWindowTest, EveryControlIsOnScreenScaledAndOverlapsOnlyWhereTheDesi
                 continue;
             }
             // Placed from the design's own position in the window; the question
-            // band across the screen's whole width.
+            // band across the screen's whole width, the variants sharing its frame.
             const bool inBand = std::find(std::begin(kAnswerBand), std::end(kAnswerBand), name) != std::end(kAnswerBand);
-            const QRect expected = inBand ? form->scale().answerRect(design.at(name)) : form->scale().rect(design.at(name));
+            const auto variant = std::find(std::begin(kVariants), std::end(kVariants), name);
+            QRect expected = inBand ? form->scale().answerRect(design.at(name)) : form->scale().rect(design.at(name));
+            if (variant != std::end(kVariants))
+                expected = form->scale().answerColumns(
+                    design.at(QStringLiteral("RadioGroup1")),
+                    {design.at(kVariants[0]), design.at(kVariants[1]), design.at(kVariants[2])},
+                    VariantButton::kCaptionGap)[std::size_t(variant - std::begin(kVariants))];
             EXPECT_EQ(place.topLeft(), expected.topLeft()) << name.toStdString();
         }
         for (auto a = scaled.begin(); a != scaled.end(); ++a) {

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <ostream>
+#include <vector>
 
 namespace tarvella::testing {
 namespace {
@@ -93,6 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"emptyStaysAsDesigned", QString(), {300, 25}, 2, Size::Base, 1},
         FitCase{"aLittleTooWideShrinksOnOneLine", QStringLiteral("Санкт-Петербург и Москва"), {300, 25}, 1,
                 Size::Shrunk, 1},
+        FitCase{"twoLinesAtTheBaseSizeRatherThanOneShrunkWhenTheRoomIsTall",
+                QStringLiteral("Санкт-Петербург и Москва"), {300, 60}, 2, Size::Base, 2},
         FitCase{"pastTheFloorTakesTwoLinesAtTheBaseSizeWhenTheyFit", kSentence, {520, 60}, 2, Size::Base, 2},
         FitCase{"pastTheFloorTakesTwoSmallerLinesInALowRoom", kSentence, {520, 45}, 2, Size::Shrunk, 2},
         FitCase{"oneLongWordBreaksAnywhere", QString(30, QChar(0x0429)), {400, 60}, 2, Size::Base, 2},
@@ -235,10 +238,15 @@ TEST_P(ScaledLayout, LongTextsStayWholeAndApartOnEveryScreen)
     EXPECT_FALSE(question->geometry().intersects(form->RadioGroup1->geometry()));
     const QRect inner = form->RadioGroup1->contentsRect().translated(form->RadioGroup1->pos());
     QRect previousCaption;
+    const std::vector<QRect> columns = form->scale().answerColumns(
+        form->designRect(form->RadioGroup1),
+        {form->designRect(form->RB1), form->designRect(form->RB2), form->designRect(form->RB3)},
+        VariantButton::kCaptionGap);
     for (QRadioButton* radio : {form->RB1, form->RB2, form->RB3}) {
         auto* button = static_cast<VariantButton*>(radio);
         SCOPED_TRACE(button->objectName().toStdString());
-        EXPECT_EQ(button->slot(), form->scale().rect(form->designRect(button)));
+        const QRect column = columns[std::size_t(button->objectName().back().digitValue() - 1)];
+        EXPECT_EQ(button->slot(), column);
         EXPECT_EQ(button->font().pixelSize(), form->scale().fontPixels(24));
         const FittedText fitted = button->fittedCaption();
         expectInside(button->font(), fitted, button->captionRoom().size());
@@ -254,12 +262,12 @@ TEST_P(ScaledLayout, LongTextsStayWholeAndApartOnEveryScreen)
     for (int number = 1; number <= 3; ++number)
         view.setVariantCaption(number, "6");
     for (QRadioButton* radio : {form->RB1, form->RB2, form->RB3})
-        EXPECT_EQ(radio->geometry(), form->scale().rect(form->designRect(radio)));
+        EXPECT_EQ(radio->geometry(), static_cast<VariantButton*>(radio)->slot());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScaledLayout,
                          ::testing::Values(QSize(800, 600), QSize(1024, 768), QSize(1280, 720), QSize(1366, 768),
-                                           QSize(1920, 1080), QSize(3840, 2160)),
+                                           QSize(1920, 1080), QSize(2560, 1080), QSize(3840, 2160)),
                          [](const ::testing::TestParamInfo<QSize>& info) {
                              return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
                          });

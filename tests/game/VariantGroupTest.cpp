@@ -84,7 +84,7 @@ TEST_P(VariantGroupTest, TheCaptionsOfAMixedQuestionShareTheLargestSizeAtWhichAl
 {
     GameView& view = *form;
     view.setVariantCaption(1, "Меркурий");
-    view.setVariantCaption(2, "Семьдесят пять градусов по шкале Цельсия");
+    view.setVariantCaption(2, "Семьдесят пять градусов по шкале Цельсия, если мерить на уровне моря");
     view.setVariantCaption(3, "Тихий океан");
     const int shared = variant(1)->fittedCaption().pixelSize;
     int largestAlone = 0;
@@ -125,7 +125,7 @@ TEST_P(VariantGroupTest, ACaptionEndsAClearGapBeforeTheNextCircle)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, VariantGroupTest, ::testing::Values(QSize(1024, 768), QSize(1920, 1080)),
+INSTANTIATE_TEST_SUITE_P(Screens, VariantGroupTest, ::testing::Values(QSize(1024, 768), QSize(1920, 1080), QSize(2560, 1080)),
                          [](const ::testing::TestParamInfo<QSize>& info) {
                              return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
                          });
