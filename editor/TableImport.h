@@ -1,3 +1,4 @@
+// A spreadsheet table opened in the editor as a new bank, and its refusal.
 #pragma once
 
 #include "CommandFailure.h"

@@ -1,3 +1,4 @@
+// The large notice over the question area after an answer, and its timing.
 #include "AnswerNotice.h"
 
 #include "GameLook.h"

@@ -1,3 +1,4 @@
+// The large notice over the question area after an answer or for a hint.
 #pragma once
 
 #include <QColor>

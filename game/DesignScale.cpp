@@ -1,3 +1,4 @@
+// The design-to-screen scale: rects, lengths and fonts, rounded once.
 #include "DesignScale.h"
 
 #include <algorithm>

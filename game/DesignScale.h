@@ -1,3 +1,4 @@
+// The design-to-screen scale of the game window and the wide-screen answer band.
 #pragma once
 
 #include <QPoint>

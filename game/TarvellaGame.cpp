@@ -1,3 +1,4 @@
+// The game's main window TForm1: its controls, their layout and the rules' view.
 #include "TarvellaGame.h"
 
 #include "AccessibleNames.h"

@@ -1,3 +1,4 @@
+// The game's main window TForm1, the view the rules talk to.
 #pragma once
 
 #include "CellPictureCache.h"

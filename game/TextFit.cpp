@@ -1,3 +1,4 @@
+// Fitting a text into a room: the largest font on one line or wrapped.
 #include "TextFit.h"
 
 #include <QFontInfo>

@@ -1,3 +1,4 @@
+// Fitting a text into a room: font size and lines.
 #pragma once
 
 #include <QFont>

@@ -1,3 +1,4 @@
+// The statistics window TForm2: figures, winner line and fade-out.
 #include "Unit2.h"
 
 #include "GameLook.h"

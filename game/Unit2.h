@@ -1,3 +1,4 @@
+// The statistics window TForm2.
 #pragma once
 
 #include "DesignScale.h"

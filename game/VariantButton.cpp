@@ -1,3 +1,4 @@
+// An answer variant whose caption is always shown whole.
 #include "VariantButton.h"
 
 #include "ScaledIndicatorStyle.h"

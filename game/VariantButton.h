@@ -1,3 +1,4 @@
+// An answer variant whose whole slot takes the click and whose caption fits.
 #pragma once
 
 #include "DesignScale.h"

@@ -1,3 +1,4 @@
+// The rules of a match: set-up, bank load, shots, judging and a new match.
 #include "GameRules.h"
 
 #include "BankFile.h"

@@ -1,3 +1,4 @@
+// The rules of a match, acting on the match state through the view.
 #pragma once
 
 #include "GameView.h"

@@ -1,3 +1,4 @@
+// What the rules show and play on the main window: the view interface.
 #pragma once
 
 #include <stdexcept>
