@@ -31,6 +31,8 @@ read -r scale origin < <(awk -v w="$width" -v h="$height" \
 sx() { awk -v s="$scale" -v o="$origin" -v x="$1" 'BEGIN { print o + int(x * s + 0.5) }'; }
 sy() { awk -v s="$scale" -v y="$1" 'BEGIN { print int(y * s + 0.5) }'; }
 click_design() { xdotool mousemove "$(sx "$1")" "$(sy "$2")" click 1; }
+# The answer band ("Стрелять" among it) spans a screen wider than the design.
+ax() { awk -v s="$scale" -v o="$origin" -v w="$width" -v x="$1" 'BEGIN { print (o > 0 ? int(x * w / 1024 + 0.5) : o + int(x * s + 0.5)) }'; }
 
 # Bottom to top, as the window manager stacks them.
 stacking() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/, /\n/g' | while read -r id; do echo $((id)); done; }
@@ -70,9 +72,11 @@ expect_pixel() { # expect_pixel x y sky|drawn; a mismatch is kept in $mismatch
 }
 drawn_as_designed() {
     local rect x y w h left right top bottom midx midy
-    for rect in "8 688 1009 41" "912 496 91 41" "912 104 89 41" "912 448 89 41"; do
-        read -r x y w h <<<"$rect"
-        left=$(sx "$x") right=$(sx $((x + w))) top=$(sy "$y") bottom=$(sy $((y + h)))
+    local to=sx
+    for rect in "8 688 1009 41 answer" "912 496 91 41" "912 104 89 41" "912 448 89 41"; do
+        read -r x y w h band <<<"$rect"
+        to=sx; [[ -n $band ]] && to=ax
+        left=$($to "$x") right=$($to $((x + w))) top=$(sy "$y") bottom=$(sy $((y + h)))
         midx=$(((left + right) / 2)) midy=$(((top + bottom) / 2))
         expect_pixel $((left - 2)) "$midy" sky &&
             expect_pixel $((left + 3)) "$midy" drawn &&
