@@ -304,16 +304,25 @@ void KeyboardPlay::enter()
         form_->btnBomb->click();
 }
 
-void KeyboardPlay::space()
+int KeyboardPlay::cursorBoard()
 {
     const int board = boardToMove();
     if (!board)
-        return;
+        return 0;
+    // The first press only brings the cursor into view.
     if (!cursorShown_) {
         cursorShown_ = true;
         showMarks();
-        return;
+        return 0;
     }
+    return board;
+}
+
+void KeyboardPlay::space()
+{
+    const int board = cursorBoard();
+    if (!board)
+        return;
     shoot(board, cursor_[std::size_t(board - 1)]);
     showMarks();
 }
@@ -338,14 +347,9 @@ void KeyboardPlay::digit(int value)
 
 void KeyboardPlay::moveCursor(int key)
 {
-    const int board = boardToMove();
+    const int board = cursorBoard();
     if (!board)
         return;
-    if (!cursorShown_) {
-        cursorShown_ = true;
-        showMarks();
-        return;
-    }
     Place& place = cursor_[std::size_t(board - 1)];
     switch (key) {
     case Qt::Key_Left:
