@@ -3,6 +3,7 @@
 // read in a child process held to a memory and a time limit, and refused
 // with its message.
 #include "SheetFiles.h"
+#include "ScratchFolder.h"
 #include "TableFile.h"
 
 #include <gtest/gtest.h>
@@ -147,22 +148,8 @@ struct Hostile {
     std::string message;
 };
 
-class HostileTable : public ::testing::Test {
+class HostileTable : public ScratchFolder {
 protected:
-    void SetUp() override
-    {
-        folder = fs::temp_directory_path() / ("hostile-" + std::to_string(::getpid()));
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    std::string write(const std::string& name, const std::string& bytes) const
-    {
-        const auto file = (folder / name).string();
-        std::ofstream(file, std::ios::binary) << bytes;
-        return file;
-    }
-
     void expectRefused(const std::vector<Hostile>& cases) const
     {
         for (const auto& c : cases) {
@@ -173,7 +160,6 @@ protected:
         }
     }
 
-    fs::path folder;
 };
 
 TEST_F(HostileTable, DeepNestingAndEntitiesInEachPart)

@@ -1,6 +1,7 @@
 // Question tables from files as spreadsheets save them, and files that are no
 // table at all.
 #include "DelimitedText.h"
+#include "ScratchFolder.h"
 #include "SheetFiles.h"
 #include "TableFile.h"
 #include "TableFixtures.h"
@@ -54,30 +55,14 @@ TEST(TableFile, FaultsAreNamedByTheRowOfTheSheet)
     }
 }
 
-class TableFileRefusal : public ::testing::Test {
+class TableFileRefusal : public ScratchFolder {
 protected:
-    void SetUp() override
-    {
-        folder = fs::temp_directory_path() / ("tablefile-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    std::string write(const std::string& name, const std::string& bytes) const
-    {
-        const auto file = (folder / name).string();
-        std::ofstream(file, std::ios::binary) << bytes;
-        return file;
-    }
-
     static std::string fixtureBytes(const std::string& name)
     {
         std::ifstream in(tablefixtures::path(name), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    fs::path folder;
 };
 
 TEST_F(TableFileRefusal, WhatCannotBeReadIsNamedAtOnce)
