@@ -93,11 +93,17 @@ void GameRules::DisableVariants()
 
 void GameRules::PassTurn()
 {
-    // Flip what the screen shows rather than set it for a named player.
-    view_.setMoveLabelVisible(1, !view_.moveLabelVisible(1));
-    view_.setMoveLabelVisible(2, !view_.moveLabelVisible(2));
-    view_.setBoardEnabled(1, !view_.boardEnabled(1));
-    view_.setBoardEnabled(2, !view_.boardEnabled(2));
+    // Each flag is inverted rather than set for a named player.
+    for (int player = 1; player <= 2; ++player) {
+        auto& shown = state_.MoveLabelShown[static_cast<std::size_t>(player)];
+        shown = !shown;
+        view_.setMoveLabelVisible(player, shown);
+    }
+    for (int board = 1; board <= 2; ++board) {
+        auto& enabled = state_.BoardEnabled[static_cast<std::size_t>(board)];
+        enabled = !enabled;
+        view_.setBoardEnabled(board, enabled);
+    }
     clearQuestion(view_);
 }
 
@@ -133,8 +139,8 @@ void GameRules::shoot(int cell)
             view_.setAgainVisible(true);
             view_.showStatistics(statistics());
         }
-        failures.attempt([&] { view_.showCellPicture(cell, kShipPicture); });
-        failures.attempt([&] { view_.playSound(kHitSound); });
+        failures.attempt([&] { view_.ShowCellPicture(cell, kShipPicture); });
+        failures.attempt([&] { view_.PlaySoundCue(kHitSound); });
         state_.CurrentQuestion = static_cast<std::uint8_t>(value);
         // Each question starts with no answer given.
         view_.uncheckVariants();
@@ -148,9 +154,9 @@ void GameRules::shoot(int cell)
         // nothing to answer, so nothing can hold up the match.
         state_.AnswerPending = 1;
     } else {
-        failures.attempt([&] { view_.showCellPicture(cell, kWaterPicture); });
+        failures.attempt([&] { view_.ShowCellPicture(cell, kWaterPicture); });
         PassTurn();
-        failures.attempt([&] { view_.playSound(kMissSound); });
+        failures.attempt([&] { view_.PlaySoundCue(kMissSound); });
     }
     failures.reportTo(view_);
 }
@@ -168,12 +174,11 @@ bool GameRules::questionWaits()
     return false;
 }
 
-void GameRules::btnBombClick()
+void GameRules::btnBombClick(int chosen)
 {
     if (!questionWaits())
         return;
     // Only an answer someone gave is judged; the question keeps waiting.
-    const int chosen = view_.checkedVariant();
     if (chosen < 1 || chosen > 3) {
         view_.showHint(Hint::ChooseAnswer);
         return;
@@ -190,7 +195,7 @@ void GameRules::btnBombClick()
     }
 
     MediaFailures failures;
-    failures.attempt([&] { view_.playSound(kRightAnswerSound); });
+    failures.attempt([&] { view_.PlaySoundCue(kRightAnswerSound); });
     // The side is the one whose board hides the question, not whose move it is.
     if (question <= kLastQuestionOfBoard1) {
         ++state_.Points1;
@@ -205,7 +210,7 @@ void GameRules::btnBombClick()
         view_.refreshStatistics(statistics());
     const int cell = state_.CurrentCell;
     if (isCellNumber(cell))
-        failures.attempt([&] { view_.showCellPicture(cell, kAnsweredPicture); });
+        failures.attempt([&] { view_.ShowCellPicture(cell, kAnsweredPicture); });
     view_.showAnswerResult(true, rightVariantText(state_.QuestionBank[question]));
     failures.reportTo(view_);
 }
@@ -215,6 +220,8 @@ void GameRules::btnAgainClick()
     SetUpMatch();
     view_.setPointsCaption(1, pointsCaption(state_.Points1));
     view_.setPointsCaption(2, pointsCaption(state_.Points2));
+    state_.MoveLabelShown = {false, true, false};
+    state_.BoardEnabled = {false, true, false};
     view_.setMoveLabelVisible(1, true);
     view_.setMoveLabelVisible(2, false);
     view_.setBoardEnabled(1, true);
@@ -226,7 +233,7 @@ void GameRules::btnAgainClick()
 
     MediaFailures failures;
     for (int cell = 1; cell <= kCellCount; ++cell)
-        failures.attempt([&] { view_.showCellPicture(cell, kFreePicture); });
+        failures.attempt([&] { view_.ShowCellPicture(cell, kFreePicture); });
     view_.setAgainVisible(false);
     failures.reportTo(view_);
 }

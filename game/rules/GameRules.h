@@ -20,7 +20,8 @@ public:
     void LoadQuestionBank(const std::string& path);
 
     void shoot(int cell);      // a click on cell 1..200
-    void btnBombClick();       // "Стрелять"
+    // "Стрелять" with the variant checked on screen, 0 when none is.
+    void btnBombClick(int chosenVariant);
     void btnAgainClick();      // "Снова"
 
     void EnableVariants();

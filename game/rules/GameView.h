@@ -1,17 +1,11 @@
 // What the rules show and play on the main window: the view interface.
 #pragma once
 
-#include <stdexcept>
+#include "MediaError.h"
+
 #include <string>
 
 namespace tarvella {
-
-// A picture or sound that could not be loaded; what() is the message for the
-// error box, without the full stop.
-class MediaError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // A short word to the players where they look: a cell clicked while a
 // question waits (over the board to move), "Стрелять" with no variant checked
@@ -31,24 +25,21 @@ class GameView {
 public:
     virtual ~GameView() = default;
 
-    // Whose move it is lives on screen: lblHod1/lblHod2 and the boards' GroupBox1.
-    virtual bool moveLabelVisible(int player) const = 0;
+    // Whose move it is, as MatchState holds it: lblHod1/lblHod2 and the boards' GroupBox1.
     virtual void setMoveLabelVisible(int player, bool visible) = 0;
-    virtual bool boardEnabled(int board) const = 0;
     virtual void setBoardEnabled(int board, bool enabled) = 0;
 
     virtual void setQuestionLine(const std::string& text) = 0;                  // EditQ
     virtual void setVariantCaption(int variant, const std::string& caption) = 0; // RB1..RB3
     virtual void setVariantEnabled(int variant, bool enabled) = 0;
-    virtual int checkedVariant() const = 0; // 0 when none is checked
     virtual void uncheckVariants() = 0;
 
     virtual void setPointsCaption(int player, const std::string& caption) = 0; // lblPoints1/2
     virtual void setAgainVisible(bool visible) = 0;                            // btnAgain
 
     // Both may throw MediaError; a failed picture leaves the button as it was.
-    virtual void showCellPicture(int cell, const std::string& fileName) = 0;
-    virtual void playSound(const std::string& fileName) = 0;
+    virtual void ShowCellPicture(int cell, const std::string& fileName) = 0;
+    virtual void PlaySoundCue(const std::string& fileName) = 0;
 
     virtual void showStatistics(const Statistics& statistics) = 0;
     // New figures for the statistics window without showing it: it shows them

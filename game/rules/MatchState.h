@@ -25,7 +25,7 @@ private:
 };
 
 // The whole game's state; one instance lives for the run and keeps its values
-// between matches. Everything starts at zero.
+// between matches. Everything starts at zero but whose move it is.
 struct MatchState {
     BoardGrid Board1;
     BoardGrid Board2;
@@ -39,6 +39,11 @@ struct MatchState {
     std::uint8_t Points2 = 0;
     std::uint8_t CurrentQuestion = 0;
     std::uint8_t CurrentCell = 0;
+    // Whose move it is, index 1..2: which move label shows and which board may
+    // be shot at. The window starts with player 1's; PassTurn inverts each of
+    // the four, a new match gives the move to player 1.
+    std::array<bool, 3> MoveLabelShown{false, true, false};
+    std::array<bool, 3> BoardEnabled{false, true, false};
     qb::GameQuestionBank QuestionBank;
 };
 

@@ -12,19 +12,16 @@ using namespace tarvella;
 // A window that shows nothing, so only the rules are timed.
 class SilentView : public GameView {
 public:
-    bool moveLabelVisible(int player) const override { return player == 1; }
     void setMoveLabelVisible(int, bool) override {}
-    bool boardEnabled(int board) const override { return board == 1; }
     void setBoardEnabled(int, bool) override {}
     void setQuestionLine(const std::string&) override {}
     void setVariantCaption(int, const std::string&) override {}
     void setVariantEnabled(int, bool) override {}
-    int checkedVariant() const override { return 1; }
     void uncheckVariants() override {}
     void setPointsCaption(int, const std::string&) override {}
     void setAgainVisible(bool) override {}
-    void showCellPicture(int, const std::string&) override {}
-    void playSound(const std::string&) override {}
+    void ShowCellPicture(int, const std::string&) override {}
+    void PlaySoundCue(const std::string&) override {}
     void showStatistics(const Statistics&) override {}
     void refreshStatistics(const Statistics&) override {}
     void reportError(const std::string&) override {}
@@ -75,7 +72,7 @@ void ShotAndAnswer(benchmark::State& timing)
             state.ShipCellsLeft1 = kShipCellsPerBoard;
         }
         rules.shoot(shipCells[next++]);
-        rules.btnBombClick();
+        rules.btnBombClick(1);
     }
     benchmark::DoNotOptimize(state.Points1);
 }

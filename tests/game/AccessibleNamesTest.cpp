@@ -56,16 +56,16 @@ TEST_F(AccessibleNamesTest, CellsTellTheirBoardPlaceAndWhatTheClassSeesNeverTheF
 
 TEST_F(AccessibleNamesTest, ControlsAreNamedByTheirTexts)
 {
-    EXPECT_EQ(nameOf(form->EditQ), QStringLiteral("Вопрос"));
+    EXPECT_EQ(nameOf(EditQ(*form)), QStringLiteral("Вопрос"));
     click(fixedShipCells(1)[0]);
-    EXPECT_EQ(nameOf(form->EditQ), QStringLiteral("Вопрос: Вопрос 1"));
-    EXPECT_EQ(nameOf(form->RB2), QStringLiteral("Вопрос 1/2"));
+    EXPECT_EQ(nameOf(EditQ(*form)), QStringLiteral("Вопрос: Вопрос 1"));
+    EXPECT_EQ(nameOf(RB2(*form)), QStringLiteral("Вопрос 1/2"));
     answer(rightVariant(1));
-    EXPECT_EQ(nameOf(form->lblPoints1), form->lblPoints1->text());
-    EXPECT_TRUE(nameOf(form->lblPoints1).endsWith(QLatin1Char('1')));
-    EXPECT_EQ(nameOf(form->lblHod1), QStringLiteral("Ход игрока 1"));
-    EXPECT_EQ(nameOf(form->btnBomb), QStringLiteral("Стрелять"));
-    EXPECT_EQ(nameOf(form->Button1), QStringLiteral("Выход"));
+    EXPECT_EQ(nameOf(lblPoints1(*form)), lblPoints1(*form)->text());
+    EXPECT_TRUE(nameOf(lblPoints1(*form)).endsWith(QLatin1Char('1')));
+    EXPECT_EQ(nameOf(lblHod1(*form)), QStringLiteral("Ход игрока 1"));
+    EXPECT_EQ(nameOf(btnBomb(*form)), QStringLiteral("Стрелять"));
+    EXPECT_EQ(nameOf(Button1(*form)), QStringLiteral("Выход"));
 }
 
 } // namespace

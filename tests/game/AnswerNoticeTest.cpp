@@ -19,7 +19,7 @@ protected:
     {
         writeGameMedia(folder.path());
         startGame();
-        notice = form->answerNotice;
+        notice = answerNotice(*form);
     }
 
     // A hit on the left board's first ship: question 1.
@@ -35,14 +35,14 @@ TEST_F(AnswerNoticeTest, RightAnswerSaysSoOverTheQuestionArea)
     answer(rightVariant(1));
     EXPECT_TRUE(notice->isVisible());
     EXPECT_EQ(notice->text(), QStringLiteral("Верно!"));
-    const QRect area = form->Label1->geometry().united(form->EditQ->geometry()).united(form->RadioGroup1->geometry());
+    const QRect area = Label1(*form)->geometry().united(EditQ(*form)->geometry()).united(RadioGroup1(*form)->geometry());
     EXPECT_EQ(notice->geometry(), area);
     // On top of the question area, clear of the boards and of "Стрелять".
-    EXPECT_FALSE(notice->geometry().intersects(form->btnBomb->geometry()));
-    EXPECT_FALSE(notice->geometry().intersects(form->Frame11->GroupBox1->geometry().translated(form->Frame11->pos())));
+    EXPECT_FALSE(notice->geometry().intersects(btnBomb(*form)->geometry()));
+    EXPECT_FALSE(notice->geometry().intersects(Frame11(*form)->GroupBox1->geometry().translated(Frame11(*form)->pos())));
     const QObjectList& stack = form->children();
-    for (QObject* under : {static_cast<QObject*>(form->EditQ), static_cast<QObject*>(form->RadioGroup1),
-                           static_cast<QObject*>(form->RB3)})
+    for (QObject* under : {static_cast<QObject*>(EditQ(*form)), static_cast<QObject*>(RadioGroup1(*form)),
+                           static_cast<QObject*>(RB3(*form))})
         EXPECT_LT(stack.indexOf(under), stack.indexOf(notice));
 }
 
@@ -53,9 +53,9 @@ TEST_F(AnswerNoticeTest, WrongAnswerGivesTheRightVariantsTextAfterTheMoveHasPass
     EXPECT_TRUE(notice->isVisible());
     const QString right = QString::fromStdString(questionText("Вопрос", 1)) + "/" + QString::number(rightVariant(1));
     EXPECT_EQ(notice->text(), QStringLiteral("Неверно. Правильный ответ: ") + right);
-    EXPECT_FALSE(form->moveLabelVisible(1));
-    EXPECT_TRUE(form->moveLabelVisible(2));
-    EXPECT_EQ(form->EditQ->text(), QString());
+    EXPECT_FALSE(moveLabelShown(*form, 1));
+    EXPECT_TRUE(moveLabelShown(*form, 2));
+    EXPECT_EQ(EditQ(*form)->text(), QString());
 }
 
 TEST_F(AnswerNoticeTest, TheNextClickAnywhereInTheWindowEndsItAndStillDoesItsOwnWork)
@@ -72,7 +72,7 @@ TEST_F(AnswerNoticeTest, TheNextClickAnywhereInTheWindowEndsItAndStillDoesItsOwn
     click(next);
     EXPECT_TRUE(notice->isHidden());
     EXPECT_EQ(form->matchState().CurrentCell, next) << "the click that ends the notice is a shot too";
-    EXPECT_EQ(form->EditQ->text(), QString::fromStdString(questionText("Вопрос", 2)));
+    EXPECT_EQ(EditQ(*form)->text(), QString::fromStdString(questionText("Вопрос", 2)));
 
     // A click on a bare spot of the window ends it as well.
     answer(rightVariant(2));
@@ -92,7 +92,7 @@ TEST_F(AnswerNoticeTest, GoesAwayByItselfAfterAFewSeconds)
 
 TEST_F(AnswerNoticeTest, NothingPendingShowsNothing)
 {
-    clickWidget(form->btnBomb);
+    clickWidget(btnBomb(*form));
     EXPECT_TRUE(notice->isHidden());
 }
 

@@ -27,7 +27,7 @@ protected:
 
     std::vector<bool> checked() const
     {
-        return {form->RB1->isChecked(), form->RB2->isChecked(), form->RB3->isChecked()};
+        return {RB1(*form)->isChecked(), RB2(*form)->isChecked(), RB3(*form)->isChecked()};
     }
 
     void pick(QRadioButton* variant) { QTest::mouseClick(variant, Qt::LeftButton, {}, QPoint(8, variant->height() / 2)); }
@@ -43,45 +43,45 @@ TEST_F(AnsweringTest, ACellClickedWhileAQuestionWaitsIsNoShotAndTheBoardSaysWhy)
         click(cell);
         EXPECT_EQ(form->matchState().CellFree, before);
         EXPECT_EQ(form->matchState().CurrentCell, left[0]);
-        EXPECT_EQ(form->EditQ->text(), questionOf(1));
-        EXPECT_FALSE(form->lblHod1->isHidden());
-        EXPECT_EQ(form->soundPlayer().fileName(), "BLAM.wav");
-        ASSERT_TRUE(form->boardNotice->isVisible());
-        EXPECT_EQ(form->boardNotice->text(), QStringLiteral("Сначала ответьте на вопрос"));
+        EXPECT_EQ(EditQ(*form)->text(), questionOf(1));
+        EXPECT_FALSE(lblHod1(*form)->isHidden());
+        EXPECT_EQ(soundPlayer(*form).fileName(), "BLAM.wav");
+        ASSERT_TRUE(boardNotice(*form)->isVisible());
+        EXPECT_EQ(boardNotice(*form)->text(), QStringLiteral("Сначала ответьте на вопрос"));
     }
     EXPECT_FALSE(picture(left[1]).isValid());
     EXPECT_FALSE(picture(kWaterCell).isValid());
     // Over the board to move, inside it.
-    const QRect board(form->Frame11->GroupBox1->mapTo(form.get(), QPoint(0, 0)), form->Frame11->GroupBox1->size());
-    EXPECT_TRUE(board.contains(form->boardNotice->geometry()));
-    EXPECT_TRUE(form->answerNotice->isHidden());
+    const QRect board(Frame11(*form)->GroupBox1->mapTo(form.get(), QPoint(0, 0)), Frame11(*form)->GroupBox1->size());
+    EXPECT_TRUE(board.contains(boardNotice(*form)->geometry()));
+    EXPECT_TRUE(answerNotice(*form)->isHidden());
     // Briefly.
-    EXPECT_TRUE(QTest::qWaitFor([this] { return form->boardNotice->isHidden(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return boardNotice(*form)->isHidden(); }, 10000));
 
     answer(rightVariant(1));
     click(left[1]);
     EXPECT_EQ(picture(left[1]), kShipColour);
-    EXPECT_EQ(form->EditQ->text(), questionOf(2));
-    EXPECT_TRUE(form->boardNotice->isHidden());
+    EXPECT_EQ(EditQ(*form)->text(), questionOf(2));
+    EXPECT_TRUE(boardNotice(*form)->isHidden());
 }
 
 TEST_F(AnsweringTest, ShootWithNothingCheckedAsksForAnAnswerAndTheQuestionWaits)
 {
     click(fixedShipCells(1)[0]);
     ASSERT_EQ(checked(), (std::vector<bool>{false, false, false}));
-    clickWidget(form->btnBomb);
-    ASSERT_TRUE(form->answerNotice->isVisible());
-    EXPECT_EQ(form->answerNotice->text(), QStringLiteral("Выберите ответ"));
+    clickWidget(btnBomb(*form));
+    ASSERT_TRUE(answerNotice(*form)->isVisible());
+    EXPECT_EQ(answerNotice(*form)->text(), QStringLiteral("Выберите ответ"));
     EXPECT_EQ(form->matchState().AnswerPending, 1);
-    EXPECT_EQ(form->lblPoints1->text(), QStringLiteral("Набрано очков: 0"));
-    EXPECT_FALSE(form->lblHod1->isHidden()) << "nothing judged, nothing passed";
-    EXPECT_EQ(form->EditQ->text(), questionOf(1));
-    for (QRadioButton* variant : {form->RB1, form->RB2, form->RB3})
+    EXPECT_EQ(lblPoints1(*form)->text(), QStringLiteral("Набрано очков: 0"));
+    EXPECT_FALSE(lblHod1(*form)->isHidden()) << "nothing judged, nothing passed";
+    EXPECT_EQ(EditQ(*form)->text(), questionOf(1));
+    for (QRadioButton* variant : {RB1(*form), RB2(*form), RB3(*form)})
         EXPECT_TRUE(variant->isEnabled());
 
     answer(rightVariant(1));
-    EXPECT_EQ(form->answerNotice->text(), QStringLiteral("Верно!"));
-    EXPECT_EQ(form->lblPoints1->text(), QStringLiteral("Набрано очков: 1"));
+    EXPECT_EQ(answerNotice(*form)->text(), QStringLiteral("Верно!"));
+    EXPECT_EQ(lblPoints1(*form)->text(), QStringLiteral("Набрано очков: 1"));
 }
 
 TEST_F(AnsweringTest, ANewQuestionAndANewMatchStartWithNoVariantChecked)
@@ -89,16 +89,16 @@ TEST_F(AnsweringTest, ANewQuestionAndANewMatchStartWithNoVariantChecked)
     const std::vector<int> left = fixedShipCells(1);
     click(left[0]);
     answer(rightVariant(1));
-    ASSERT_TRUE(form->checkedVariant() != 0);
+    ASSERT_TRUE(checkedVariant(*form) != 0);
     click(left[1]);
     EXPECT_EQ(checked(), (std::vector<bool>{false, false, false}));
 
-    pick(form->RB2);
+    pick(RB2(*form));
     ASSERT_EQ(checked(), (std::vector<bool>{false, true, false}));
-    form->btnAgain->show();
-    clickWidget(form->btnAgain);
+    btnAgain(*form)->show();
+    clickWidget(btnAgain(*form));
     EXPECT_EQ(checked(), (std::vector<bool>{false, false, false}));
-    for (QRadioButton* variant : {form->RB1, form->RB2, form->RB3}) {
+    for (QRadioButton* variant : {RB1(*form), RB2(*form), RB3(*form)}) {
         EXPECT_FALSE(variant->isEnabled()) << "no question waits";
         pick(variant);
     }
@@ -149,10 +149,10 @@ TEST_P(LastAnswerTest, ItsPointReachesTheStatisticsWindowAndNamesTheWinner)
         statistics->hide();
 
     answer(rightVariant(20));
-    EXPECT_EQ(form->lblPoints1->text(), QStringLiteral("Набрано очков: 1"));
+    EXPECT_EQ(lblPoints1(*form)->text(), QStringLiteral("Набрано очков: 1"));
     EXPECT_EQ(statistics->isHidden(), closedFirst) << "judging neither opens nor closes the window";
     if (closedFirst)
-        clickWidget(form->Button2);
+        clickWidget(Button2(*form));
     EXPECT_FALSE(statistics->isHidden());
     EXPECT_EQ(statistics->lblRa->text(), QStringLiteral("20"));
     EXPECT_EQ(statistics->lblBallsa->text(), QStringLiteral("1"));
@@ -160,9 +160,9 @@ TEST_P(LastAnswerTest, ItsPointReachesTheStatisticsWindowAndNamesTheWinner)
     EXPECT_EQ(statistics->lblOutcome->text(), QStringLiteral("Победил игрок 1!"));
 
     // Judged once: "Стрелять" judges nothing more in this match.
-    pick(form->RB1);
-    clickWidget(form->btnBomb);
-    EXPECT_EQ(form->lblPoints1->text(), QStringLiteral("Набрано очков: 1"));
+    pick(RB1(*form));
+    clickWidget(btnBomb(*form));
+    EXPECT_EQ(lblPoints1(*form)->text(), QStringLiteral("Набрано очков: 1"));
     EXPECT_EQ(form->matchState().Points1, 1);
 }
 

@@ -48,14 +48,14 @@ protected:
 
 TEST_F(BoardMarkerTest, FramesTheBoardWhoseMoveItIsAndFollowsTheMove)
 {
-    expectMarks(form->Frame11);
+    expectMarks(Frame11(*form));
     click(kWaterCell); // a miss passes the move
-    expectMarks(form->Frame12);
+    expectMarks(Frame12(*form));
     click(kRightWaterCell);
-    expectMarks(form->Frame11);
+    expectMarks(Frame11(*form));
     click(kWaterCell);
     form->btnAgainClick(); // a new match gives the move to player 1
-    expectMarks(form->Frame11);
+    expectMarks(Frame11(*form));
 }
 
 TEST_F(BoardMarkerTest, TakesNoClicksAndCoversNoOtherControl)
@@ -68,9 +68,9 @@ TEST_F(BoardMarkerTest, TakesNoClicksAndCoversNoOtherControl)
     for (int board = 1; board <= 2; ++board) {
         if (board == 2)
             click(kWaterCell);
-        for (QWidget* other : std::initializer_list<QWidget*>{form->lblPoints1, form->lblPoints2, form->lblHod1,
-                                                              form->Button2, form->btnAgain, form->Button3,
-                                                              form->Button1, form->EditQ, form->Label1})
+        for (QWidget* other : std::initializer_list<QWidget*>{lblPoints1(*form), lblPoints2(*form), lblHod1(*form),
+                                                              Button2(*form), btnAgain(*form), Button3(*form),
+                                                              Button1(*form), EditQ(*form), Label1(*form)})
             EXPECT_FALSE(marker->geometry().intersects(other->geometry())) << other->objectName().toStdString();
     }
 }
@@ -82,7 +82,7 @@ TEST_F(BoardMarkerTest, FollowsTheBoardToEveryScreenAndStaysClearOfTheControlsAr
     const int waterColumns[] = {1, 2, 3, 4, 5, 8, 9, 10};
     int misses = 0;
     const auto miss = [&] {
-        const int board = form->boardEnabled(1) ? 1 : 2;
+        const int board = boardEnabled(*form, 1) ? 1 : 2;
         click(cellAt(board, 6, waterColumns[misses++ / 2]));
     };
     for (const QSize screen : {QSize(800, 600), QSize(1280, 720), QSize(1366, 768), QSize(1920, 1080),
@@ -90,13 +90,13 @@ TEST_F(BoardMarkerTest, FollowsTheBoardToEveryScreenAndStaysClearOfTheControlsAr
         SCOPED_TRACE(screen.width());
         form->resize(screen);
         form->applyScale(DesignScale::forScreen(screen));
-        for (TFrame1* frame : {form->Frame11, form->Frame12}) {
-            if (!form->boardEnabled(frame == form->Frame11 ? 1 : 2))
+        for (TFrame1* frame : {Frame11(*form), Frame12(*form)}) {
+            if (!boardEnabled(*form, frame == Frame11(*form) ? 1 : 2))
                 miss();
             expectMarks(frame);
-            for (QWidget* other : std::initializer_list<QWidget*>{form->lblPoints1, form->lblPoints2, form->Button2,
-                                                                  form->Button3, form->Button1, form->EditQ,
-                                                                  form->Label1})
+            for (QWidget* other : std::initializer_list<QWidget*>{lblPoints1(*form), lblPoints2(*form), Button2(*form),
+                                                                  Button3(*form), Button1(*form), EditQ(*form),
+                                                                  Label1(*form)})
                 EXPECT_FALSE(marker->geometry().intersects(other->geometry())) << other->objectName().toStdString();
         }
     }

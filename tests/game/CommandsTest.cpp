@@ -27,8 +27,8 @@ TEST_F(StartUpTest, OpensTheStartUpSoundSetsUpAMatchAndLoadsTheDefaultBank)
     EXPECT_EQ(state.GameOn, 1);
     EXPECT_EQ(state.NextShipNumber, 41);
     EXPECT_EQ(state.QuestionBank[40].QuestionText, questionText("Вопрос", 40));
-    EXPECT_EQ(form->soundPlayer().fileName(), "waves.mp3");
-    EXPECT_TRUE(form->soundPlayer().isOpen());
+    EXPECT_EQ(soundPlayer(*form).fileName(), "waves.mp3");
+    EXPECT_TRUE(soundPlayer(*form).isOpen());
     // Opened by its header, silent: no audio output for a sound never played.
     EXPECT_FALSE(SoundPlayer::outputIsOpen());
 }
@@ -46,7 +46,7 @@ TEST_F(StartUpTest, MissingDefaultBankShowsOneBoxAndTheMatchIsStillPlayable)
 
     click(fixedShipCells(1)[0]);
     EXPECT_EQ(picture(fixedShipCells(1)[0]), kShipColour);
-    EXPECT_EQ(form->EditQ->text(), QString()); // the empty question
+    EXPECT_EQ(EditQ(*form)->text(), QString()); // the empty question
     EXPECT_EQ(errors.boxes.size(), 1u);
 }
 
@@ -120,11 +120,11 @@ protected:
 TEST_F(OpenCommandTest, CancelledDialogStillShowsAgainAndKeepsTheBank)
 {
     answerDialogWith({});
-    clickWidget(form->Button3);
+    clickWidget(Button3(*form));
     EXPECT_EQ(dialogsShown, 1);
     EXPECT_EQ(filters, QStringList{QStringLiteral("Вопросы (*.sb)")});
     EXPECT_EQ(suffix, QStringLiteral("sb"));
-    EXPECT_FALSE(form->btnAgain->isHidden());
+    EXPECT_FALSE(btnAgain(*form)->isHidden());
     EXPECT_TRUE(errors.boxes.empty());
     EXPECT_EQ(form->matchState().QuestionBank[1].QuestionText, questionText("Вопрос", 1));
 }
@@ -137,7 +137,7 @@ TEST_F(OpenCommandTest, OneDialogServesEveryOpenAndStaysAboveTheStatisticsWindow
         return int(QDialog::Rejected);
     };
     for (int i = 0; i < 3; ++i)
-        clickWidget(form->Button3);
+        clickWidget(Button3(*form));
     ASSERT_EQ(dialogs.size(), 3u);
     EXPECT_EQ(dialogs[1], dialogs[0]);
     EXPECT_EQ(dialogs[2], dialogs[0]);
@@ -153,14 +153,14 @@ TEST_F(OpenCommandTest, ChosenBankServesTheNextHitAndTheMatchGoesOn)
     const std::vector<int> left = fixedShipCells(1);
     click(left[0]);
     answerDialogWith(other);
-    clickWidget(form->Button3);
+    clickWidget(Button3(*form));
     EXPECT_TRUE(errors.boxes.empty()) << errors.texts().join('\n').toStdString();
-    EXPECT_FALSE(form->btnAgain->isHidden());
+    EXPECT_FALSE(btnAgain(*form)->isHidden());
     // The question on screen stays and is answered; the next hit reads the new bank.
-    EXPECT_EQ(form->EditQ->text(), QString::fromStdString(questionText("Вопрос", 1)));
+    EXPECT_EQ(EditQ(*form)->text(), QString::fromStdString(questionText("Вопрос", 1)));
     answer(rightVariant(1));
     click(left[1]);
-    EXPECT_EQ(form->EditQ->text(), QString::fromStdString(questionText("Другой", 2)));
+    EXPECT_EQ(EditQ(*form)->text(), QString::fromStdString(questionText("Другой", 2)));
     EXPECT_EQ(form->matchState().ShipCellsLeft1, 18);
 }
 
@@ -186,10 +186,10 @@ TEST_F(OpenCommandTest, UnreadableBankShowsItsErrorAndAgainStaysHidden)
         if (!bad.bytes.isEmpty())
             writeBytes(path, bad.bytes);
         answerDialogWith(path);
-        clickWidget(form->Button3);
+        clickWidget(Button3(*form));
         ASSERT_EQ(errors.boxes.size(), 1u);
         EXPECT_EQ(errors.boxes[0].text, QString::fromUtf8(bad.sentence).arg(path) + '\n' + bad.message);
-        EXPECT_TRUE(form->btnAgain->isHidden());
+        EXPECT_TRUE(btnAgain(*form)->isHidden());
         EXPECT_EQ(form->matchState().QuestionBank[1].QuestionText, questionText("Вопрос", 1));
     }
 }
@@ -197,7 +197,7 @@ TEST_F(OpenCommandTest, UnreadableBankShowsItsErrorAndAgainStaysHidden)
 TEST_F(OpenCommandTest, ExitEndsTheEventLoopAtOnceEvenWithAQuestionOpen)
 {
     click(fixedShipCells(1)[0]);
-    QTimer::singleShot(0, form.get(), [this] { clickWidget(form->Button1); });
+    QTimer::singleShot(0, form.get(), [this] { clickWidget(Button1(*form)); });
     // A guard in case the exit does nothing: the loop would otherwise run on.
     QTimer guard;
     guard.setSingleShot(true);

@@ -2,6 +2,10 @@
 
 #include "BankFile.h"
 #include "CellNumbers.h"
+#include "KeyboardPlay.h"
+#include "SoundPlayer.h"
+#include "Unit1.h"
+#include "VariantButton.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +19,37 @@
 #include <stdexcept>
 
 namespace tarvella::testing {
+
+KeyboardPlay* keyboardPlay(const QWidget& form)
+{
+    if (auto* keys = form.findChild<KeyboardPlay*>(QString(), Qt::FindDirectChildrenOnly))
+        return keys;
+    throw std::logic_error("the main window takes no keys");
+}
+
+SoundPlayer& soundPlayer(const QWidget& form)
+{
+    return *control<SoundPlayer>(form, "mp");
+}
+
+bool moveLabelShown(const QWidget& form, int player)
+{
+    return !control<QLabel>(form, player == 1 ? "lblHod1" : "lblHod2")->isHidden();
+}
+
+bool boardEnabled(const QWidget& form, int board)
+{
+    const TFrame1* frame = control<TFrame1>(form, board == 1 ? "Frame11" : "Frame12");
+    return frame->GroupBox1->isEnabledTo(frame);
+}
+
+int checkedVariant(const QWidget& form)
+{
+    for (int number = 3; number >= 1; --number)
+        if (control<VariantButton>(form, ("RB" + std::to_string(number)).c_str())->isChecked())
+            return number;
+    return 0;
+}
 
 void writeBytes(const QString& path, const QByteArray& bytes)
 {
@@ -214,11 +249,11 @@ QColor GameWindowTest::picture(int cell) const
 
 void GameWindowTest::answer(int variant)
 {
-    QRadioButton* buttons[] = {form->RB1, form->RB2, form->RB3};
+    QRadioButton* buttons[] = {RB1(*form), RB2(*form), RB3(*form)};
     QRadioButton* chosen = buttons[variant - 1];
     // On the circle: the middle of the wide button lies past its caption.
     QTest::mouseClick(chosen, Qt::LeftButton, {}, QPoint(8, chosen->height() / 2));
-    clickWidget(form->btnBomb);
+    clickWidget(btnBomb(*form));
 }
 
 } // namespace tarvella::testing

@@ -1,12 +1,19 @@
 #pragma once
 
+#include "AnswerNotice.h"
 #include "ErrorBox.h"
 #include "QuestionBank.h"
 #include "RandomSource.h"
 #include "TarvellaGame.h"
+#include "Unit1.h"
 #include "Unit2.h"
+#include "VariantButton.h"
 
 #include <QColor>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSize>
 #include <QString>
 #include <QTemporaryDir>
@@ -14,12 +21,54 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+class KeyboardPlay;
 class QToolButton;
 
+namespace tarvella {
+class SoundPlayer;
+}
+
 namespace tarvella::testing {
+
+// The main window's controls, found by their object names as a screen
+// reader or an automation tool would find them.
+template <typename Control = QWidget>
+Control* control(const QWidget& form, const char* name)
+{
+    if (auto* found = form.findChild<Control*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly))
+        return found;
+    throw std::logic_error(std::string("the main window has no control ") + name);
+}
+inline QLabel* Label1(const QWidget& form) { return control<QLabel>(form, "Label1"); }
+inline QLabel* Label2(const QWidget& form) { return control<QLabel>(form, "Label2"); }
+inline QLabel* lblHod1(const QWidget& form) { return control<QLabel>(form, "lblHod1"); }
+inline QLabel* lblHod2(const QWidget& form) { return control<QLabel>(form, "lblHod2"); }
+inline QLabel* lblPoints1(const QWidget& form) { return control<QLabel>(form, "lblPoints1"); }
+inline QLabel* lblPoints2(const QWidget& form) { return control<QLabel>(form, "lblPoints2"); }
+inline TFrame1* Frame11(const QWidget& form) { return control<TFrame1>(form, "Frame11"); }
+inline TFrame1* Frame12(const QWidget& form) { return control<TFrame1>(form, "Frame12"); }
+inline QPushButton* Button1(const QWidget& form) { return control<QPushButton>(form, "Button1"); }
+inline QLineEdit* EditQ(const QWidget& form) { return control<QLineEdit>(form, "EditQ"); }
+inline QGroupBox* RadioGroup1(const QWidget& form) { return control<QGroupBox>(form, "RadioGroup1"); }
+inline VariantButton* RB1(const QWidget& form) { return control<VariantButton>(form, "RB1"); }
+inline VariantButton* RB2(const QWidget& form) { return control<VariantButton>(form, "RB2"); }
+inline VariantButton* RB3(const QWidget& form) { return control<VariantButton>(form, "RB3"); }
+inline QPushButton* btnBomb(const QWidget& form) { return control<QPushButton>(form, "btnBomb"); }
+inline QPushButton* Button2(const QWidget& form) { return control<QPushButton>(form, "Button2"); }
+inline QPushButton* btnAgain(const QWidget& form) { return control<QPushButton>(form, "btnAgain"); }
+inline QPushButton* Button3(const QWidget& form) { return control<QPushButton>(form, "Button3"); }
+inline AnswerNotice* answerNotice(const QWidget& form) { return control<AnswerNotice>(form, "AnswerNotice"); }
+inline AnswerNotice* boardNotice(const QWidget& form) { return control<AnswerNotice>(form, "BoardNotice"); }
+KeyboardPlay* keyboardPlay(const QWidget& form);
+SoundPlayer& soundPlayer(const QWidget& form);
+// What the screen shows of whose move it is and of the choice being made.
+bool moveLabelShown(const QWidget& form, int player);
+bool boardEnabled(const QWidget& form, int board);
+int checkedVariant(const QWidget& form); // 0 when none is checked
 
 // Each fixture picture is one plain colour, so a cell shows which file it got.
 inline const QColor kFreeColour{200, 200, 200};

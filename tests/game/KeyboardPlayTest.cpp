@@ -84,9 +84,9 @@ protected:
             key(Qt::Key_Enter, QStringLiteral("\r"), Qt::KeypadModifier);
             break;
         case Way::Cursor: {
-            if (!form->keyboardPlay->cursorCell())
+            if (!keyboardPlay(*form)->cursorCell())
                 key(Qt::Key_Down); // shows the cursor where it was
-            const int at = form->keyboardPlay->cursorCell();
+            const int at = keyboardPlay(*form)->cursorCell();
             ASSERT_NE(at, 0);
             const int atRow = ((at - 1) % 100) / 10 + 1;
             const int atColumn = (at - 1) % 10 + 1;
@@ -98,7 +98,7 @@ protected:
                 key(Qt::Key_Right);
             for (int c = atColumn; c > column; --c)
                 key(Qt::Key_Left);
-            ASSERT_EQ(form->keyboardPlay->cursorCell() % 100, cell % 100);
+            ASSERT_EQ(keyboardPlay(*form)->cursorCell() % 100, cell % 100);
             key(Qt::Key_Space, QStringLiteral(" "));
             break;
         }
@@ -122,18 +122,18 @@ protected:
         for (int cell = 1; cell <= 200; ++cell)
             out << QStringLiteral("%1 %2 %3").arg(cell).arg(s.CellFree[std::size_t(cell)])
                        .arg(button(cell)->property("cellPictureFile").toString());
-        for (QLabel* label : {form->lblHod1, form->lblHod2, form->lblPoints1, form->lblPoints2})
+        for (QLabel* label : {lblHod1(*form), lblHod2(*form), lblPoints1(*form), lblPoints2(*form)})
             out << label->text() + (label->isHidden() ? " hidden" : " shown");
-        out << form->EditQ->text();
-        for (QRadioButton* variant : {form->RB1, form->RB2, form->RB3})
+        out << EditQ(*form)->text();
+        for (QRadioButton* variant : {RB1(*form), RB2(*form), RB3(*form)})
             out << QStringLiteral("%1 %2 %3").arg(variant->text()).arg(variant->isEnabled()).arg(variant->isChecked());
-        out << QStringLiteral("boards %1 %2 again %3").arg(form->Frame11->GroupBox1->isEnabled())
-                   .arg(form->Frame12->GroupBox1->isEnabled()).arg(form->btnAgain->isHidden());
+        out << QStringLiteral("boards %1 %2 again %3").arg(Frame11(*form)->GroupBox1->isEnabled())
+                   .arg(Frame12(*form)->GroupBox1->isEnabled()).arg(btnAgain(*form)->isHidden());
         out << QStringLiteral("statistics %1 %2 %3 %4 %5 fading %6")
                    .arg(statistics->isHidden()).arg(statistics->lblRa->text(), statistics->lblRb->text(),
                                                      statistics->lblBallsa->text(), statistics->lblBallsb->text())
                    .arg(statistics->TimerStatistics->isActive());
-        out << QStringLiteral("notice %1 %2").arg(form->answerNotice->isHidden()).arg(form->answerNotice->text());
+        out << QStringLiteral("notice %1 %2").arg(answerNotice(*form)->isHidden()).arg(answerNotice(*form)->text());
         return out;
     }
 };
@@ -176,7 +176,7 @@ TEST_F(KeyboardPlayTest, AWholeMatchByKeysEndsAsTheSameMatchByMouse)
         case Step::Shoot: click(step.value); break;
         case Step::Answer: answer(step.value); break;
         case Step::CloseStatistics: clickWidget(statistics->Image1); break;
-        case Step::Again: clickWidget(form->btnAgain); break;
+        case Step::Again: clickWidget(btnAgain(*form)); break;
         }
         byMouse.push_back(snapshot());
     }
@@ -218,20 +218,20 @@ TEST_F(KeyboardPlayTest, KeysThatNameNothingOrTheWaitingBoardChangeNothing)
     key(0x0411, QStringLiteral("б"));
     key(Qt::Key_0, QStringLiteral("0"));
     key(Qt::Key_Return, QStringLiteral("\r"));
-    EXPECT_EQ(form->keyboardPlay->typedName(), QStringLiteral("Б"));
+    EXPECT_EQ(keyboardPlay(*form)->typedName(), QStringLiteral("Б"));
     key(Qt::Key_1, QStringLiteral("1"));
     key(Qt::Key_1, QStringLiteral("1"));
-    EXPECT_EQ(form->keyboardPlay->typedName(), QStringLiteral("Б1"));
+    EXPECT_EQ(keyboardPlay(*form)->typedName(), QStringLiteral("Б1"));
     key(Qt::Key_0, QStringLiteral("0"));
-    EXPECT_EQ(form->keyboardPlay->typedName(), QStringLiteral("Б10"));
-    EXPECT_TRUE(form->keyboardPlay->typedMark()->isVisible());
-    EXPECT_EQ(form->keyboardPlay->typedBox()->text(), QStringLiteral("Б10"));
+    EXPECT_EQ(keyboardPlay(*form)->typedName(), QStringLiteral("Б10"));
+    EXPECT_TRUE(keyboardPlay(*form)->typedMark()->isVisible());
+    EXPECT_EQ(keyboardPlay(*form)->typedBox()->text(), QStringLiteral("Б10"));
     key(Qt::Key_Backspace);
     key(Qt::Key_Backspace);
-    EXPECT_EQ(form->keyboardPlay->typedName(), QStringLiteral("Б"));
+    EXPECT_EQ(keyboardPlay(*form)->typedName(), QStringLiteral("Б"));
     key(Qt::Key_Escape);
-    EXPECT_EQ(form->keyboardPlay->typedName(), QString());
-    EXPECT_FALSE(form->keyboardPlay->typedBox()->isVisible());
+    EXPECT_EQ(keyboardPlay(*form)->typedName(), QString());
+    EXPECT_FALSE(keyboardPlay(*form)->typedBox()->isVisible());
     // A hidden button has no shortcut.
     key(Qt::Key_Y, QStringLiteral("y"), Qt::AltModifier);
     EXPECT_EQ(snapshot(), start);
@@ -240,15 +240,15 @@ TEST_F(KeyboardPlayTest, KeysThatNameNothingOrTheWaitingBoardChangeNothing)
     key(0x0410, QStringLiteral("а"));
     key(Qt::Key_1, QStringLiteral("1"));
     click(kWaterCell);
-    EXPECT_EQ(form->keyboardPlay->typedName(), QString());
+    EXPECT_EQ(keyboardPlay(*form)->typedName(), QString());
     const QStringList afterMiss = snapshot();
     key(Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_EQ(snapshot(), afterMiss);
 
     // The cursor is on the board to move, never on the waiting one.
     key(Qt::Key_Right);
-    EXPECT_EQ(form->keyboardPlay->cursorCell(), cellAt(2, 1, 1));
-    const QRect cursor = form->keyboardPlay->cursorMark()->geometry();
+    EXPECT_EQ(keyboardPlay(*form)->cursorCell(), cellAt(2, 1, 1));
+    const QRect cursor = keyboardPlay(*form)->cursorMark()->geometry();
     EXPECT_EQ(cursor.topLeft(), button(cellAt(2, 1, 1))->mapTo(form.get(), QPoint(0, 0)));
 
     // A question waits: the keys past 3 check nothing.
@@ -259,7 +259,7 @@ TEST_F(KeyboardPlayTest, KeysThatNameNothingOrTheWaitingBoardChangeNothing)
         key(code, QString::number(code - Qt::Key_0));
     EXPECT_EQ(snapshot(), asked);
     key(Qt::Key_2, QStringLiteral("2"), Qt::KeypadModifier);
-    EXPECT_TRUE(form->RB2->isChecked());
+    EXPECT_TRUE(RB2(*form)->isChecked());
 }
 
 TEST_F(KeyboardPlayTest, ASpentCellByKeyIsASpentCellByMouse)
@@ -280,11 +280,11 @@ TEST_F(KeyboardPlayTest, EscClosesTheAnswerNoticeAndTheStatisticsWindow)
 {
     click(fixedShipCells(1)[0]);
     answerByKeys(rightVariant(1), false);
-    ASSERT_TRUE(form->answerNotice->isVisible());
+    ASSERT_TRUE(answerNotice(*form)->isVisible());
     key(Qt::Key_F2); // not a game key: the notice stays
-    EXPECT_TRUE(form->answerNotice->isVisible());
+    EXPECT_TRUE(answerNotice(*form)->isVisible());
     key(Qt::Key_Escape);
-    EXPECT_FALSE(form->answerNotice->isVisible());
+    EXPECT_FALSE(answerNotice(*form)->isVisible());
 
     key(0x0421, QStringLiteral("с"), Qt::AltModifier); // "Счёт"
     ASSERT_TRUE(statistics->isVisible());
@@ -296,14 +296,14 @@ TEST_F(KeyboardPlayTest, EscClosesTheAnswerNoticeAndTheStatisticsWindow)
 TEST_F(KeyboardPlayTest, TheQuestionLineKeepsItsKeysUntilEsc)
 {
     form->activateWindow();
-    form->EditQ->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->EditQ->hasFocus(); }));
-    QTest::keyClicks(form->EditQ, QStringLiteral("12"));
-    EXPECT_EQ(form->EditQ->text(), QStringLiteral("12"));
+    EditQ(*form)->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return EditQ(*form)->hasFocus(); }));
+    QTest::keyClicks(EditQ(*form), QStringLiteral("12"));
+    EXPECT_EQ(EditQ(*form)->text(), QStringLiteral("12"));
     key(Qt::Key_Escape);
-    EXPECT_FALSE(form->EditQ->hasFocus());
+    EXPECT_FALSE(EditQ(*form)->hasFocus());
     key(0x0410, QStringLiteral("а"));
-    EXPECT_EQ(form->keyboardPlay->typedName(), QStringLiteral("А"));
+    EXPECT_EQ(keyboardPlay(*form)->typedName(), QStringLiteral("А"));
 }
 
 } // namespace

@@ -113,12 +113,12 @@ TEST_F(LayoutTest, MainWindowIsBorderlessSkyBlueAndStartsAsTheFormSays)
     EXPECT_TRUE(form->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(form->palette().color(QPalette::Window), QColor(166, 202, 240));
     EXPECT_TRUE(form->autoFillBackground());
-    EXPECT_TRUE(form->Label2->autoFillBackground()); // the banner is opaque
+    EXPECT_TRUE(Label2(*form)->autoFillBackground()); // the banner is opaque
 
-    EXPECT_TRUE(form->Frame11->GroupBox1->isEnabled());
-    EXPECT_FALSE(form->Frame12->GroupBox1->isEnabled());
-    EXPECT_FALSE(form->EditQ->isReadOnly());
-    EXPECT_EQ(form->EditQ->maxLength(), std::numeric_limits<int>::max());
+    EXPECT_TRUE(Frame11(*form)->GroupBox1->isEnabled());
+    EXPECT_FALSE(Frame12(*form)->GroupBox1->isEnabled());
+    EXPECT_FALSE(EditQ(*form)->isReadOnly());
+    EXPECT_EQ(EditQ(*form)->maxLength(), std::numeric_limits<int>::max());
     for (int cell = 1; cell <= 200; ++cell)
         ASSERT_TRUE(button(cell)->icon().isNull()) << "cell " << cell << " has a picture before any match";
     EXPECT_TRUE(errors.boxes.empty());
@@ -127,12 +127,12 @@ TEST_F(LayoutTest, MainWindowIsBorderlessSkyBlueAndStartsAsTheFormSays)
 TEST_F(LayoutTest, VariantsAreOneExclusiveGroupOfTheWindowCheckableOnlyWhileAQuestionWaits)
 {
     const auto checked = [this] {
-        return std::vector<bool>{form->RB1->isChecked(), form->RB2->isChecked(), form->RB3->isChecked()};
+        return std::vector<bool>{RB1(*form)->isChecked(), RB2(*form)->isChecked(), RB3(*form)->isChecked()};
     };
     const auto pick = [](QRadioButton* variant) {
         QTest::mouseClick(variant, Qt::LeftButton, {}, QPoint(8, variant->height() / 2));
     };
-    for (QRadioButton* variant : {form->RB1, form->RB2, form->RB3}) {
+    for (QRadioButton* variant : {RB1(*form), RB2(*form), RB3(*form)}) {
         EXPECT_EQ(variant->parentWidget(), form.get());
         EXPECT_FALSE(variant->isEnabled()) << "nothing to answer before the first hit";
         pick(variant);
@@ -140,14 +140,14 @@ TEST_F(LayoutTest, VariantsAreOneExclusiveGroupOfTheWindowCheckableOnlyWhileAQue
     EXPECT_EQ(checked(), (std::vector<bool>{false, false, false}));
     // Laid over the frame: created after it, so drawn on top.
     const QObjectList& children = form->children();
-    EXPECT_LT(children.indexOf(form->RadioGroup1), children.indexOf(form->RB1));
+    EXPECT_LT(children.indexOf(RadioGroup1(*form)), children.indexOf(RB1(*form)));
 
     click(fixedShipCells(1)[0]);
-    pick(form->RB2);
+    pick(RB2(*form));
     EXPECT_EQ(checked(), (std::vector<bool>{false, true, false}));
-    pick(form->RB3);
+    pick(RB3(*form));
     EXPECT_EQ(checked(), (std::vector<bool>{false, false, true}));
-    pick(form->RB3);
+    pick(RB3(*form));
     EXPECT_EQ(checked(), (std::vector<bool>{false, false, true}));
 }
 
@@ -156,12 +156,12 @@ TEST_F(LayoutTest, TabOrderRunsThroughTheCommandsAsDesigned)
     const QStringList expected{"Button1", "EditQ",    "RB1",      "RB2",    "RB3",
                                "btnBomb", "Button2", "btnAgain", "Button3"};
     QStringList order;
-    QWidget* widget = form->Button1;
+    QWidget* widget = Button1(*form);
     do {
         if (expected.contains(widget->objectName()))
             order << widget->objectName();
         widget = widget->nextInFocusChain();
-    } while (widget != form->Button1 && order.size() < expected.size());
+    } while (widget != Button1(*form) && order.size() < expected.size());
     EXPECT_EQ(order, expected);
     // The cells are clicked, never tabbed to.
     EXPECT_EQ(button(1)->focusPolicy(), Qt::NoFocus);
@@ -170,7 +170,7 @@ TEST_F(LayoutTest, TabOrderRunsThroughTheCommandsAsDesigned)
 TEST_F(LayoutTest, BoardCellsLieOnTheirFortyPixelGridWithNamesInRowOrder)
 {
     for (int board = 1; board <= 2; ++board) {
-        TFrame1* frame = board == 1 ? form->Frame11 : form->Frame12;
+        TFrame1* frame = board == 1 ? Frame11(*form) : Frame12(*form);
         EXPECT_EQ(frame->GroupBox1->geometry(), QRect(8, 0, 441, 441));
         EXPECT_EQ(frame->GroupBox1->title(), QString());
         for (int number = 1; number <= 100; ++number) {
@@ -204,7 +204,7 @@ TEST_F(LayoutTest, BoardLabelsCarryTheColumnNumbersAndTheTenRowLetters)
         {"Label6", "Д", 208}, {"Label7", "Е", 248}, {"Label8", "Ж", 288}, {"Label9", "З", 328},
         {"Label10", "И", 368}, {"Label11", "К", 408},
     };
-    for (TFrame1* frame : {form->Frame11, form->Frame12}) {
+    for (TFrame1* frame : {Frame11(*form), Frame12(*form)}) {
         auto* numbers = frame->GroupBox1->findChild<QLabel*>(QStringLiteral("Label1"));
         ASSERT_NE(numbers, nullptr);
         EXPECT_EQ(numbers->text(), columns);

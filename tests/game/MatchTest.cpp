@@ -25,31 +25,31 @@ protected:
         startGame();
     }
 
-    std::string lastSound() const { return form->soundPlayer().fileName(); }
+    std::string lastSound() const { return soundPlayer(*form).fileName(); }
 
     void expectQuestionShown(int question)
     {
         const QString text = QString::fromStdString(questionText("Вопрос", question));
-        EXPECT_EQ(form->EditQ->text(), text);
-        EXPECT_EQ(form->RB1->text(), text + "/1");
-        EXPECT_EQ(form->RB2->text(), text + "/2");
-        EXPECT_EQ(form->RB3->text(), text + "/3");
+        EXPECT_EQ(EditQ(*form)->text(), text);
+        EXPECT_EQ(RB1(*form)->text(), text + "/1");
+        EXPECT_EQ(RB2(*form)->text(), text + "/2");
+        EXPECT_EQ(RB3(*form)->text(), text + "/3");
     }
 
     void expectQuestionCleared()
     {
-        EXPECT_EQ(form->EditQ->text(), QString());
-        EXPECT_EQ(form->RB1->text(), QStringLiteral("Вариант 1"));
-        EXPECT_EQ(form->RB2->text(), QStringLiteral("Вариант 2"));
-        EXPECT_EQ(form->RB3->text(), QStringLiteral("Вариант 3"));
+        EXPECT_EQ(EditQ(*form)->text(), QString());
+        EXPECT_EQ(RB1(*form)->text(), QStringLiteral("Вариант 1"));
+        EXPECT_EQ(RB2(*form)->text(), QStringLiteral("Вариант 2"));
+        EXPECT_EQ(RB3(*form)->text(), QStringLiteral("Вариант 3"));
     }
 
     void expectMoveOf(int player)
     {
-        EXPECT_EQ(!form->lblHod1->isHidden(), player == 1);
-        EXPECT_EQ(!form->lblHod2->isHidden(), player == 2);
-        EXPECT_EQ(form->Frame11->GroupBox1->isEnabled(), player == 1);
-        EXPECT_EQ(form->Frame12->GroupBox1->isEnabled(), player == 2);
+        EXPECT_EQ(!lblHod1(*form)->isHidden(), player == 1);
+        EXPECT_EQ(!lblHod2(*form)->isHidden(), player == 2);
+        EXPECT_EQ(Frame11(*form)->GroupBox1->isEnabled(), player == 1);
+        EXPECT_EQ(Frame12(*form)->GroupBox1->isEnabled(), player == 2);
     }
 };
 
@@ -65,13 +65,13 @@ TEST_F(MatchTest, HitAnswerMissAndTheLastShipEndTheMatchThenAgainResetsIt)
     expectQuestionShown(1);
     expectMoveOf(1);
     answer(rightVariant(1));
-    EXPECT_EQ(form->lblPoints1->text(), QStringLiteral("Набрано очков: 1"));
-    EXPECT_EQ(form->lblPoints2->text(), QStringLiteral("Набрано очков: 0"));
+    EXPECT_EQ(lblPoints1(*form)->text(), QStringLiteral("Набрано очков: 1"));
+    EXPECT_EQ(lblPoints2(*form)->text(), QStringLiteral("Набрано очков: 0"));
     EXPECT_EQ(picture(left[0]), kAnsweredColour);
     EXPECT_EQ(lastSound(), "ex-phs-7.wav");
-    EXPECT_TRUE(form->soundPlayer().isPlaying());
+    EXPECT_TRUE(soundPlayer(*form).isPlaying());
     expectMoveOf(1);
-    for (QRadioButton* variant : {form->RB1, form->RB2, form->RB3})
+    for (QRadioButton* variant : {RB1(*form), RB2(*form), RB3(*form)})
         EXPECT_FALSE(variant->isEnabled());
 
     // A miss shows the sea and passes the move.
@@ -92,7 +92,7 @@ TEST_F(MatchTest, HitAnswerMissAndTheLastShipEndTheMatchThenAgainResetsIt)
     expectQuestionShown(25);
     answer(rightVariant(25) % 3 + 1);
     EXPECT_EQ(picture(right[4]), kShipColour);
-    EXPECT_EQ(form->lblPoints2->text(), QStringLiteral("Набрано очков: 0"));
+    EXPECT_EQ(lblPoints2(*form)->text(), QStringLiteral("Набрано очков: 0"));
     expectMoveOf(1);
     expectQuestionCleared();
 
@@ -101,8 +101,8 @@ TEST_F(MatchTest, HitAnswerMissAndTheLastShipEndTheMatchThenAgainResetsIt)
         click(left[i]);
         answer(rightVariant(int(i) + 1));
     }
-    EXPECT_EQ(form->lblPoints1->text(), QStringLiteral("Набрано очков: 19"));
-    EXPECT_TRUE(form->btnAgain->isHidden());
+    EXPECT_EQ(lblPoints1(*form)->text(), QStringLiteral("Набрано очков: 19"));
+    EXPECT_TRUE(btnAgain(*form)->isHidden());
     EXPECT_TRUE(statistics->isHidden());
     click(left.back());
     EXPECT_FALSE(statistics->isHidden());
@@ -110,7 +110,7 @@ TEST_F(MatchTest, HitAnswerMissAndTheLastShipEndTheMatchThenAgainResetsIt)
     EXPECT_EQ(statistics->lblRb->text(), QStringLiteral("1"));
     EXPECT_EQ(statistics->lblBallsa->text(), QStringLiteral("19"));
     EXPECT_EQ(statistics->lblBallsb->text(), QStringLiteral("0"));
-    EXPECT_FALSE(form->btnAgain->isHidden());
+    EXPECT_FALSE(btnAgain(*form)->isHidden());
     EXPECT_EQ(picture(left.back()), kShipColour);
     expectQuestionShown(20);
 
@@ -122,14 +122,14 @@ TEST_F(MatchTest, HitAnswerMissAndTheLastShipEndTheMatchThenAgainResetsIt)
     expectMoveOf(1);
 
     // "Снова": all back to the start of a match, every cell free.
-    clickWidget(form->btnAgain);
+    clickWidget(btnAgain(*form));
     for (int cell = 1; cell <= 200; ++cell)
         ASSERT_EQ(picture(cell), kFreeColour) << "cell " << cell;
-    EXPECT_EQ(form->lblPoints1->text(), QStringLiteral("Набрано очков: 0"));
-    EXPECT_EQ(form->lblPoints2->text(), QStringLiteral("Набрано очков: 0"));
+    EXPECT_EQ(lblPoints1(*form)->text(), QStringLiteral("Набрано очков: 0"));
+    EXPECT_EQ(lblPoints2(*form)->text(), QStringLiteral("Набрано очков: 0"));
     expectMoveOf(1);
     expectQuestionCleared();
-    EXPECT_TRUE(form->btnAgain->isHidden());
+    EXPECT_TRUE(btnAgain(*form)->isHidden());
     EXPECT_EQ(form->matchState().GameOn, 1);
     EXPECT_TRUE(errors.boxes.empty()) << errors.texts().join('\n').toStdString();
 
@@ -140,7 +140,7 @@ TEST_F(MatchTest, HitAnswerMissAndTheLastShipEndTheMatchThenAgainResetsIt)
 
 TEST_F(MatchTest, StatisticsButtonShowsTheFiguresOfTheMomentWithoutBlocking)
 {
-    clickWidget(form->Button2);
+    clickWidget(Button2(*form));
     EXPECT_FALSE(statistics->isHidden());
     EXPECT_FALSE(statistics->isModal());
     for (QLabel* figure : {statistics->lblRa, statistics->lblRb, statistics->lblBallsa, statistics->lblBallsb})
@@ -152,7 +152,7 @@ TEST_F(MatchTest, StatisticsButtonShowsTheFiguresOfTheMomentWithoutBlocking)
     click(left[3]);
     // A snapshot: the open window keeps its figures until the next press.
     EXPECT_EQ(statistics->lblRa->text(), QStringLiteral("0"));
-    clickWidget(form->Button2);
+    clickWidget(Button2(*form));
     EXPECT_EQ(statistics->lblRa->text(), QStringLiteral("2"));
     EXPECT_EQ(statistics->lblBallsa->text(), QStringLiteral("1"));
 }
@@ -162,10 +162,10 @@ TEST_F(MatchTest, LongQuestionIsShownFromItsFirstWord)
     // Seventy letters, the most a bank holds: wider than the question line.
     const QString question = QStringLiteral("Какая река длиннее всех остальных рек на всём свете, Нил или Амазонка?");
     ASSERT_EQ(question.size(), 70);
-    form->setQuestionLine(question.toStdString());
-    form->EditQ->grab(); // lays the text out as on screen
-    ASSERT_GT(form->EditQ->fontMetrics().horizontalAdvance(question), form->EditQ->width());
-    EXPECT_LT(form->EditQ->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), form->EditQ->width() / 4)
+    form->view().setQuestionLine(question.toStdString());
+    EditQ(*form)->grab(); // lays the text out as on screen
+    ASSERT_GT(EditQ(*form)->fontMetrics().horizontalAdvance(question), EditQ(*form)->width());
+    EXPECT_LT(EditQ(*form)->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), EditQ(*form)->width() / 4)
         << "the line shows the end of the question instead of its beginning";
 }
 
@@ -173,15 +173,15 @@ TEST_F(MatchTest, EachCueClosesThePreviousOne)
 {
     // Start-up leaves the start-up sound open and silent.
     EXPECT_EQ(lastSound(), "waves.mp3");
-    EXPECT_TRUE(form->soundPlayer().isOpen());
-    EXPECT_FALSE(form->soundPlayer().isPlaying());
+    EXPECT_TRUE(soundPlayer(*form).isOpen());
+    EXPECT_FALSE(soundPlayer(*form).isPlaying());
 
     click(fixedShipCells(1)[0]);
     EXPECT_EQ(lastSound(), "BLAM.wav");
-    EXPECT_TRUE(form->soundPlayer().isPlaying());
+    EXPECT_TRUE(soundPlayer(*form).isPlaying());
     answer(rightVariant(1));
     EXPECT_EQ(lastSound(), "ex-phs-7.wav");
-    EXPECT_TRUE(form->soundPlayer().isPlaying());
+    EXPECT_TRUE(soundPlayer(*form).isPlaying());
 }
 
 // Whether any pixel of the widget as drawn has exactly that colour.
@@ -199,13 +199,13 @@ TEST_F(MatchTest, TakenAnswerGreysTheVariantsCaptionsUntilTheNextShot)
 {
     const int cell = fixedShipCells(1)[0];
     click(cell);
-    const QColor grey = form->RB1->palette().color(QPalette::Disabled, QPalette::WindowText);
+    const QColor grey = RB1(*form)->palette().color(QPalette::Disabled, QPalette::WindowText);
     ASSERT_NE(grey, look::Navy);
-    for (QRadioButton* variant : {form->RB1, form->RB2, form->RB3})
+    for (QRadioButton* variant : {RB1(*form), RB2(*form), RB3(*form)})
         EXPECT_TRUE(drawsColour(variant, look::Navy)) << variant->objectName().toStdString();
 
     answer(rightVariant(1));
-    for (QRadioButton* variant : {form->RB1, form->RB2, form->RB3}) {
+    for (QRadioButton* variant : {RB1(*form), RB2(*form), RB3(*form)}) {
         SCOPED_TRACE(variant->objectName().toStdString());
         ASSERT_FALSE(variant->isEnabled());
         EXPECT_FALSE(drawsColour(variant, look::Navy));
@@ -213,7 +213,7 @@ TEST_F(MatchTest, TakenAnswerGreysTheVariantsCaptionsUntilTheNextShot)
     }
 
     click(fixedShipCells(1)[1]);
-    EXPECT_TRUE(drawsColour(form->RB1, look::Navy));
+    EXPECT_TRUE(drawsColour(RB1(*form), look::Navy));
 }
 
 } // namespace

@@ -23,7 +23,7 @@ protected:
     std::string failureOf(const std::string& fileName)
     {
         try {
-            form->ShowCellPicture(button(1), fileName);
+            form->media().showPicture(button(1), fileName);
         } catch (const MediaError& error) {
             return error.what();
         }
@@ -35,24 +35,24 @@ TEST_F(CellPictureTest, ReadsTheFileAtEveryCallAndFitsTheIconToThePicture)
 {
     const QString file = folder.file(QStringLiteral("free.bmp"));
     writeBmp(file, Qt::red, {30, 20});
-    form->ShowCellPicture(button(7), "free.bmp");
+    form->media().showPicture(button(7), "free.bmp");
     EXPECT_EQ(picture(7), QColor(Qt::red));
     EXPECT_EQ(button(7)->iconSize(), QSize(30, 20));
 
     writeBmp(file, Qt::blue, {39, 39});
-    form->ShowCellPicture(button(7), "free.bmp");
+    form->media().showPicture(button(7), "free.bmp");
     EXPECT_EQ(picture(7), QColor(Qt::blue));
     EXPECT_EQ(button(7)->iconSize(), QSize(39, 39));
 
     // The waiting board shows its pictures unchanged, not greyed.
-    form->ShowCellPicture(button(101), "free.bmp");
+    form->media().showPicture(button(101), "free.bmp");
     const QImage disabled = button(101)->icon().pixmap(QSize(39, 39), QIcon::Disabled).toImage();
     EXPECT_EQ(disabled.pixelColor(19, 19), QColor(Qt::blue));
 }
 
 TEST_F(CellPictureTest, FailuresNameTheFileOrTheBadPictureAndKeepTheOldPicture)
 {
-    form->ShowCellPicture(button(1), "ship.bmp");
+    form->media().showPicture(button(1), "ship.bmp");
     writeBytes(folder.file(QStringLiteral("text.bmp")), "not a picture at all");
     // PNG data under a BMP name is no bitmap either.
     QImage(8, 8, QImage::Format_RGB32).save(folder.file(QStringLiteral("png.bmp")), "PNG");
@@ -145,7 +145,7 @@ TEST_F(MissingMediaTest, MissingShipPictureAndHitSoundGiveOneBoxAndTheQuestionIs
     // Both failures, one a line.
     EXPECT_EQ(errors.boxes[0].text, expectedBox("", "ship.bmp") + '\n' + expectedBox("sound ", "BLAM.wav"));
     EXPECT_FALSE(picture(cell).isValid());
-    EXPECT_EQ(form->EditQ->text(), QString::fromStdString(questionText("Вопрос", 1)));
+    EXPECT_EQ(EditQ(*form)->text(), QString::fromStdString(questionText("Вопрос", 1)));
     EXPECT_EQ(form->matchState().CurrentQuestion, 1);
 }
 
@@ -157,18 +157,18 @@ TEST_F(MissingMediaTest, MissingSoundOfAMissStillPassesTheMove)
     ASSERT_EQ(errors.boxes.size(), 1u);
     EXPECT_EQ(errors.boxes[0].text, expectedBox("sound ", "waves.wav"));
     EXPECT_EQ(picture(kWaterCell), kWaterColour);
-    EXPECT_TRUE(form->lblHod1->isHidden());
+    EXPECT_TRUE(lblHod1(*form)->isHidden());
 }
 
 TEST_F(MissingMediaTest, MissingFreePictureGivesOneBoxForTheWholeNewMatch)
 {
     remove("free.bmp");
     startGame();
-    form->btnAgain->show();
-    clickWidget(form->btnAgain);
+    btnAgain(*form)->show();
+    clickWidget(btnAgain(*form));
     ASSERT_EQ(errors.boxes.size(), 1u);
     EXPECT_EQ(errors.boxes[0].text, expectedBox("", "free.bmp"));
-    EXPECT_EQ(form->lblPoints1->text(), QStringLiteral("Набрано очков: 0"));
+    EXPECT_EQ(lblPoints1(*form)->text(), QStringLiteral("Набрано очков: 0"));
     EXPECT_EQ(form->matchState().GameOn, 1);
 }
 
@@ -180,7 +180,7 @@ TEST_F(MissingMediaTest, MissingRightAnswerSoundStillCountsThePoint)
     answer(rightVariant(1));
     ASSERT_EQ(errors.boxes.size(), 1u);
     EXPECT_EQ(errors.boxes[0].text, expectedBox("sound ", "ex-phs-7.wav"));
-    EXPECT_EQ(form->lblPoints1->text(), QStringLiteral("Набрано очков: 1"));
+    EXPECT_EQ(lblPoints1(*form)->text(), QStringLiteral("Набрано очков: 1"));
     EXPECT_EQ(picture(fixedShipCells(1)[0]), kAnsweredColour);
 }
 

@@ -35,9 +35,9 @@ protected:
     {
         writeGameMedia(folder.path());
         startGame();
-        form->setQuestionLine(kQuestion.toStdString());
+        form->view().setQuestionLine(kQuestion.toStdString());
         for (int variant = 1; variant <= 3; ++variant)
-            form->setVariantCaption(variant, kVariants[variant - 1].toStdString());
+            form->view().setVariantCaption(variant, kVariants[variant - 1].toStdString());
     }
 
     void fit(QSize screen, const DesignScale& scale)
@@ -49,9 +49,9 @@ protected:
     // The capital letters' height of each answer text as it is drawn now.
     std::vector<double> capitals() const
     {
-        auto* line = static_cast<QuestionLine*>(form->EditQ);
+        auto* line = static_cast<QuestionLine*>(EditQ(*form));
         std::vector<double> heights{QFontMetricsF(line->fittedText().font(line->font())).capHeight()};
-        for (QRadioButton* radio : {form->RB1, form->RB2, form->RB3}) {
+        for (QRadioButton* radio : {RB1(*form), RB2(*form), RB3(*form)}) {
             auto* variant = static_cast<VariantButton*>(radio);
             heights.push_back(QFontMetricsF(variant->fittedCaption().font(variant->font())).capHeight());
         }
@@ -94,24 +94,24 @@ TEST_F(QuestionBandTest, OnWideScreensTheQuestionAndItsAnswersSpanTheWidthWithLa
         // margin like the design's; the label stays left of the line; the
         // variants share the frame; everything else is where it was.
         const double scale = screen.size.width() / 1024.0;
-        for (QWidget* band : {static_cast<QWidget*>(form->EditQ), static_cast<QWidget*>(form->RadioGroup1),
-                              static_cast<QWidget*>(form->btnBomb)}) {
+        for (QWidget* band : {static_cast<QWidget*>(EditQ(*form)), static_cast<QWidget*>(RadioGroup1(*form)),
+                              static_cast<QWidget*>(btnBomb(*form))}) {
             SCOPED_TRACE(band->objectName().toStdString());
             EXPECT_LE(screen.size.width() - band->geometry().right() - 1, scale * 7 + 1);
         }
-        for (QWidget* band : {static_cast<QWidget*>(form->RadioGroup1), static_cast<QWidget*>(form->btnBomb)})
+        for (QWidget* band : {static_cast<QWidget*>(RadioGroup1(*form)), static_cast<QWidget*>(btnBomb(*form))})
             EXPECT_LE(band->geometry().left(), scale * 8 + 1);
-        EXPECT_LT(form->Label1->geometry().right(), form->EditQ->geometry().left());
-        EXPECT_LE(form->Label1->geometry().left(), 0);
-        const QRect frame = form->RadioGroup1->geometry();
-        auto* last = static_cast<VariantButton*>(form->RB3);
+        EXPECT_LT(Label1(*form)->geometry().right(), EditQ(*form)->geometry().left());
+        EXPECT_LE(Label1(*form)->geometry().left(), 0);
+        const QRect frame = RadioGroup1(*form)->geometry();
+        auto* last = static_cast<VariantButton*>(RB3(*form));
         EXPECT_LE(last->slot().right(), frame.right());
         EXPECT_GE(last->slot().right(), frame.right() - form->scale().length(8) - 1);
-        EXPECT_GE(static_cast<VariantButton*>(form->RB1)->slot().left(), frame.left());
-        for (QRadioButton* radio : {form->RB1, form->RB2, form->RB3})
+        EXPECT_GE(static_cast<VariantButton*>(RB1(*form))->slot().left(), frame.left());
+        for (QRadioButton* radio : {RB1(*form), RB2(*form), RB3(*form)})
             EXPECT_GT(static_cast<VariantButton*>(radio)->slot().width(), frame.width() / 3 - form->scale().length(24));
-        const std::set<QWidget*> moved{form->EditQ, form->Label1, form->RadioGroup1, form->btnBomb,
-                                       form->RB1,   form->RB2,    form->RB3};
+        const std::set<QWidget*> moved{EditQ(*form), Label1(*form), RadioGroup1(*form), btnBomb(*form),
+                                       RB1(*form),   RB2(*form),    RB3(*form)};
         for (QWidget* control : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (moved.count(control) || control->objectName().isEmpty() || control->isHidden())
                 continue;

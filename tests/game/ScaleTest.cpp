@@ -114,7 +114,7 @@ protected:
 TEST_F(ScaledWindowTest, EveryControlIsOnScreenScaledAndOverlapsOnlyWhereTheDesignDoes)
 {
     const std::map<QString, QRect> design = controlsOf(*form);
-    QWidget* const fonts[] = {form->EditQ, form->Button3, form->Frame11->Label1, statistics->Label1};
+    QWidget* const fonts[] = {EditQ(*form), Button3(*form), Frame11(*form)->Label1, statistics->Label1};
     std::map<QWidget*, int> designFonts;
     for (QWidget* widget : fonts)
         designFonts[widget] = widget->font().pixelSize();
@@ -152,7 +152,7 @@ TEST_F(ScaledWindowTest, EveryControlIsOnScreenScaledAndOverlapsOnlyWhereTheDesi
             }
         }
         for (QWidget* widget : fonts) {
-            const int expected = widget == form->EditQ ? form->scale().answerFontPixels(designFonts.at(widget))
+            const int expected = widget == EditQ(*form) ? form->scale().answerFontPixels(designFonts.at(widget))
                                                        : form->scale().fontPixels(designFonts.at(widget));
             EXPECT_EQ(widget->font().pixelSize(), expected) << widget->objectName().toStdString();
         }
@@ -205,7 +205,7 @@ TEST_F(ScaledWindowTest, AnswerCirclesGrowWithTheScaleAndTheirCaptionsMoveAside)
         fitTo(*form, screen.size);
         const int circle = int(std::lround(designCircle * screen.factor));
         const int gap = int(std::lround(designGap * screen.factor));
-        for (QRadioButton* radio : {form->RB1, form->RB2, form->RB3}) {
+        for (QRadioButton* radio : {RB1(*form), RB2(*form), RB3(*form)}) {
             auto& button = static_cast<VariantButton&>(*radio);
             SCOPED_TRACE(button.objectName().toStdString());
             const Circle found = circleOf(button);
@@ -225,11 +225,11 @@ TEST_F(ScaledWindowTest, AnswerCirclesGrowWithTheScaleAndTheirCaptionsMoveAside)
     // At the design's scale the circle and the caption are the platform's own.
     fitTo(*form, {1024, 768});
     QStyleOptionButton option;
-    option.initFrom(form->RB1);
-    option.rect = form->RB1->rect();
-    EXPECT_EQ(static_cast<VariantButton*>(form->RB1)->captionRoom(),
+    option.initFrom(RB1(*form));
+    option.rect = RB1(*form)->rect();
+    EXPECT_EQ(static_cast<VariantButton*>(RB1(*form))->captionRoom(),
               platform.subElementRect(QStyle::SE_RadioButtonContents, &option, nullptr));
-    EXPECT_EQ(circleOf(static_cast<VariantButton&>(*form->RB1)).placed,
+    EXPECT_EQ(circleOf(static_cast<VariantButton&>(*RB1(*form))).placed,
               platform.subElementRect(QStyle::SE_RadioButtonIndicator, &option, nullptr));
 }
 
@@ -243,7 +243,7 @@ TEST_F(ScaledWindowTest, CellPicturesAreScaledWithTheirCellsAsTheFileIs)
 
     // A file of another size keeps its own proportions, times the scale.
     writeBmp(folder.file(QStringLiteral("море.bmp")), Qt::blue, {30, 20});
-    form->ShowCellPicture(button(5), "море.bmp");
+    form->media().showPicture(button(5), "море.bmp");
     EXPECT_EQ(button(5)->iconSize(), QSize(42, 28));
     EXPECT_EQ(picture(5), QColor(Qt::blue));
 
@@ -259,7 +259,7 @@ TEST_F(ScaledWindowTest, FullScreenTheWindowFitsItselfToItsScreen)
     const QSize screen = form->screen()->geometry().size();
     ASSERT_EQ(form->size(), screen);
     EXPECT_EQ(form->scale(), DesignScale::forScreen(screen));
-    EXPECT_EQ(form->btnBomb->geometry(), DesignScale::forScreen(screen).rect({8, 688, 1009, 41}));
+    EXPECT_EQ(btnBomb(*form)->geometry(), DesignScale::forScreen(screen).rect({8, 688, 1009, 41}));
 }
 
 TEST_F(ScaledWindowTest, StatisticsWindowScalesWithTheGameAndStaysCentred)

@@ -191,7 +191,7 @@ TEST_F(GameScreensTest, TheOpenDialogAndErrorBoxesComeUpCentredOnTheGamesScreen)
         seen = true;
         box->close();
     });
-    form->reportError("Cannot open file");
+    form->view().reportError("Cannot open file");
     setErrorBoxHandler(recorder);
     EXPECT_TRUE(seen);
 }
@@ -211,7 +211,7 @@ TEST_F(GameScreensTest, WhenItsScreenGoesAwayTheGameMovesToARemainingOneAndComes
     EXPECT_TRUE(laptop.contains(statistics->frameGeometry()));
     // The match goes on where it was.
     EXPECT_EQ(form->matchState().CellFree, before.CellFree);
-    EXPECT_FALSE(form->lblHod2->isHidden());
+    EXPECT_FALSE(lblHod2(*form)->isHidden());
 
     // The projector plugged in again: it is still the remembered screen.
     setScreens(true);

@@ -132,7 +132,7 @@ protected:
 
     VariantButton* variant(int number) const
     {
-        QRadioButton* buttons[] = {form->RB1, form->RB2, form->RB3};
+        QRadioButton* buttons[] = {RB1(*form), RB2(*form), RB3(*form)};
         return static_cast<VariantButton*>(buttons[number - 1]);
     }
 
@@ -152,13 +152,13 @@ protected:
 TEST_P(LongTexts, QuestionAndVariantsAreShownWholeAndNothingOverlaps)
 {
     const QString text = GetParam().text;
-    GameView& view = *form;
+    GameView& view = form->view();
     view.setQuestionLine(text.toStdString());
     for (int number = 1; number <= 3; ++number)
         view.setVariantCaption(number, text.toStdString());
     QCoreApplication::processEvents();
 
-    auto* question = static_cast<QuestionLine*>(form->EditQ);
+    auto* question = static_cast<QuestionLine*>(EditQ(*form));
     {
         SCOPED_TRACE("EditQ");
         const FittedText fitted = question->fittedText();
@@ -168,7 +168,7 @@ TEST_P(LongTexts, QuestionAndVariantsAreShownWholeAndNothingOverlaps)
         EXPECT_EQ(question->geometry(), QRect(112, 552, 905, 42));
     }
 
-    const QRect inner = form->RadioGroup1->contentsRect().translated(form->RadioGroup1->pos());
+    const QRect inner = RadioGroup1(*form)->contentsRect().translated(RadioGroup1(*form)->pos());
     for (int number = 1; number <= 3; ++number) {
         SCOPED_TRACE(number);
         VariantButton* button = variant(number);
@@ -185,16 +185,16 @@ TEST_P(LongTexts, QuestionAndVariantsAreShownWholeAndNothingOverlaps)
             EXPECT_FALSE(captionArea(button).intersects(captionArea(variant(number - 1))));
         }
         // Nothing else of the window under it.
-        for (QWidget* other : {static_cast<QWidget*>(form->EditQ), static_cast<QWidget*>(form->btnBomb),
-                               static_cast<QWidget*>(form->Label1)})
+        for (QWidget* other : {static_cast<QWidget*>(EditQ(*form)), static_cast<QWidget*>(btnBomb(*form)),
+                               static_cast<QWidget*>(Label1(*form))})
             EXPECT_FALSE(button->geometry().intersects(other->geometry()));
     }
-    EXPECT_FALSE(form->EditQ->geometry().intersects(form->RadioGroup1->geometry()));
+    EXPECT_FALSE(EditQ(*form)->geometry().intersects(RadioGroup1(*form)->geometry()));
 }
 
 TEST_P(LongTexts, AClickAtTheFarRightOfEachSlotChecksThatVariant)
 {
-    GameView& view = *form;
+    GameView& view = form->view();
     for (int number = 1; number <= 3; ++number) {
         view.setVariantCaption(number, GetParam().text.toStdString());
         view.setVariantEnabled(number, true); // as while a question waits
@@ -205,7 +205,7 @@ TEST_P(LongTexts, AClickAtTheFarRightOfEachSlotChecksThatVariant)
         const QPoint farRight = button->mapFrom(form.get(), QPoint(slot.right() - 1, slot.center().y()));
         QTest::mouseClick(button, Qt::LeftButton, {}, farRight);
         EXPECT_TRUE(button->isChecked()) << number;
-        EXPECT_EQ(view.checkedVariant(), number);
+        EXPECT_EQ(checkedVariant(*form), number);
     }
 }
 
@@ -224,7 +224,7 @@ TEST_P(ScaledLayout, LongTextsStayWholeAndApartOnEveryScreen)
 {
     writeGameMedia(folder.path());
     startGame();
-    GameView& view = *form;
+    GameView& view = form->view();
     for (int number = 1; number <= 3; ++number)
         view.setVariantCaption(number, kWide.toStdString());
     view.setQuestionLine(kOneWord.toStdString());
@@ -233,16 +233,16 @@ TEST_P(ScaledLayout, LongTextsStayWholeAndApartOnEveryScreen)
     form->resize(screen);
     form->applyScale(DesignScale::forScreen(screen));
 
-    auto* question = static_cast<QuestionLine*>(form->EditQ);
+    auto* question = static_cast<QuestionLine*>(EditQ(*form));
     expectInside(question->font(), question->fittedText(), question->textRoom().size());
-    EXPECT_FALSE(question->geometry().intersects(form->RadioGroup1->geometry()));
-    const QRect inner = form->RadioGroup1->contentsRect().translated(form->RadioGroup1->pos());
+    EXPECT_FALSE(question->geometry().intersects(RadioGroup1(*form)->geometry()));
+    const QRect inner = RadioGroup1(*form)->contentsRect().translated(RadioGroup1(*form)->pos());
     QRect previousCaption;
     const std::vector<QRect> columns = form->scale().answerColumns(
-        form->designRect(form->RadioGroup1),
-        {form->designRect(form->RB1), form->designRect(form->RB2), form->designRect(form->RB3)},
+        form->designRect(RadioGroup1(*form)),
+        {form->designRect(RB1(*form)), form->designRect(RB2(*form)), form->designRect(RB3(*form))},
         VariantButton::kCaptionGap);
-    for (QRadioButton* radio : {form->RB1, form->RB2, form->RB3}) {
+    for (QRadioButton* radio : {RB1(*form), RB2(*form), RB3(*form)}) {
         auto* button = static_cast<VariantButton*>(radio);
         SCOPED_TRACE(button->objectName().toStdString());
         const QRect column = columns[std::size_t(button->objectName().back().digitValue() - 1)];
@@ -252,7 +252,7 @@ TEST_P(ScaledLayout, LongTextsStayWholeAndApartOnEveryScreen)
         expectInside(button->font(), fitted, button->captionRoom().size());
         EXPECT_GT(fitted.lines.size(), 1);
         EXPECT_TRUE(inner.contains(button->geometry()));
-        EXPECT_FALSE(button->geometry().intersects(form->btnBomb->geometry()));
+        EXPECT_FALSE(button->geometry().intersects(btnBomb(*form)->geometry()));
         const QRect room = button->captionRoom().translated(button->pos());
         EXPECT_FALSE(room.intersects(previousCaption));
         previousCaption = room;
@@ -261,7 +261,7 @@ TEST_P(ScaledLayout, LongTextsStayWholeAndApartOnEveryScreen)
     // Back to short texts: the variants are their slots again.
     for (int number = 1; number <= 3; ++number)
         view.setVariantCaption(number, "6");
-    for (QRadioButton* radio : {form->RB1, form->RB2, form->RB3})
+    for (QRadioButton* radio : {RB1(*form), RB2(*form), RB3(*form)})
         EXPECT_EQ(radio->geometry(), static_cast<VariantButton*>(radio)->slot());
 }
 
@@ -276,14 +276,14 @@ TEST_F(GameWindowTest, ShortTextsKeepTheDesignedPlacesAndSizes)
 {
     writeGameMedia(folder.path());
     startGame();
-    GameView& view = *form;
+    GameView& view = form->view();
     view.setVariantCaption(1, kWide.toStdString());
     view.setVariantCaption(1, "6");
-    EXPECT_EQ(form->RB1->geometry(), QRect(24, 632, 369, 25));
-    const FittedText fitted = static_cast<VariantButton*>(form->RB1)->fittedCaption();
-    EXPECT_TRUE(fitsAsDesigned(form->RB1->font(), fitted));
+    EXPECT_EQ(RB1(*form)->geometry(), QRect(24, 632, 369, 25));
+    const FittedText fitted = static_cast<VariantButton*>(RB1(*form))->fittedCaption();
+    EXPECT_TRUE(fitsAsDesigned(RB1(*form)->font(), fitted));
     view.setQuestionLine(kSentence.left(40).toStdString());
-    EXPECT_TRUE(fitsAsDesigned(form->EditQ->font(), static_cast<QuestionLine*>(form->EditQ)->fittedText()));
+    EXPECT_TRUE(fitsAsDesigned(EditQ(*form)->font(), static_cast<QuestionLine*>(EditQ(*form))->fittedText()));
 }
 
 } // namespace

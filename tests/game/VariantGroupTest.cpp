@@ -28,7 +28,7 @@ protected:
 
     VariantButton* variant(int number) const
     {
-        QRadioButton* buttons[] = {form->RB1, form->RB2, form->RB3};
+        QRadioButton* buttons[] = {RB1(*form), RB2(*form), RB3(*form)};
         return static_cast<VariantButton*>(buttons[number - 1]);
     }
 
@@ -54,7 +54,7 @@ protected:
 
 TEST_P(VariantGroupTest, AClickAnywhereInAVariantsColumnOfTheFramePicksIt)
 {
-    const QRect frame = form->RadioGroup1->geometry();
+    const QRect frame = RadioGroup1(*form)->geometry();
     // The frame split where the variants meet.
     const int splits[] = {frame.left(), variant(2)->geometry().left(), variant(3)->geometry().left(), frame.right() + 1};
     auto pointsOf = [&](int number) {
@@ -67,22 +67,22 @@ TEST_P(VariantGroupTest, AClickAnywhereInAVariantsColumnOfTheFramePicksIt)
     for (int number = 1; number <= 3; ++number)
         for (const QPoint& at : pointsOf(number))
             clickAt(at);
-    EXPECT_EQ(form->checkedVariant(), 0);
+    EXPECT_EQ(checkedVariant(*form), 0);
 
     click(fixedShipCells(1)[0]);
     for (int number : {1, 2, 3, 1}) {
         for (const QPoint& at : pointsOf(number)) {
             SCOPED_TRACE(::testing::Message() << "variant " << number << " at " << at.x() << "," << at.y());
-            form->uncheckVariants();
+            form->view().uncheckVariants();
             clickAt(at);
-            EXPECT_EQ(form->checkedVariant(), number);
+            EXPECT_EQ(checkedVariant(*form), number);
         }
     }
 }
 
 TEST_P(VariantGroupTest, TheCaptionsOfAMixedQuestionShareTheLargestSizeAtWhichAllFit)
 {
-    GameView& view = *form;
+    GameView& view = form->view();
     view.setVariantCaption(1, "Меркурий");
     view.setVariantCaption(2, "Семьдесят пять градусов по шкале Цельсия, если мерить на уровне моря");
     view.setVariantCaption(3, "Тихий океан");
@@ -109,7 +109,7 @@ TEST_P(VariantGroupTest, TheCaptionsOfAMixedQuestionShareTheLargestSizeAtWhichAl
 
 TEST_P(VariantGroupTest, ACaptionEndsAClearGapBeforeTheNextCircle)
 {
-    GameView& view = *form;
+    GameView& view = form->view();
     const int gap = form->scale().length(VariantButton::kCaptionGap);
     // Narrow letters one by one, so some caption ends within a gap of the slot's edge.
     std::string caption = "Ответ ";

@@ -86,8 +86,7 @@ TEST_F(Answer, TheResultIsToldLastWithTheRightVariantsText)
 {
     rules.shoot(cellAt(1, 1, 1)); // question 1, right variant 2
     answer(wrongVariantOf(1));
-    view.moveLabel = {false, true, false};
-    view.board = {false, true, false};
+    rules.PassTurn(); // back to player 1, whose board holds the next questions
     rules.shoot(cellAt(1, 1, 2)); // question 2, right variant 3
     answer(rightVariantOf(2));
     rules.shoot(cellAt(1, 1, 3));

@@ -40,7 +40,7 @@ struct KnownMatch {
     void answer(int variant)
     {
         view.checked = variant;
-        rules.btnBombClick();
+        rules.btnBombClick(variant);
     }
 
     // Shoots and returns only the calls that shot made.
@@ -82,6 +82,8 @@ inline ::testing::AssertionResult sameState(const MatchState& a, const MatchStat
     if (a.Points2 != b.Points2) return fail("Points2");
     if (a.CurrentQuestion != b.CurrentQuestion) return fail("CurrentQuestion");
     if (a.CurrentCell != b.CurrentCell) return fail("CurrentCell");
+    if (a.MoveLabelShown != b.MoveLabelShown) return fail("MoveLabelShown");
+    if (a.BoardEnabled != b.BoardEnabled) return fail("BoardEnabled");
     if (!(a.QuestionBank == b.QuestionBank)) return fail("QuestionBank");
     return ::testing::AssertionSuccess();
 }

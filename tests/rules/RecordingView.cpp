@@ -31,20 +31,10 @@ void RecordingView::failIfAsked(const std::string& fileName) const
         throw MediaError(failureMessage(fileName));
 }
 
-bool RecordingView::moveLabelVisible(int player) const
-{
-    return moveLabel[checkedIndex(player, 2)];
-}
-
 void RecordingView::setMoveLabelVisible(int player, bool visible)
 {
     moveLabel[checkedIndex(player, 2)] = visible;
     record("moveLabel " + std::to_string(player) + " " + onOff(visible));
-}
-
-bool RecordingView::boardEnabled(int which) const
-{
-    return board[checkedIndex(which, 2)];
 }
 
 void RecordingView::setBoardEnabled(int which, bool enabled)
@@ -91,7 +81,7 @@ void RecordingView::setAgainVisible(bool visible)
     record(std::string("again ") + onOff(visible));
 }
 
-void RecordingView::showCellPicture(int cell, const std::string& fileName)
+void RecordingView::ShowCellPicture(int cell, const std::string& fileName)
 {
     const std::size_t index = checkedIndex(cell, 200);
     record("picture " + std::to_string(cell) + " " + fileName);
@@ -99,7 +89,7 @@ void RecordingView::showCellPicture(int cell, const std::string& fileName)
     picture[index] = fileName;
 }
 
-void RecordingView::playSound(const std::string& fileName)
+void RecordingView::PlaySoundCue(const std::string& fileName)
 {
     record("sound " + fileName);
     failIfAsked(fileName);

@@ -15,7 +15,7 @@ namespace tarvella::testing {
 //   "variant 3 off", "points 1 <caption>", "again on", "picture 5 ship.bmp",
 //   "sound BLAM.wav", "statistics 20 3 1 0", "refresh 20 3 2 0", "uncheck",
 //   "hint answer first", "hint choose answer", "error <message>".
-// Reads (whose move, checked variant) are not recorded.
+// `checked` stands for the user's choice, which the tests pass to btnBombClick.
 class RecordingView : public GameView {
 public:
     RecordingView();
@@ -27,19 +27,16 @@ public:
     bool questionLineBreaks = false;
     static std::string failureMessage(const std::string& fileName);
 
-    bool moveLabelVisible(int player) const override;
     void setMoveLabelVisible(int player, bool visible) override;
-    bool boardEnabled(int board) const override;
     void setBoardEnabled(int board, bool enabled) override;
     void setQuestionLine(const std::string& text) override;
     void setVariantCaption(int variant, const std::string& caption) override;
     void setVariantEnabled(int variant, bool enabled) override;
-    int checkedVariant() const override { return checked; }
     void uncheckVariants() override;
     void setPointsCaption(int player, const std::string& caption) override;
     void setAgainVisible(bool visible) override;
-    void showCellPicture(int cell, const std::string& fileName) override;
-    void playSound(const std::string& fileName) override;
+    void ShowCellPicture(int cell, const std::string& fileName) override;
+    void PlaySoundCue(const std::string& fileName) override;
     void showStatistics(const Statistics& statistics) override;
     void refreshStatistics(const Statistics& statistics) override;
     void showHint(Hint hint) override;
@@ -56,7 +53,7 @@ public:
     std::string questionLine;
     std::array<std::string, 4> variantCaption{"", "Вариант 1", "Вариант 2", "Вариант 3"};
     std::array<bool, 4> variantEnabled{false, false, false, false};
-    int checked = 0; // the user's choice; the rules read it or clear it
+    int checked = 0; // the user's choice; uncheckVariants clears it
     std::array<std::string, 3> pointsCaption{"", "Набрано очков: 0", "Набрано очков: 0"};
     bool againVisible = false;
     std::array<std::string, 201> picture{}; // by cell number; "" is no picture

@@ -185,15 +185,17 @@ void PrintTo(const TurnCase& c, std::ostream* out)
 
 class PassTurnFlips : public MatchFixture, public ::testing::WithParamInterface<TurnCase> {};
 
-TEST_P(PassTurnFlips, EachFlagFromWhatTheScreenShows)
+TEST_P(PassTurnFlips, EachFlagOfTheMatchInvertedAndShown)
 {
     const auto& c = GetParam();
-    view.moveLabel = {false, c.labels[0], c.labels[1]};
-    view.board = {false, c.boards[0], c.boards[1]};
+    state.MoveLabelShown = {false, c.labels[0], c.labels[1]};
+    state.BoardEnabled = {false, c.boards[0], c.boards[1]};
     view.checked = 2;
     view.setVariantEnabled(1, false);
     view.calls.clear();
-    const MatchState before = state;
+    MatchState expected = state;
+    expected.MoveLabelShown = {false, !c.labels[0], !c.labels[1]};
+    expected.BoardEnabled = {false, !c.boards[0], !c.boards[1]};
 
     rules.PassTurn();
 
@@ -202,8 +204,9 @@ TEST_P(PassTurnFlips, EachFlagFromWhatTheScreenShows)
                                                     "board 1" + word(!c.boards[0]), "board 2" + word(!c.boards[1]),
                                                     "question ", "caption 1 Вариант 1", "caption 2 Вариант 2",
                                                     "caption 3 Вариант 3"}));
-    EXPECT_TRUE(sameState(state, before));
+    EXPECT_TRUE(sameState(state, expected)) << "only whose move it is changes";
     EXPECT_FALSE(view.variantEnabled[1]) << "PassTurn leaves the variants' enabled state";
+    EXPECT_EQ(view.checked, 2) << "and the choice being made";
 }
 
 INSTANTIATE_TEST_SUITE_P(AnyScreen, PassTurnFlips,

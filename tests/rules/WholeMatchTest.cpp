@@ -82,8 +82,8 @@ protected:
             rules.shoot(ships[i]);
             answer(answerRight ? rightVariantOf(state.CurrentQuestion) : wrongVariantOf(state.CurrentQuestion));
         }
-        view.moveLabel = {false, false, true};
-        view.board = {false, false, true};
+        if (state.MoveLabelShown[1])
+            rules.PassTurn(); // player 2 shoots the last ship cell
         view.calls.clear();
         rules.shoot(ships.back());
         ASSERT_EQ(state.GameOn, 0);

@@ -72,8 +72,8 @@ int main(int argc, char** argv)
     long afterFirst = 0;
     for (int round = 1; round <= rounds; ++round) {
         cancelTheDialogOnceShown();
-        form.Button3->click();
-        form.btnAgain->click();
+        form.findChild<QPushButton*>(QStringLiteral("Button3"))->click();
+        form.findChild<QPushButton*>(QStringLiteral("btnAgain"))->click();
         QApplication::processEvents();
         if (round == firstStretch)
             afterFirst = residentKb();

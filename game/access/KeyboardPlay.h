@@ -12,6 +12,7 @@ class QKeyEvent;
 class QLabel;
 class QAbstractButton;
 class TForm1;
+struct Form1Controls;
 
 namespace tarvella {
 
@@ -32,7 +33,7 @@ QString rowLetter(int row);
 class KeyboardPlay : public QObject {
     Q_OBJECT
 public:
-    explicit KeyboardPlay(TForm1* form);
+    KeyboardPlay(TForm1* form, const Form1Controls& controls);
 
     // The cell name typed so far ("Б", "Б1", "Б10"), empty when none.
     QString typedName() const;
@@ -72,6 +73,7 @@ private:
     QRect cellArea(int board, Place place) const;
 
     TForm1* form_;
+    const Form1Controls& controls_;
     int typedRow_ = 0;
     QString typedDigits_;
     std::array<Place, 2> cursor_{};

@@ -2,7 +2,7 @@
 #include "SoundPlayer.h"
 
 #include "AudioLibrary.h"
-#include "GameView.h"
+#include "MediaError.h"
 #include "SoundFileHeader.h"
 #include "WorkingFolder.h"
 

@@ -9,6 +9,7 @@
 #include "TarvellaGame.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "VariantButton.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -75,9 +76,10 @@ const QColor kTypedColour{255, 0, 255};
 
 } // namespace
 
-KeyboardPlay::KeyboardPlay(TForm1* form)
+KeyboardPlay::KeyboardPlay(TForm1* form, const Form1Controls& controls)
     : QObject(form)
     , form_(form)
+    , controls_(controls)
     , typedBox_(new QLabel(form))
     , cursorMark_(new CellFrameMark(form, kCursorColour))
     , typedMark_(new CellFrameMark(form, kTypedColour))
@@ -112,8 +114,8 @@ int KeyboardPlay::cursorCell() const
 
 int KeyboardPlay::boardToMove() const
 {
-    const bool left = form_->boardEnabled(1);
-    const bool right = form_->boardEnabled(2);
+    const bool left = form_->matchState().BoardEnabled[1];
+    const bool right = form_->matchState().BoardEnabled[2];
     if (left == right)
         return 0;
     return left ? 1 : 2;
@@ -139,7 +141,7 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::EnabledChange:
         // The move has passed: a name typed for the other board is void.
-        if (watched == form_->Frame11->GroupBox1 || watched == form_->Frame12->GroupBox1) {
+        if (watched == controls_.Frame11->GroupBox1 || watched == controls_.Frame12->GroupBox1) {
             clearTyping();
             showMarks();
         }
@@ -156,10 +158,10 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event)
 bool KeyboardPlay::keyPress(QKeyEvent* event)
 {
     const int key = event->key();
-    if (QApplication::focusWidget() == form_->EditQ) {
+    if (QApplication::focusWidget() == controls_.EditQ) {
         if (key != Qt::Key_Escape)
             return false;
-        form_->EditQ->clearFocus();
+        controls_.EditQ->clearFocus();
         return true;
     }
     if (key == Qt::Key_Escape) {
@@ -170,7 +172,7 @@ bool KeyboardPlay::keyPress(QKeyEvent* event)
     if (!isGameKey(event))
         return false;
     // As a click anywhere in the game ends the answer notice, so does a key.
-    form_->answerNotice->hide();
+    controls_.answerNotice->hide();
     if (event->isAutoRepeat() && !repeats(key))
         return true;
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
@@ -250,11 +252,11 @@ QAbstractButton* KeyboardPlay::buttonFor(int key, const QString& text) const
         QAbstractButton* button;
     };
     const Shortcut shortcuts[] = {
-        {u'В', Qt::Key_D, form_->Button1},  // "Выход"
-        {u'С', Qt::Key_C, form_->Button2},  // "Счёт"
-        {u'Н', Qt::Key_Y, form_->btnAgain}, // "Снова"
-        {u'О', Qt::Key_J, form_->Button3},  // "Открыть"
-        {u'Т', Qt::Key_N, form_->btnBomb},  // "Стрелять"
+        {u'В', Qt::Key_D, controls_.Button1},  // "Выход"
+        {u'С', Qt::Key_C, controls_.Button2},  // "Счёт"
+        {u'Н', Qt::Key_Y, controls_.btnAgain}, // "Снова"
+        {u'О', Qt::Key_J, controls_.Button3},  // "Открыть"
+        {u'Т', Qt::Key_N, controls_.btnBomb},  // "Стрелять"
     };
     const QString upper = text.toUpper();
     for (const Shortcut& shortcut : shortcuts)
@@ -283,7 +285,7 @@ void KeyboardPlay::escape()
     if (statistics && statistics->isVisible())
         statistics->Image1Click();
     else
-        form_->answerNotice->hide();
+        controls_.answerNotice->hide();
 }
 
 void KeyboardPlay::enter()
@@ -300,8 +302,8 @@ void KeyboardPlay::enter()
         showMarks();
         return;
     }
-    if (form_->matchState().AnswerPending && form_->btnBomb->isVisibleTo(form_))
-        form_->btnBomb->click();
+    if (form_->matchState().AnswerPending && controls_.btnBomb->isVisibleTo(form_))
+        controls_.btnBomb->click();
 }
 
 int KeyboardPlay::cursorBoard()
@@ -341,7 +343,7 @@ void KeyboardPlay::digit(int value)
     }
     if (!form_->matchState().AnswerPending || value < 1 || value > 3)
         return;
-    QRadioButton* variants[] = {form_->RB1, form_->RB2, form_->RB3};
+    QRadioButton* variants[] = {controls_.RB1, controls_.RB2, controls_.RB3};
     variants[value - 1]->click();
 }
 
@@ -371,7 +373,7 @@ void KeyboardPlay::moveCursor(int key)
 void KeyboardPlay::shoot(int board, Place place)
 {
     // The button's own click: the same handler, and the same refusals, as the mouse.
-    form_->cellButton(cellNumber(board, (place.row - 1) * kRows + place.column))->click();
+    controls_.cellButton(cellNumber(board, (place.row - 1) * kRows + place.column))->click();
 }
 
 void KeyboardPlay::clearTyping()
@@ -382,7 +384,7 @@ void KeyboardPlay::clearTyping()
 
 QRect KeyboardPlay::cellArea(int board, Place place) const
 {
-    const QToolButton* button = form_->cellButton(cellNumber(board, (place.row - 1) * kRows + place.column));
+    const QToolButton* button = controls_.cellButton(cellNumber(board, (place.row - 1) * kRows + place.column));
     return {button->mapTo(form_, QPoint(0, 0)), button->size()};
 }
 

@@ -3,6 +3,7 @@
 
 #include "CellNumbers.h"
 #include "KeyboardPlay.h"
+#include "Form1Controls.h"
 #include "TarvellaGame.h"
 
 #include <QEvent>
@@ -28,16 +29,16 @@ QString cellAccessibleName(int cell, const QString& pictureFile)
 
 using namespace tarvella;
 
-AccessibleNames::AccessibleNames(TForm1* form)
+AccessibleNames::AccessibleNames(TForm1* form, const Form1Controls& controls)
     : QObject(form)
-    , form_(form)
+    , controls_(controls)
 {
     for (int cell = 1; cell <= 2 * kCellsPerBoard; ++cell) {
-        form_->cellButton(cell)->installEventFilter(this);
-        cells_.insert(form_->cellButton(cell), cell);
+        controls_.cellButton(cell)->installEventFilter(this);
+        cells_.insert(controls_.cellButton(cell), cell);
         nameCell(cell);
     }
-    connect(form_->EditQ, &QLineEdit::textChanged, this, &AccessibleNames::nameQuestionLine);
+    connect(controls_.EditQ, &QLineEdit::textChanged, this, &AccessibleNames::nameQuestionLine);
     nameQuestionLine();
 }
 
@@ -53,13 +54,13 @@ bool AccessibleNames::eventFilter(QObject* watched, QEvent* event)
 
 void AccessibleNames::nameCell(int cell)
 {
-    QToolButton* button = form_->cellButton(cell);
+    QToolButton* button = controls_.cellButton(cell);
     button->setAccessibleName(cellAccessibleName(cell, button->property(kCellPictureProperty).toString()));
 }
 
 void AccessibleNames::nameQuestionLine()
 {
-    const QString text = form_->EditQ->text();
-    form_->EditQ->setAccessibleName(text.isEmpty() ? QStringLiteral("Вопрос")
+    const QString text = controls_.EditQ->text();
+    controls_.EditQ->setAccessibleName(text.isEmpty() ? QStringLiteral("Вопрос")
                                                    : QStringLiteral("Вопрос: ") + text);
 }

@@ -1,7 +1,7 @@
 // Reads a cell picture's bytes and decodes them, failing with MediaError.
 #include "CellPicture.h"
 
-#include "GameView.h"
+#include "MediaError.h"
 #include "WorkingFolder.h"
 
 #include <QByteArray>

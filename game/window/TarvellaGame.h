@@ -1,10 +1,11 @@
-// The game's main window TForm1, the view the rules talk to.
+// The game's main window TForm1: its controls at their design places and its event handlers.
 #pragma once
 
-#include "CellPictureCache.h"
+#include "CellMedia.h"
 #include "DesignScale.h"
+#include "Form1Controls.h"
+#include "Form1View.h"
 #include "GameRules.h"
-#include "GameView.h"
 #include "MatchState.h"
 #include "RandomSource.h"
 
@@ -17,26 +18,16 @@
 #include <memory>
 #include <vector>
 
-class AnswerNotice;
 class KeyboardPlay;
 class QFileDialog;
-class QLabel;
-class QLineEdit;
-class QGroupBox;
-class QPushButton;
-class QRadioButton;
 class QToolButton;
 class TForm2;
-class TFrame1;
-
-namespace tarvella {
-class SoundPlayer;
-}
 
 // The game's main window: the two boards, the question line, the answer
-// variants and the command buttons. It shows what the rules tell it through
-// GameView and turns clicks into calls of the rules.
-class TForm1 : public QWidget, public tarvella::GameView {
+// variants and the command buttons. It builds and places the controls and
+// turns clicks into calls of the rules; the rules show what they decide
+// through Form1View. Controls are found by their object names.
+class TForm1 : public QWidget {
     Q_OBJECT
 public:
     static const QString kBankAtStartUp;    // "Default.sb"
@@ -71,59 +62,16 @@ public:
     void Button3Click();
 
     void OpenQuestionFile();
-    void ShowCellPicture(QToolButton* button, const std::string& fileName);
-    void PlaySoundCue(const std::string& fileName);
 
-    QToolButton* cellButton(int cell) const;
+    QToolButton* cellButton(int cell) const { return controls_.cellButton(cell); }
     const tarvella::MatchState& matchState() const { return state_; }
-    tarvella::SoundPlayer& soundPlayer() const { return *mp; }
+    // What the rules show through; tests may show a question or a box directly.
+    tarvella::GameView& view() { return view_; }
+    tarvella::CellMedia& media() { return media_; }
 
     // How the "OpenDialog" of OpenQuestionFile is run: exec() by default.
     // Tests choose the file here.
     std::function<int(QFileDialog&)> runOpenDialog;
-
-    // tarvella::GameView
-    bool moveLabelVisible(int player) const override;
-    void setMoveLabelVisible(int player, bool visible) override;
-    bool boardEnabled(int board) const override;
-    void setBoardEnabled(int board, bool enabled) override;
-    void setQuestionLine(const std::string& text) override;
-    void setVariantCaption(int variant, const std::string& caption) override;
-    void setVariantEnabled(int variant, bool enabled) override;
-    int checkedVariant() const override;
-    void uncheckVariants() override;
-    void setPointsCaption(int player, const std::string& caption) override;
-    void setAgainVisible(bool visible) override;
-    void showCellPicture(int cell, const std::string& fileName) override;
-    void playSound(const std::string& fileName) override;
-    void showStatistics(const tarvella::Statistics& statistics) override;
-    void refreshStatistics(const tarvella::Statistics& statistics) override;
-    void showAnswerResult(bool right, const std::string& rightVariant) override;
-    void showHint(tarvella::Hint hint) override;
-    void reportError(const std::string& message) override;
-
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* lblHod1 = nullptr;
-    QLabel* lblHod2 = nullptr;
-    QLabel* lblPoints1 = nullptr;
-    QLabel* lblPoints2 = nullptr;
-    TFrame1* Frame11 = nullptr;
-    TFrame1* Frame12 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QLineEdit* EditQ = nullptr;
-    QGroupBox* RadioGroup1 = nullptr;
-    QRadioButton* RB1 = nullptr;
-    QRadioButton* RB2 = nullptr;
-    QRadioButton* RB3 = nullptr;
-    QPushButton* btnBomb = nullptr;
-    tarvella::SoundPlayer* mp = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* btnAgain = nullptr;
-    QPushButton* Button3 = nullptr;
-    AnswerNotice* answerNotice = nullptr;
-    AnswerNotice* boardNotice = nullptr; // over the board to move
-    KeyboardPlay* keyboardPlay = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -138,25 +86,24 @@ private:
     template <typename Widget>
     Widget* placed(Widget* widget, const char* name, QRect design, int fontPixels = 0, bool bold = false);
     void buildControls();
-    void rescaleCellPictures();
+    std::vector<QToolButton*> cellButtons() const;
     QFileDialog& openDialog();
     // Runs one event handler; a failure ends it and shows its error box.
     template <typename Handler>
     void guarded(Handler&& handler);
     // LoadQuestionBank with the failure explained for the box.
     void loadBank(const std::string& path, bool atStartUp);
-
-    QLabel* moveLabel(int player) const;
-    TFrame1* board(int board) const;
-    QRadioButton* variant(int variant) const;
     QRect boardNoticePlace() const;
 
+    Form1Controls controls_;
+    tarvella::SoundPlayer* mp_ = nullptr;
+    tarvella::CellMedia media_;
+    QPointer<TForm2> form2_;
+    tarvella::Form1View view_;
     tarvella::MatchState state_;
     std::unique_ptr<tarvella::RandomSource> random_;
     tarvella::GameRules rules_;
-    QPointer<TForm2> form2_;
     std::vector<Placement> layout_;
     DesignScale scale_;
-    tarvella::CellPictureCache pictures_;
     QFileDialog* openDialog_ = nullptr;
 };

@@ -6,11 +6,9 @@
 #include <QString>
 
 class TForm1;
+struct Form1Controls;
 
 namespace tarvella {
-
-// The property of a cell button that names the file its picture came from.
-inline constexpr char kCellPictureProperty[] = "cellPictureFile";
 
 // "Поле игрока 1, Б7, вода": the board, the row letter and column, and what
 // the cell shows the class (never what it hides).
@@ -22,7 +20,7 @@ QString cellAccessibleName(int cell, const QString& pictureFile);
 class AccessibleNames : public QObject {
     Q_OBJECT
 public:
-    explicit AccessibleNames(TForm1* form);
+    AccessibleNames(TForm1* form, const Form1Controls& controls);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -31,6 +29,6 @@ private:
     void nameCell(int cell);
     void nameQuestionLine();
 
-    TForm1* form_;
+    const Form1Controls& controls_;
     QHash<const QObject*, int> cells_;
 };

@@ -1,0 +1,353 @@
+// The game's main window TForm1: its controls at their design places and its event handlers.
+#include "TarvellaGame.h"
+
+#include "AccessibleNames.h"
+#include "AnswerNotice.h"
+#include "BankFailureText.h"
+#include "BoardMarker.h"
+#include "CellNumbers.h"
+#include "ClockRandom.h"
+#include "FailureText.h"
+#include "GameLook.h"
+#include "KeyboardPlay.h"
+#include "QuestionLine.h"
+#include "SoundPlayer.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "VariantButton.h"
+#include "VariantGroup.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include <algorithm>
+#include <exception>
+#include <iterator>
+#include <limits>
+
+using namespace tarvella;
+
+const QString TForm1::kBankAtStartUp = QStringLiteral("Default.sb");
+const QString TForm1::kSoundAtStartUp = QStringLiteral("waves.mp3");
+
+TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    , runOpenDialog([](QFileDialog& dialog) { return dialog.exec(); })
+    , mp_(new SoundPlayer(this))
+    , media_(*mp_)
+    , view_(*this, controls_, media_, form2_)
+    , random_(random ? std::move(random) : std::make_unique<ClockRandom>())
+    , rules_(state_, view_, *random_)
+{
+    mp_->setObjectName(QStringLiteral("mp"));
+    buildControls();
+    // The start-up sound is opened, not played; it stays open, silent,
+    // until the first cue. Without it the game does not start.
+    mp_->open(kSoundAtStartUp.toStdString());
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    // The statistics window belongs to whoever made it, not to this window.
+    if (form2_ && form2_->parent() == this)
+        form2_->setParent(nullptr);
+}
+
+template <typename Widget>
+Widget* TForm1::placed(Widget* widget, const char* name, QRect design, int fontPixels, bool bold)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    layout_.push_back({widget, design, fontPixels, bold});
+    return widget;
+}
+
+void TForm1::buildControls()
+{
+    Form1Controls& c = controls_;
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Тарвелла"));
+    setWindowIcon(QIcon(QStringLiteral(":/tarvella/tarvella.png")));
+    resize(1011, 708);
+    setFont(look::sansFont(11, false));
+    QPalette background = palette();
+    background.setColor(QPalette::Window, look::SkyBlue);
+    setPalette(background);
+    setAutoFillBackground(true);
+
+    // Creation order is stacking order: later controls lie on top. Each
+    // control's place and font size are its design's; applyScale sets them.
+    c.Label1 = placed(new QLabel(QStringLiteral("Вопрос"), this), "Label1", {0, 552, 108, 34}, 29, true);
+    look::setTextColour(c.Label1, look::Navy);
+
+    // The banner's width is the window's, whatever the design says.
+    c.Label2 = placed(new QLabel(QStringLiteral("Тарвелла"), this), "Label2", {0, 0, 0, 37}, 32, true);
+    c.Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    {
+        QPalette banner = c.Label2->palette();
+        banner.setColor(QPalette::Window, look::Desktop);
+        banner.setColor(QPalette::WindowText, look::Yellow);
+        c.Label2->setPalette(banner);
+        c.Label2->setAutoFillBackground(true);
+    }
+
+    c.lblHod1 = placed(new QLabel(QStringLiteral("Ход игрока 1"), this), "lblHod1", {8, 40, 162, 29}, 24, true);
+    c.lblHod2 = placed(new QLabel(QStringLiteral("Ход игрока 2"), this), "lblHod2", {464, 40, 162, 29}, 24, true);
+    for (QLabel* label : {c.lblHod1, c.lblHod2})
+        look::setTextColour(label, look::Navy);
+    c.lblHod2->hide();
+
+    c.lblPoints1 = placed(new QLabel(QStringLiteral("Набрано очков: 0"), this), "lblPoints1", {8, 64, 215, 29}, 24, true);
+    c.lblPoints2 = placed(new QLabel(QStringLiteral("Набрано очков: 0"), this), "lblPoints2", {464, 64, 215, 29}, 24, true);
+    for (QLabel* label : {c.lblPoints1, c.lblPoints2})
+        look::setTextColour(label, look::Fuchsia);
+    // A label's text starts at its top-left corner, however tall the label.
+    for (QLabel* label : {c.Label1, c.lblHod1, c.lblHod2, c.lblPoints1, c.lblPoints2})
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    c.Frame11 = placed(new TFrame1(this), "Frame11", {0, 96, 455, 452});
+    c.Frame12 = placed(new TFrame1(this), "Frame12", {456, 96, 455, 452});
+    for (TFrame1* frame : {c.Frame11, c.Frame12})
+        frame->setGroupBoxDesignPos({8, 0});
+    c.Frame12->GroupBox1->setEnabled(false);
+    connect(c.Frame11, &TFrame1::cellClicked, this, [this](int number) { cellClick(cellNumber(1, number)); });
+    connect(c.Frame12, &TFrame1::cellClicked, this, [this](int number) { cellClick(cellNumber(2, number)); });
+
+    c.Button1 = placed(new QPushButton(QStringLiteral("Выход"), this), "Button1", {912, 496, 91, 41}, 24, true);
+
+    c.EditQ = placed(new QuestionLine(this), "EditQ", {112, 552, 905, 42}, 29, true);
+    // No limit on what may be typed there, unlike the line edit's default.
+    c.EditQ->setMaxLength(std::numeric_limits<int>::max());
+    look::setTextColour(c.EditQ, look::Navy);
+
+    c.RadioGroup1 = placed(new QGroupBox(QStringLiteral("Выбор варианта"), this), "RadioGroup1", {8, 600, 1009, 81},
+                         19, true);
+    look::setTextColour(c.RadioGroup1, look::Green);
+
+    // Children of the window, not of the frame: the three are the window's
+    // only radio buttons and so one exclusive group.
+    c.RB1 = placed(new VariantButton(QStringLiteral("Вариант 1"), this), "RB1", {24, 632, 369, 25}, 24, true);
+    c.RB2 = placed(new VariantButton(QStringLiteral("Вариант 2"), this), "RB2", {392, 632, 321, 25}, 24, true);
+    c.RB3 = placed(new VariantButton(QStringLiteral("Вариант 3"), this), "RB3", {712, 632, 297, 25}, 24, true);
+    for (VariantButton* button : c.variants()) {
+        look::setActiveTextColour(button, look::Navy);
+        button->setFrame(c.RadioGroup1);
+        // Nothing to choose before a hit shows a question.
+        button->setEnabled(false);
+    }
+    new VariantGroup(c.RadioGroup1, {c.RB1, c.RB2, c.RB3});
+
+    c.btnBomb = placed(new QPushButton(QStringLiteral("Стрелять"), this), "btnBomb", {8, 688, 1009, 41}, 24, true);
+
+    c.Button2 = placed(new QPushButton(QStringLiteral("Счёт"), this), "Button2", {912, 104, 89, 41}, 24, true);
+    c.btnAgain = placed(new QPushButton(QStringLiteral("Снова"), this), "btnAgain", {912, 152, 89, 41}, 24, true);
+    c.btnAgain->hide();
+    c.Button3 = placed(new QPushButton(QStringLiteral("Открыть"), this), "Button3", {912, 448, 89, 41}, 19, false);
+
+    // Last, so they lie over the boards and the question area.
+    new BoardMarker(this, {c.Frame11->GroupBox1, c.Frame12->GroupBox1});
+    c.answerNotice = new AnswerNotice(this, {c.Label1, c.EditQ, c.RadioGroup1});
+    c.boardNotice = new AnswerNotice(this, [this] { return boardNoticePlace(); });
+    c.boardNotice->setObjectName(QStringLiteral("BoardNotice"));
+    new KeyboardPlay(this, controls_);
+    new AccessibleNames(this, controls_);
+
+    QWidget* tabOrder[] = {c.Button1, c.EditQ, c.RB1, c.RB2, c.RB3, c.btnBomb, c.Button2, c.btnAgain, c.Button3};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    connect(c.btnBomb, &QPushButton::clicked, this, &TForm1::btnBombClick);
+    connect(c.btnAgain, &QPushButton::clicked, this, &TForm1::btnAgainClick);
+    connect(c.Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(c.Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(c.Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+
+    applyScale(DesignScale{});
+}
+
+void TForm1::applyScale(const DesignScale& scale)
+{
+    const Form1Controls& c = controls_;
+    scale_ = scale;
+    for (VariantButton* button : c.variants())
+        button->setIndicatorScale(scale);
+    // The question and its answers take the width a screen wider than the
+    // design has to spare; the variants share it out among themselves.
+    const auto variants = c.variants();
+    const std::vector<QRect> columns =
+        scale.answerColumns(designRect(c.RadioGroup1), {designRect(c.RB1), designRect(c.RB2), designRect(c.RB3)},
+                            VariantButton::kCaptionGap);
+    for (const Placement& control : layout_) {
+        const bool inBand = control.widget == c.Label1 || control.widget == c.EditQ || control.widget == c.RadioGroup1
+                            || control.widget == c.btnBomb;
+        const auto variant = std::find(variants.begin(), variants.end(), control.widget);
+        if (control.widget == c.Label2)
+            c.Label2->setGeometry(0, 0, width(), scale.length(control.design.height()));
+        else if (variant != variants.end())
+            control.widget->setGeometry(columns[std::size_t(variant - variants.begin())]);
+        else
+            control.widget->setGeometry(inBand ? scale.answerRect(control.design) : scale.rect(control.design));
+        if (control.fontPixels > 0) {
+            const int pixels = control.widget == c.EditQ ? scale.answerFontPixels(control.fontPixels)
+                                                         : scale.fontPixels(control.fontPixels);
+            control.widget->setFont(look::sansFont(pixels, control.bold));
+        }
+    }
+    for (TFrame1* frame : {c.Frame11, c.Frame12})
+        frame->applyScale(scale, designRect(frame).topLeft());
+    media_.setScale(scale_.factor, cellButtons());
+    if (form2_)
+        form2_->applyScale(scale);
+}
+
+std::vector<QToolButton*> TForm1::cellButtons() const
+{
+    std::vector<QToolButton*> buttons;
+    for (int cell = 1; cell <= 2 * kCellsPerBoard; ++cell)
+        buttons.push_back(controls_.cellButton(cell));
+    return buttons;
+}
+
+QRect TForm1::designRect(const QWidget* control) const
+{
+    for (const Placement& placement : layout_)
+        if (placement.widget == control)
+            return placement.design;
+    return {};
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    // Full screen, the window is the screen: the design is fitted to it.
+    // Otherwise only the banner follows the window's width.
+    const DesignScale fitted = DesignScale::forScreen(size());
+    if (isFullScreen() && fitted != scale_)
+        applyScale(fitted);
+    else
+        controls_.Label2->setGeometry(0, 0, width(), scale_.length(designRect(controls_.Label2).height()));
+    QWidget::resizeEvent(event);
+}
+
+template <typename Handler>
+void TForm1::guarded(Handler&& handler)
+{
+    try {
+        handler();
+    } catch (const ExplainedFailure& failure) {
+        view_.reportError(failure.what());
+    } catch (const std::exception& error) {
+        view_.reportError(qb::withDetail(unexpectedFailureSentence(), error.what()));
+    }
+}
+
+void TForm1::loadBank(const std::string& path, bool atStartUp)
+{
+    try {
+        rules_.LoadQuestionBank(path);
+    } catch (const std::exception& error) {
+        throw ExplainedFailure(qb::withDetail(bankFailureSentence(error, path, atStartUp), error.what()));
+    }
+}
+
+void TForm1::FormCreate()
+{
+    rules_.SetUpMatch();
+    // A failed load still leaves the complete match set up above.
+    guarded([this] { loadBank(QFile::encodeName(kBankAtStartUp).toStdString(), true); });
+}
+
+void TForm1::cellClick(int cell)
+{
+    guarded([this, cell] { rules_.shoot(cell); });
+}
+
+void TForm1::btnBombClick()
+{
+    guarded([this] { rules_.btnBombClick(controls_.checkedVariant()); });
+}
+
+void TForm1::btnAgainClick()
+{
+    guarded([this] { rules_.btnAgainClick(); });
+}
+
+void TForm1::Button1Click()
+{
+    QCoreApplication::quit();
+}
+
+void TForm1::Button2Click()
+{
+    guarded([this] { view_.showStatistics(rules_.statistics()); });
+}
+
+void TForm1::Button3Click()
+{
+    guarded([this] {
+        OpenQuestionFile();
+        // Also after a cancelled dialog, so a new match can use the bank.
+        view_.setAgainVisible(true);
+    });
+}
+
+QFileDialog& TForm1::openDialog()
+{
+    // One dialog for the whole run: it also remembers the folder last used.
+    if (!openDialog_) {
+        openDialog_ = new QFileDialog(this);
+        openDialog_->setObjectName(QStringLiteral("OpenDialog"));
+        openDialog_->setAcceptMode(QFileDialog::AcceptOpen);
+        openDialog_->setFileMode(QFileDialog::AnyFile);
+        openDialog_->setNameFilter(QStringLiteral("Вопросы (*.sb)"));
+        openDialog_->setDefaultSuffix(QStringLiteral("sb"));
+        // Never under the statistics window, which stays on top.
+        openDialog_->setWindowFlag(Qt::WindowStaysOnTopHint);
+    }
+    return *openDialog_;
+}
+
+void TForm1::OpenQuestionFile()
+{
+    QFileDialog& dialog = openDialog();
+    if (runOpenDialog(dialog) != QDialog::Accepted)
+        return;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty())
+        return;
+    loadBank(QFile::encodeName(files.first()).toStdString(), false);
+}
+
+void TForm1::setStatisticsWindow(TForm2* form2)
+{
+    form2_ = form2;
+    if (!form2_)
+        return;
+    // A window of the main window's, so a window manager keeps it above the
+    // full-screen main window, not in the layer beneath it.
+    form2_->setParent(this, form2_->windowFlags());
+    form2_->applyScale(scale_);
+}
+
+TForm2* TForm1::statisticsWindow() const
+{
+    return form2_;
+}
+
+QRect TForm1::boardNoticePlace() const
+{
+    // A band across the middle of the board to move, its cells still in sight
+    // above and below.
+    const QWidget* box = controls_.board(state_.BoardEnabled[1] ? 1 : 2)->GroupBox1;
+    const QRect cells(box->mapTo(this, QPoint(0, 0)), box->size());
+    const int height = cells.height() / 4;
+    const int margin = cells.width() / 16;
+    return {cells.left() + margin, cells.center().y() - height / 2, cells.width() - 2 * margin, height};
+}
