@@ -62,14 +62,6 @@ TForm1::~TForm1()
         form2_->setParent(nullptr);
 }
 
-template <typename Widget>
-Widget* TForm1::placed(Widget* widget, const char* name, QRect design, int fontPixels, bool bold)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    layout_.push_back({widget, design, fontPixels, bold});
-    return widget;
-}
-
 void TForm1::buildControls()
 {
     Form1Controls& c = controls_;
@@ -85,11 +77,11 @@ void TForm1::buildControls()
 
     // Creation order is stacking order: later controls lie on top. Each
     // control's place and font size are its design's; applyScale sets them.
-    c.Label1 = placed(new QLabel(QStringLiteral("Вопрос"), this), "Label1", {0, 552, 108, 34}, 29, true);
+    c.Label1 = layout_.add(new QLabel(QStringLiteral("Вопрос"), this), "Label1", {0, 552, 108, 34}, 29, true);
     look::setTextColour(c.Label1, look::Navy);
 
     // The banner's width is the window's, whatever the design says.
-    c.Label2 = placed(new QLabel(QStringLiteral("Тарвелла"), this), "Label2", {0, 0, 0, 37}, 32, true);
+    c.Label2 = layout_.add(new QLabel(QStringLiteral("Тарвелла"), this), "Label2", {0, 0, 0, 37}, 32, true);
     c.Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     {
         QPalette banner = c.Label2->palette();
@@ -99,44 +91,44 @@ void TForm1::buildControls()
         c.Label2->setAutoFillBackground(true);
     }
 
-    c.lblHod1 = placed(new QLabel(QStringLiteral("Ход игрока 1"), this), "lblHod1", {8, 40, 162, 29}, 24, true);
-    c.lblHod2 = placed(new QLabel(QStringLiteral("Ход игрока 2"), this), "lblHod2", {464, 40, 162, 29}, 24, true);
+    c.lblHod1 = layout_.add(new QLabel(QStringLiteral("Ход игрока 1"), this), "lblHod1", {8, 40, 162, 29}, 24, true);
+    c.lblHod2 = layout_.add(new QLabel(QStringLiteral("Ход игрока 2"), this), "lblHod2", {464, 40, 162, 29}, 24, true);
     for (QLabel* label : {c.lblHod1, c.lblHod2})
         look::setTextColour(label, look::Navy);
     c.lblHod2->hide();
 
-    c.lblPoints1 = placed(new QLabel(QStringLiteral("Набрано очков: 0"), this), "lblPoints1", {8, 64, 215, 29}, 24, true);
-    c.lblPoints2 = placed(new QLabel(QStringLiteral("Набрано очков: 0"), this), "lblPoints2", {464, 64, 215, 29}, 24, true);
+    c.lblPoints1 = layout_.add(new QLabel(QStringLiteral("Набрано очков: 0"), this), "lblPoints1", {8, 64, 215, 29}, 24, true);
+    c.lblPoints2 = layout_.add(new QLabel(QStringLiteral("Набрано очков: 0"), this), "lblPoints2", {464, 64, 215, 29}, 24, true);
     for (QLabel* label : {c.lblPoints1, c.lblPoints2})
         look::setTextColour(label, look::Fuchsia);
     // A label's text starts at its top-left corner, however tall the label.
     for (QLabel* label : {c.Label1, c.lblHod1, c.lblHod2, c.lblPoints1, c.lblPoints2})
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    c.Frame11 = placed(new TFrame1(this), "Frame11", {0, 96, 455, 452});
-    c.Frame12 = placed(new TFrame1(this), "Frame12", {456, 96, 455, 452});
+    c.Frame11 = layout_.add(new TFrame1(this), "Frame11", {0, 96, 455, 452});
+    c.Frame12 = layout_.add(new TFrame1(this), "Frame12", {456, 96, 455, 452});
     for (TFrame1* frame : {c.Frame11, c.Frame12})
         frame->setGroupBoxDesignPos({8, 0});
     c.Frame12->GroupBox1->setEnabled(false);
     connect(c.Frame11, &TFrame1::cellClicked, this, [this](int number) { cellClick(cellNumber(1, number)); });
     connect(c.Frame12, &TFrame1::cellClicked, this, [this](int number) { cellClick(cellNumber(2, number)); });
 
-    c.Button1 = placed(new QPushButton(QStringLiteral("Выход"), this), "Button1", {912, 496, 91, 41}, 24, true);
+    c.Button1 = layout_.add(new QPushButton(QStringLiteral("Выход"), this), "Button1", {912, 496, 91, 41}, 24, true);
 
-    c.EditQ = placed(new QuestionLine(this), "EditQ", {112, 552, 905, 42}, 29, true);
+    c.EditQ = layout_.add(new QuestionLine(this), "EditQ", {112, 552, 905, 42}, 29, true);
     // No limit on what may be typed there, unlike the line edit's default.
     c.EditQ->setMaxLength(std::numeric_limits<int>::max());
     look::setTextColour(c.EditQ, look::Navy);
 
-    c.RadioGroup1 = placed(new QGroupBox(QStringLiteral("Выбор варианта"), this), "RadioGroup1", {8, 600, 1009, 81},
+    c.RadioGroup1 = layout_.add(new QGroupBox(QStringLiteral("Выбор варианта"), this), "RadioGroup1", {8, 600, 1009, 81},
                          19, true);
     look::setTextColour(c.RadioGroup1, look::Green);
 
     // Children of the window, not of the frame: the three are the window's
     // only radio buttons and so one exclusive group.
-    c.RB1 = placed(new VariantButton(QStringLiteral("Вариант 1"), this), "RB1", {24, 632, 369, 25}, 24, true);
-    c.RB2 = placed(new VariantButton(QStringLiteral("Вариант 2"), this), "RB2", {392, 632, 321, 25}, 24, true);
-    c.RB3 = placed(new VariantButton(QStringLiteral("Вариант 3"), this), "RB3", {712, 632, 297, 25}, 24, true);
+    c.RB1 = layout_.add(new VariantButton(QStringLiteral("Вариант 1"), this), "RB1", {24, 632, 369, 25}, 24, true);
+    c.RB2 = layout_.add(new VariantButton(QStringLiteral("Вариант 2"), this), "RB2", {392, 632, 321, 25}, 24, true);
+    c.RB3 = layout_.add(new VariantButton(QStringLiteral("Вариант 3"), this), "RB3", {712, 632, 297, 25}, 24, true);
     for (VariantButton* button : c.variants()) {
         look::setActiveTextColour(button, look::Navy);
         button->setFrame(c.RadioGroup1);
@@ -145,12 +137,12 @@ void TForm1::buildControls()
     }
     new VariantGroup(c.RadioGroup1, {c.RB1, c.RB2, c.RB3});
 
-    c.btnBomb = placed(new QPushButton(QStringLiteral("Стрелять"), this), "btnBomb", {8, 688, 1009, 41}, 24, true);
+    c.btnBomb = layout_.add(new QPushButton(QStringLiteral("Стрелять"), this), "btnBomb", {8, 688, 1009, 41}, 24, true);
 
-    c.Button2 = placed(new QPushButton(QStringLiteral("Счёт"), this), "Button2", {912, 104, 89, 41}, 24, true);
-    c.btnAgain = placed(new QPushButton(QStringLiteral("Снова"), this), "btnAgain", {912, 152, 89, 41}, 24, true);
+    c.Button2 = layout_.add(new QPushButton(QStringLiteral("Счёт"), this), "Button2", {912, 104, 89, 41}, 24, true);
+    c.btnAgain = layout_.add(new QPushButton(QStringLiteral("Снова"), this), "btnAgain", {912, 152, 89, 41}, 24, true);
     c.btnAgain->hide();
-    c.Button3 = placed(new QPushButton(QStringLiteral("Открыть"), this), "Button3", {912, 448, 89, 41}, 19, false);
+    c.Button3 = layout_.add(new QPushButton(QStringLiteral("Открыть"), this), "Button3", {912, 448, 89, 41}, 19, false);
 
     // Last, so they lie over the boards and the question area.
     new BoardMarker(this, {c.Frame11->GroupBox1, c.Frame12->GroupBox1});
@@ -185,22 +177,21 @@ void TForm1::applyScale(const DesignScale& scale)
     const std::vector<QRect> columns =
         scale.answerColumns(designRect(c.RadioGroup1), {designRect(c.RB1), designRect(c.RB2), designRect(c.RB3)},
                             VariantButton::kCaptionGap);
-    for (const Placement& control : layout_) {
-        const bool inBand = control.widget == c.Label1 || control.widget == c.EditQ || control.widget == c.RadioGroup1
-                            || control.widget == c.btnBomb;
-        const auto variant = std::find(variants.begin(), variants.end(), control.widget);
-        if (control.widget == c.Label2)
-            c.Label2->setGeometry(0, 0, width(), scale.length(control.design.height()));
-        else if (variant != variants.end())
-            control.widget->setGeometry(columns[std::size_t(variant - variants.begin())]);
-        else
-            control.widget->setGeometry(inBand ? scale.answerRect(control.design) : scale.rect(control.design));
-        if (control.fontPixels > 0) {
-            const int pixels = control.widget == c.EditQ ? scale.answerFontPixels(control.fontPixels)
-                                                         : scale.fontPixels(control.fontPixels);
-            control.widget->setFont(look::sansFont(pixels, control.bold));
-        }
-    }
+    layout_.apply(
+        [&](const DesignLayout::Placement& control) {
+            const bool inBand = control.widget == c.Label1 || control.widget == c.EditQ
+                                || control.widget == c.RadioGroup1 || control.widget == c.btnBomb;
+            const auto variant = std::find(variants.begin(), variants.end(), control.widget);
+            if (control.widget == c.Label2)
+                return QRect(0, 0, width(), scale.length(control.design.height()));
+            if (variant != variants.end())
+                return columns[std::size_t(variant - variants.begin())];
+            return inBand ? scale.answerRect(control.design) : scale.rect(control.design);
+        },
+        [&](const DesignLayout::Placement& control) {
+            return control.widget == c.EditQ ? scale.answerFontPixels(control.fontPixels)
+                                             : scale.fontPixels(control.fontPixels);
+        });
     for (TFrame1* frame : {c.Frame11, c.Frame12})
         frame->applyScale(scale, designRect(frame).topLeft());
     media_.setScale(scale_.factor, cellButtons());
@@ -218,10 +209,7 @@ std::vector<QToolButton*> TForm1::cellButtons() const
 
 QRect TForm1::designRect(const QWidget* control) const
 {
-    for (const Placement& placement : layout_)
-        if (placement.widget == control)
-            return placement.design;
-    return {};
+    return layout_.designRect(control);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)

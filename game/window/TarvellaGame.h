@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CellMedia.h"
+#include "DesignLayout.h"
 #include "DesignScale.h"
 #include "Form1Controls.h"
 #include "Form1View.h"
@@ -77,14 +78,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    struct Placement {
-        QWidget* widget;
-        QRect design;        // in the design's window coordinates
-        int fontPixels = 0;  // 0: the control keeps its font
-        bool bold = false;
-    };
-    template <typename Widget>
-    Widget* placed(Widget* widget, const char* name, QRect design, int fontPixels = 0, bool bold = false);
     void buildControls();
     std::vector<QToolButton*> cellButtons() const;
     QFileDialog& openDialog();
@@ -103,7 +96,7 @@ private:
     tarvella::MatchState state_;
     std::unique_ptr<tarvella::RandomSource> random_;
     tarvella::GameRules rules_;
-    std::vector<Placement> layout_;
+    DesignLayout layout_;
     DesignScale scale_;
     QFileDialog* openDialog_ = nullptr;
 };

@@ -42,12 +42,10 @@ constexpr QRect kPicture{0, 0, 800, 488};
 
 QLabel* TForm2::makeLabel(const char* name, const QString& text, QRect design, const QColor& colour, int fontPixels)
 {
-    auto* label = new QLabel(text, this);
-    label->setObjectName(QString::fromLatin1(name));
+    auto* label = layout_.add(new QLabel(text, this), name, design, fontPixels, true);
     // Caption and figure of a row share their top, though the figures' labels are taller.
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     look::setTextColour(label, colour);
-    layout_.push_back({label, design, fontPixels});
     return label;
 }
 
@@ -62,9 +60,7 @@ TForm2::TForm2(QWidget* parent)
     // Bottom to top: the picture, then the texts over it. The picture is
     // decoded when the window is first shown, which keeps the JPEG decoder
     // off the game's start-up.
-    Image1 = new StatisticsPicture(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    layout_.push_back({Image1, kPicture});
+    Image1 = layout_.add(new StatisticsPicture(this), "Image1", kPicture);
 
     lblRb = makeLabel("lblRb", QStringLiteral("0"), {752, 16, 65, 33}, look::Aqua);
     lblBallsa = makeLabel("lblBallsa", QStringLiteral("0"), {344, 48, 49, 33}, look::Aqua);
@@ -97,11 +93,8 @@ void TForm2::applyScale(const DesignScale& scale)
 {
     scale_ = scale;
     setFixedSize(scale.rectInOwnWindow(QRect(QPoint(0, 0), kClientSize)).size());
-    for (const Placement& control : layout_) {
-        control.widget->setGeometry(scale.rectInOwnWindow(control.design));
-        if (control.fontPixels > 0)
-            control.widget->setFont(look::sansFont(scale.fontPixels(control.fontPixels), true));
-    }
+    layout_.apply([&](const DesignLayout::Placement& control) { return scale.rectInOwnWindow(control.design); },
+                  [&](const DesignLayout::Placement& control) { return scale.fontPixels(control.fontPixels); });
     if (!Image1->pixmap().isNull())
         showSeaPicture();
     centreOnScreen();

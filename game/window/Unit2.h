@@ -1,6 +1,7 @@
 // The statistics window TForm2.
 #pragma once
 
+#include "DesignLayout.h"
 #include "DesignScale.h"
 #include "GameView.h"
 
@@ -75,18 +76,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    struct Placement {
-        QWidget* widget;
-        QRect design;
-        int fontPixels = 0;
-    };
     QLabel* makeLabel(const char* name, const QString& text, QRect design, const QColor& colour,
                       int fontPixels = kTextPixels);
     void showSeaPicture();
     void centreOnScreen();
     void setOpacity(int opacity);
 
-    std::vector<Placement> layout_;
+    DesignLayout layout_;
     DesignScale scale_;
     QImage sea_;
 
