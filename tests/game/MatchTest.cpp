@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <array>
 
 namespace tarvella::testing {
 namespace {
@@ -44,8 +45,12 @@ protected:
         EXPECT_EQ(RB3(*form)->text(), QStringLiteral("Вариант 3"));
     }
 
+    // The match state holds whose move it is; the window shows just that.
     void expectMoveOf(int player)
     {
+        const MatchState& state = form->matchState();
+        EXPECT_EQ(state.MoveLabelShown, (std::array<bool, 3>{false, player == 1, player == 2}));
+        EXPECT_EQ(state.BoardEnabled, (std::array<bool, 3>{false, player == 1, player == 2}));
         EXPECT_EQ(!lblHod1(*form)->isHidden(), player == 1);
         EXPECT_EQ(!lblHod2(*form)->isHidden(), player == 2);
         EXPECT_EQ(Frame11(*form)->GroupBox1->isEnabled(), player == 1);
