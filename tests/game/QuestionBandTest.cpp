@@ -51,8 +51,7 @@ protected:
     {
         auto* line = static_cast<QuestionLine*>(EditQ(*form));
         std::vector<double> heights{QFontMetricsF(line->fittedText().font(line->font())).capHeight()};
-        for (QRadioButton* radio : {RB1(*form), RB2(*form), RB3(*form)}) {
-            auto* variant = static_cast<VariantButton*>(radio);
+        for (VariantButton* variant : {RB1(*form), RB2(*form), RB3(*form)}) {
             heights.push_back(QFontMetricsF(variant->fittedCaption().font(variant->font())).capHeight());
         }
         return heights;
@@ -104,12 +103,12 @@ TEST_F(QuestionBandTest, OnWideScreensTheQuestionAndItsAnswersSpanTheWidthWithLa
         EXPECT_LT(Label1(*form)->geometry().right(), EditQ(*form)->geometry().left());
         EXPECT_LE(Label1(*form)->geometry().left(), 0);
         const QRect frame = RadioGroup1(*form)->geometry();
-        auto* last = static_cast<VariantButton*>(RB3(*form));
+        VariantButton* last = RB3(*form);
         EXPECT_LE(last->slot().right(), frame.right());
         EXPECT_GE(last->slot().right(), frame.right() - form->scale().length(8) - 1);
-        EXPECT_GE(static_cast<VariantButton*>(RB1(*form))->slot().left(), frame.left());
-        for (QRadioButton* radio : {RB1(*form), RB2(*form), RB3(*form)})
-            EXPECT_GT(static_cast<VariantButton*>(radio)->slot().width(), frame.width() / 3 - form->scale().length(24));
+        EXPECT_GE(RB1(*form)->slot().left(), frame.left());
+        for (VariantButton* variant : {RB1(*form), RB2(*form), RB3(*form)})
+            EXPECT_GT(variant->slot().width(), frame.width() / 3 - form->scale().length(24));
         const std::set<QWidget*> moved{EditQ(*form), Label1(*form), RadioGroup1(*form), btnBomb(*form),
                                        RB1(*form),   RB2(*form),    RB3(*form)};
         for (QWidget* control : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {

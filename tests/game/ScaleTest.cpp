@@ -227,7 +227,7 @@ TEST_F(ScaledWindowTest, AnswerCirclesGrowWithTheScaleAndTheirCaptionsMoveAside)
     QStyleOptionButton option;
     option.initFrom(RB1(*form));
     option.rect = RB1(*form)->rect();
-    EXPECT_EQ(static_cast<VariantButton*>(RB1(*form))->captionRoom(),
+    EXPECT_EQ(RB1(*form)->captionRoom(),
               platform.subElementRect(QStyle::SE_RadioButtonContents, &option, nullptr));
     EXPECT_EQ(circleOf(static_cast<VariantButton&>(*RB1(*form))).placed,
               platform.subElementRect(QStyle::SE_RadioButtonIndicator, &option, nullptr));

@@ -132,8 +132,8 @@ protected:
 
     VariantButton* variant(int number) const
     {
-        QRadioButton* buttons[] = {RB1(*form), RB2(*form), RB3(*form)};
-        return static_cast<VariantButton*>(buttons[number - 1]);
+        VariantButton* buttons[] = {RB1(*form), RB2(*form), RB3(*form)};
+        return buttons[number - 1];
     }
 
     // Where a variant's caption is drawn, in window coordinates.
@@ -242,8 +242,7 @@ TEST_P(ScaledLayout, LongTextsStayWholeAndApartOnEveryScreen)
         form->designRect(RadioGroup1(*form)),
         {form->designRect(RB1(*form)), form->designRect(RB2(*form)), form->designRect(RB3(*form))},
         VariantButton::kCaptionGap);
-    for (QRadioButton* radio : {RB1(*form), RB2(*form), RB3(*form)}) {
-        auto* button = static_cast<VariantButton*>(radio);
+    for (VariantButton* button : {RB1(*form), RB2(*form), RB3(*form)}) {
         SCOPED_TRACE(button->objectName().toStdString());
         const QRect column = columns[std::size_t(button->objectName().back().digitValue() - 1)];
         EXPECT_EQ(button->slot(), column);
@@ -261,8 +260,8 @@ TEST_P(ScaledLayout, LongTextsStayWholeAndApartOnEveryScreen)
     // Back to short texts: the variants are their slots again.
     for (int number = 1; number <= 3; ++number)
         view.setVariantCaption(number, "6");
-    for (QRadioButton* radio : {RB1(*form), RB2(*form), RB3(*form)})
-        EXPECT_EQ(radio->geometry(), static_cast<VariantButton*>(radio)->slot());
+    for (VariantButton* button : {RB1(*form), RB2(*form), RB3(*form)})
+        EXPECT_EQ(button->geometry(), button->slot());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScaledLayout,
@@ -280,7 +279,7 @@ TEST_F(GameWindowTest, ShortTextsKeepTheDesignedPlacesAndSizes)
     view.setVariantCaption(1, kWide.toStdString());
     view.setVariantCaption(1, "6");
     EXPECT_EQ(RB1(*form)->geometry(), QRect(24, 632, 369, 25));
-    const FittedText fitted = static_cast<VariantButton*>(RB1(*form))->fittedCaption();
+    const FittedText fitted = RB1(*form)->fittedCaption();
     EXPECT_TRUE(fitsAsDesigned(RB1(*form)->font(), fitted));
     view.setQuestionLine(kSentence.left(40).toStdString());
     EXPECT_TRUE(fitsAsDesigned(EditQ(*form)->font(), static_cast<QuestionLine*>(EditQ(*form))->fittedText()));

@@ -28,8 +28,8 @@ protected:
 
     VariantButton* variant(int number) const
     {
-        QRadioButton* buttons[] = {RB1(*form), RB2(*form), RB3(*form)};
-        return static_cast<VariantButton*>(buttons[number - 1]);
+        VariantButton* buttons[] = {RB1(*form), RB2(*form), RB3(*form)};
+        return buttons[number - 1];
     }
 
     // A click where the mouse would land at this point of the window.
