@@ -18,6 +18,8 @@ class CellMedia;
 // the error boxes. It keeps nothing of the match: that is MatchState's.
 class Form1View : public GameView {
 public:
+    // statistics is the window's own pointer to its statistics window, which
+    // is made after it and may never be.
     Form1View(QWidget& window, const Form1Controls& controls, CellMedia& media, const QPointer<TForm2>& statistics);
 
     void setMoveLabelVisible(int player, bool visible) override;
