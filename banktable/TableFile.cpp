@@ -1,72 +1,21 @@
-// Opens a table file within size limits, tells a text table from a spreadsheet and names why it failed.
+// Reads a table file within size limits and tells a text table from a spreadsheet.
 #include "TableFile.h"
 
 #include "OdsSheet.h"
 #include "XlsxSheet.h"
+#include "WholeFile.h"
 #include "ZipArchive.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace banktable {
 
-std::string reasonForErrno(int err)
-{
-    switch (err) {
-    case ENOENT: return "нет такого файла или папки";
-    case ENOTDIR: return "нет такой папки";
-    case EACCES:
-    case EPERM: return "нет доступа";
-    case EISDIR: return "это папка, а не файл";
-    case ELOOP: return "символические ссылки замкнуты в круг или их слишком много подряд";
-    case ENAMETOOLONG: return "слишком длинное имя файла";
-    case EIO: return "ошибка чтения или записи на диске (носитель повреждён или отключён)";
-    case EMFILE:
-    case ENFILE: return "открыто слишком много файлов";
-    case ENOMEM: return "не хватает памяти";
-    case ENXIO:
-    case ENODEV: return "устройство не найдено";
-    case EOVERFLOW:
-    case EFBIG: return "файл слишком большой";
-    case EAGAIN:
-    case EBUSY:
-    case ETXTBSY: return "файл занят другой программой";
-    case EROFS: return "диск только для чтения";
-    case ENOSPC:
-    case EDQUOT: return "на диске нет места";
-    case ESTALE:
-    case ENOTCONN:
-    case EHOSTDOWN:
-    case ETIMEDOUT: return "сетевая папка недоступна";
-    default: return "системная ошибка № " + std::to_string(err);
-    }
-}
-
 namespace {
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 bool isZipContainer(std::string_view bytes)
 {
@@ -74,53 +23,24 @@ bool isZipContainer(std::string_view bytes)
 }
 
 // The bytes of a regular file, at most kMaxSpreadsheetBytes for a zip
-// container and kMaxTextTableBytes for anything else. Opening does not wait
-// for a writer, so a pipe is refused instead of hanging the program.
+// container and kMaxTextTableBytes for anything else.
 bool readBounded(const std::string& path, std::string& bytes, std::string& failure)
 {
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (file.get() < 0) {
-        failure = reasonForErrno(errno);
+    qb::SizeLimit limit = qb::SizeLimit::atMost(kMaxSpreadsheetBytes);
+    limit.byFirstBytes = [](std::string_view first) {
+        return isZipContainer(first) ? kMaxSpreadsheetBytes : kMaxTextTableBytes;
+    };
+    qb::WholeFile file = qb::readWholeFile(path, limit);
+    if (file.fault == qb::WholeFile::Fault::TooLarge) {
+        failure = "файл больше " + std::to_string(file.limit >> 20) + " МБ: это не таблица вопросов";
         return false;
     }
-    struct stat status {};
-    if (::fstat(file.get(), &status) != 0) {
-        failure = reasonForErrno(errno);
+    if (!file.ok()) {
+        failure = file.reason(qb::Language::Russian);
         return false;
     }
-    if (S_ISDIR(status.st_mode)) {
-        failure = reasonForErrno(EISDIR);
-        return false;
-    }
-    if (!S_ISREG(status.st_mode)) {
-        failure = "это не обычный файл (канал или устройство)";
-        return false;
-    }
-    // Read in steps up to one byte past the limit, whatever size the file
-    // claims; the first step tells which limit holds.
-    bytes.clear();
-    std::size_t limit = kMaxSpreadsheetBytes;
-    char buffer[65536];
-    while (bytes.size() <= limit) {
-        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            failure = reasonForErrno(errno);
-            return false;
-        }
-        if (got == 0)
-            return true;
-        const bool first = bytes.empty();
-        bytes.append(buffer, static_cast<std::size_t>(got));
-        if (first) {
-            limit = isZipContainer(bytes) ? kMaxSpreadsheetBytes : kMaxTextTableBytes;
-            if (status.st_size > static_cast<off_t>(limit))
-                break;
-        }
-    }
-    failure = "файл больше " + std::to_string(limit >> 20) + " МБ: это не таблица вопросов";
-    return false;
+    bytes = std::move(file.bytes);
+    return true;
 }
 
 ParsedTable unreadable(std::string message)

@@ -27,11 +27,6 @@ struct TableFileRead {
 // to the limits above, so a pipe, a device or a huge file is refused at once.
 TableFileRead readTableFile(const std::string& path);
 
-// The Russian words for a system error (errno) met on a file, for the
-// table readers and the converter alike: the system's own texts are English
-// and depend on the locale.
-std::string reasonForErrno(int err);
-
 // Whether a file name is one of a table rather than of a bank (*.csv, *.tsv,
 // *.txt, *.xlsx, *.ods and the old *.xls, in any case of letters).
 bool isTableFileName(std::string_view path);

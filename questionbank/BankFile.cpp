@@ -4,19 +4,28 @@
 #include "FileError.h"
 #include "PlatformFile.h"
 #include "QuestionRecord.h"
+#include "WholeFile.h"
+
+#include <cstdint>
+#include <span>
 
 namespace qb {
 
 QuestionBank readBankFile(const std::string& path)
 {
-    platform::InputFile file(path);
+    const WholeFile file = readWholeFile(path, SizeLimit::beginning(kFileSize));
+    if (file.fault == WholeFile::Fault::NotAFile)
+        throw FileError(FileError::AccessDenied);
+    if (!file.ok())
+        throw FileError::fromErrno(file.error, path);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(file.bytes.data());
+    const int records = static_cast<int>(file.bytes.size() / kRecordSize);
+    if (records < kQuestionCount)
+        throw ShortBankFile(records);
     QuestionBank bank; // filled aside, so a short file leaves the caller's bank alone
-    QuestionRecord record{};
-    for (int n = 1; n <= kQuestionCount; ++n) {
-        if (file.read(record) < kRecordSize)
-            throw ShortBankFile(n - 1);
-        bank[n] = decodeRecord(record);
-    }
+    for (int n = 1; n <= kQuestionCount; ++n)
+        bank[n] = decodeRecord(std::span<const std::uint8_t, kRecordSize>(
+            bytes + static_cast<std::size_t>(n - 1) * kRecordSize, kRecordSize));
     return bank;
 }
 

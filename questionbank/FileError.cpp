@@ -1,11 +1,38 @@
-// Turns errno values into the bank file's error codes and their messages.
+// The bank file's error codes with their English messages and Russian words, and errno values made into them.
 #include "FileError.h"
 
-#include <cerrno>
+#include "ErrnoReasons.h"
+
+#include <array>
+#include <string_view>
 #include <sys/stat.h>
 
 namespace qb {
 namespace {
+
+struct CodeText {
+    int code;
+    std::string_view message;
+    std::string_view russian;
+};
+
+constexpr std::array kCodeTexts{
+    CodeText{FileError::FileNotFound, "File not found", "нет такого файла"},
+    CodeText{FileError::PathNotFound, "Invalid filename", "нет такой папки"},
+    CodeText{FileError::TooManyOpenFiles, "Too many open files", "открыто слишком много файлов"},
+    CodeText{FileError::AccessDenied, "File access denied", "нет доступа"},
+    CodeText{FileError::ReadBeyondEnd, "Read beyond end of file", "файл кончился раньше, чем ожидалось"},
+    CodeText{FileError::DiskFull, "Disk full", "на диске нет места"},
+};
+
+const CodeText* findCode(int code)
+{
+    for (const CodeText& text : kCodeTexts) {
+        if (text.code == code)
+            return &text;
+    }
+    return nullptr;
+}
 
 std::string ioErrorMessage(int code)
 {
@@ -31,58 +58,40 @@ bool isFolder(const std::string& path)
 } // namespace
 
 FileError::FileError(int code)
-    : FileError(code, messageFor(code))
+    : std::runtime_error(messageFor(code))
+    , code_(code)
 {
 }
 
-FileError::FileError(int code, const std::string& message)
-    : std::runtime_error(message)
-    , code_(code)
+FileError::FileError(int err, KeptErrno)
+    : std::runtime_error(ioErrorMessage(err))
+    , code_(err)
+    , keptErrno_(true)
 {
 }
 
 std::string FileError::messageFor(int code)
 {
-    switch (code) {
-    case FileNotFound:
-        return "File not found";
-    case PathNotFound:
-        return "Invalid filename";
-    case TooManyOpenFiles:
-        return "Too many open files";
-    case AccessDenied:
-        return "File access denied";
-    case ReadBeyondEnd:
-        return "Read beyond end of file";
-    case DiskFull:
-        return "Disk full";
-    default:
-        return ioErrorMessage(code);
-    }
+    const CodeText* text = findCode(code);
+    return text ? std::string(text->message) : ioErrorMessage(code);
+}
+
+std::string FileError::russianReason() const
+{
+    // An errno kept as the code may equal one of the codes (EIO is 5, as
+    // "access denied"): it is worded as the errno it is.
+    const CodeText* text = keptErrno_ ? nullptr : findCode(code_);
+    return text ? std::string(text->russian) : reasonForErrno(code_, Language::Russian);
 }
 
 FileError FileError::fromErrno(int err, const std::string& path)
 {
-    switch (err) {
-    case ENOENT:
-        return FileError(isFolder(parentFolder(path)) ? FileNotFound : PathNotFound);
-    case ENOTDIR: // a folder of the path is a file
+    const ErrnoReason* reason = findErrnoReason(err);
+    if (!reason || reason->bankCode == 0)
+        return FileError(err, KeptErrno{});
+    if (reason->bankCode == FileNotFound && !isFolder(parentFolder(path)))
         return FileError(PathNotFound);
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR: // a folder where the bank file should be cannot be opened as one
-        return FileError(AccessDenied);
-    case EMFILE:
-    case ENFILE:
-        return FileError(TooManyOpenFiles);
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG: // the file may grow no further: the record was not written whole
-        return FileError(DiskFull);
-    default:
-        return FileError(err, ioErrorMessage(err));
-    }
+    return FileError(reason->bankCode);
 }
 
 } // namespace qb

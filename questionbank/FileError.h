@@ -25,16 +25,22 @@ public:
 
     static std::string messageFor(int code);
 
-    // The one place where errno values become our codes; path decides
+    // The failure in a few Russian words ("нет такого файла"), for the
+    // converter's reports.
+    std::string russianReason() const;
+
+    // Our code for an errno, from the table of errno reasons; path decides
     // between "file not found" and "a folder of the path is missing".
     // An errno without a code of its own keeps its number and always reads
     // "I/O error N", even where the number equals one of the codes above.
     static FileError fromErrno(int err, const std::string& path);
 
 private:
-    FileError(int code, const std::string& message);
+    struct KeptErrno {};
+    FileError(int err, KeptErrno);
 
     int code_;
+    bool keptErrno_ = false;
 };
 
 // "Read beyond end of file" that also tells how many whole records came before it.

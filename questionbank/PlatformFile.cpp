@@ -1,4 +1,4 @@
-// The bank file's system calls: a plain file read in parts, and a replacement renamed over the target.
+// The system calls of a replacement file written beside its target and renamed over it.
 #include "PlatformFile.h"
 
 #include "FileError.h"
@@ -68,55 +68,6 @@ std::string throughLinks(std::string path)
 }
 
 } // namespace
-
-InputFile::InputFile(const std::string& path)
-    : path_(path)
-{
-    // Only a plain file is a bank: a FIFO would block the open (and the window)
-    // until a writer came, and a device may do anything when opened. The check
-    // before the open spares devices the open; the one after it, on the very
-    // file opened, closes the gap between the two.
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0)
-        fail(errno, path_);
-    if (!S_ISREG(info.st_mode))
-        throw FileError(FileError::AccessDenied);
-
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd_ < 0)
-        fail(errno, path_);
-    if (::fstat(fd_, &info) != 0) {
-        const int err = errno;
-        ::close(fd_);
-        fail(err, path_);
-    }
-    if (!S_ISREG(info.st_mode)) {
-        ::close(fd_);
-        throw FileError(FileError::AccessDenied);
-    }
-}
-
-InputFile::~InputFile()
-{
-    ::close(fd_);
-}
-
-std::size_t InputFile::read(std::span<std::uint8_t> buffer)
-{
-    std::size_t done = 0;
-    while (done < buffer.size()) {
-        const ssize_t n = ::read(fd_, buffer.data() + done, buffer.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            fail(errno, path_);
-        }
-        if (n == 0)
-            break;
-        done += static_cast<std::size_t>(n);
-    }
-    return done;
-}
 
 ReplacementFile::ReplacementFile(const std::string& target, const TemporaryNames& names)
     : target_(throughLinks(target))

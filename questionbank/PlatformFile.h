@@ -1,33 +1,15 @@
-// The operating-system calls of the bank file: a read-only input and a replacement file.
+// The operating-system calls of writing a file: a replacement renamed over the target.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 
-// The few operating-system calls the bank file needs, kept in one place.
+// The few operating-system calls that write a file, kept in one place.
 // Every failure is thrown as a FileError.
 namespace qb::platform {
-
-// A plain file opened for reading only, closed when the object goes. Anything
-// else (a folder, a FIFO, a device) is refused at once as access denied.
-class InputFile {
-public:
-    explicit InputFile(const std::string& path);
-    ~InputFile();
-    InputFile(const InputFile&) = delete;
-    InputFile& operator=(const InputFile&) = delete;
-
-    // Fills buffer; returns fewer bytes only when the file ends first.
-    std::size_t read(std::span<std::uint8_t> buffer);
-
-private:
-    std::string path_;
-    int fd_ = -1;
-};
 
 // Names for the temporary file, tried until one is free; the default gives
 // ".tarvella-" and eight random letters and digits, then ".tmp".
@@ -48,8 +30,6 @@ public:
 
     void write(std::span<const std::uint8_t> bytes);
     void commit();
-
-    const std::string& temporaryPath() const { return tempPath_; }
 
 private:
     void closeFile();

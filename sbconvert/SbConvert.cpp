@@ -56,22 +56,6 @@ std::string grouped(unsigned long long number)
     return digits;
 }
 
-std::string reasonForFileError(const qb::FileError& e)
-{
-    // An errno without a code of its own keeps its number, which may equal
-    // one of the codes (EIO is 5, as "access denied"); its message tells them apart.
-    if (e.what() != qb::FileError::messageFor(e.code()))
-        return banktable::reasonForErrno(e.code());
-    switch (e.code()) {
-    case qb::FileError::FileNotFound: return "нет такого файла";
-    case qb::FileError::PathNotFound: return "нет такой папки";
-    case qb::FileError::TooManyOpenFiles: return "открыто слишком много файлов";
-    case qb::FileError::AccessDenied: return "нет доступа";
-    case qb::FileError::DiskFull: return "на диске нет места";
-    default: return banktable::reasonForErrno(e.code()); // other codes keep their errno
-    }
-}
-
 // Why a short file is no bank: its size against the one a bank has.
 std::string notABank(const std::string& path)
 {
@@ -152,7 +136,7 @@ bool writeOutput(const std::string& path, Write write, std::ostream& err)
         write();
         return true;
     } catch (const qb::FileError& e) {
-        err << kProgram << ": не удаётся записать " << quoted(path) << ": " << reasonForFileError(e) << "\n";
+        err << kProgram << ": не удаётся записать " << quoted(path) << ": " << e.russianReason() << "\n";
         return false;
     }
 }
@@ -188,7 +172,7 @@ int bankToTable(const Request& r, std::ostream& out, std::ostream& err)
         bank = qb::readBankFile(r.input);
     } catch (const qb::FileError& e) {
         err << kProgram << ": не удаётся прочитать " << quoted(r.input) << ": "
-            << (e.code() == qb::FileError::ReadBeyondEnd ? notABank(r.input) : reasonForFileError(e)) << "\n";
+            << (e.code() == qb::FileError::ReadBeyondEnd ? notABank(r.input) : e.russianReason()) << "\n";
         return kFailed;
     }
     const std::string text = banktable::formatBankTable(bank);

@@ -1,6 +1,8 @@
 // Reads RIFF/WAVE and MPEG audio headers to tell a sound file's format.
 #include "SoundFileHeader.h"
 
+#include "ErrnoReasons.h"
+
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -35,7 +37,7 @@ private:
     bool failed()
     {
         if (std::ferror(file_) && error_.empty())
-            error_ = std::strerror(errno ? errno : EIO);
+            error_ = qb::reasonForErrno(errno ? errno : EIO, qb::Language::English);
         return false;
     }
 

@@ -4,6 +4,7 @@
 #include "AudioLibrary.h"
 #include "MediaError.h"
 #include "SoundFileHeader.h"
+#include "WholeFile.h"
 #include "WorkingFolder.h"
 
 #include <QCoreApplication>
@@ -15,8 +16,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 
 namespace tarvella {
@@ -196,18 +197,6 @@ const Cue* findCue(unsigned id)
 }
 
 // The whole file, read from its start.
-bool readAll(std::FILE* file, std::vector<unsigned char>& bytes)
-{
-    bytes.clear();
-    if (std::fseek(file, 0, SEEK_SET) != 0)
-        return false;
-    unsigned char block[16384];
-    std::size_t n = 0;
-    while ((n = std::fread(block, 1, sizeof block, file)) > 0)
-        bytes.insert(bytes.end(), block, block + n);
-    return std::ferror(file) == 0;
-}
-
 } // namespace
 
 SoundPlayer::SoundPlayer(QObject* parent)
@@ -268,7 +257,8 @@ void SoundPlayer::open(const std::string& fileName)
     errno = 0;
     std::FILE* file = std::fopen(path_.c_str(), "rbe");
     if (!file)
-        throw MediaError("Cannot open sound file \"" + path_ + "\". " + std::strerror(errno));
+        throw MediaError("Cannot open sound file \"" + path_ + "\". "
+                         + qb::reasonForErrno(errno, qb::Language::English));
     file_.reset(file);
     std::string error;
     if (soundFormatOf(file, error) == SoundFormat::Unknown)
@@ -280,10 +270,10 @@ void SoundPlayer::play()
     if (!file_)
         return;
     stop();
-    std::vector<unsigned char> bytes;
-    errno = 0;
-    if (!readAll(file_.get(), bytes))
-        fail(std::strerror(errno ? errno : EIO));
+    const qb::WholeFile file = qb::readOpenFile(::fileno(file_.get()));
+    if (!file.ok())
+        fail(file.reason(qb::Language::English));
+    const std::string& bytes = file.bytes;
 
     lastPlayError_ = openOutput();
     if (!lastPlayError_.empty())

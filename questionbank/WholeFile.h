@@ -1,0 +1,55 @@
+// Reads a whole file, or its beginning, into memory: only a plain file, and only up to a limit.
+#pragma once
+
+#include "ErrnoReasons.h"
+
+#include <cstddef>
+#include <functional>
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace qb {
+
+struct SizeLimit {
+    // The most bytes read.
+    std::size_t bytes = std::numeric_limits<std::size_t>::max();
+    // A longer file is refused (TooLarge), or, when set, read only this far.
+    bool keepBeginning = false;
+    // When set, a smaller limit told by the file's first bytes (up to 64 KiB),
+    // for a caller whose kinds of file differ in size.
+    std::function<std::size_t(std::string_view firstBytes)> byFirstBytes;
+
+    // A file larger than bytes is refused.
+    static SizeLimit atMost(std::size_t bytes) { return {bytes, false, {}}; }
+    // Only the first bytes are read, whatever follows them.
+    static SizeLimit beginning(std::size_t bytes) { return {bytes, true, {}}; }
+};
+
+struct WholeFile {
+    enum class Fault { None, SystemError, NotAFile, TooLarge };
+
+    Fault fault = Fault::None;
+    // The errno of a SystemError; a folder gives EISDIR.
+    int error = 0;
+    // The limit a TooLarge file passed.
+    std::size_t limit = 0;
+    // The file's bytes when it was read.
+    std::string bytes;
+
+    bool ok() const { return fault == Fault::None; }
+
+    // Why the file was not read, for a SystemError or a NotAFile.
+    std::string reason(Language language) const;
+};
+
+// Reads the file at path. A pipe, a device or a socket is refused before it
+// is opened (NotAFile), so nothing waits for a writer or reads forever; a
+// file larger than the limit is refused without reading all of it.
+WholeFile readWholeFile(const std::string& path, const SizeLimit& limit = {});
+
+// The same for a file already open as fd, read from its start whatever its
+// position; fd is left open.
+WholeFile readOpenFile(int fd, const SizeLimit& limit = {});
+
+} // namespace qb

@@ -1,0 +1,81 @@
+// The errno reasons table: the C library's English, our Russian, and numbers without a row.
+#include "ErrnoReasons.h"
+#include "FileError.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <set>
+#include <string>
+
+namespace {
+
+using qb::Language;
+
+// The tests run in the C locale, where strerror speaks the English the table
+// fixes; a typo in a row shows here.
+TEST(ErrnoReasons, EveryRowHasTheCLibrarysEnglishAndRussianOfItsOwn)
+{
+    std::set<int> numbers;
+    for (const qb::ErrnoReason& row : qb::errnoReasons()) {
+        SCOPED_TRACE(row.number);
+        EXPECT_TRUE(numbers.insert(row.number).second) << "a second row";
+        EXPECT_EQ(row.english, std::strerror(row.number));
+        EXPECT_FALSE(row.russian.empty());
+        EXPECT_EQ(qb::reasonForErrno(row.number, Language::English), row.english);
+        EXPECT_EQ(qb::reasonForErrno(row.number, Language::Russian), row.russian);
+    }
+}
+
+TEST(ErrnoReasons, TheTextsUsersSeeInBothLanguages)
+{
+    const struct {
+        int err;
+        const char* english;
+        const char* russian;
+    } cases[] = {
+        {ENOENT, "No such file or directory", "нет такого файла или папки"},
+        {EISDIR, "Is a directory", "это папка, а не файл"},
+        {EACCES, "Permission denied", "нет доступа"},
+        {EIO, "Input/output error", "ошибка чтения или записи на диске (носитель повреждён или отключён)"},
+        {ELOOP, "Too many levels of symbolic links", "символические ссылки замкнуты в круг или их слишком много подряд"},
+        // Numbers without a row keep their number in both languages.
+        {EINVAL, "Unknown error 22", "системная ошибка № 22"},
+        {9999, "Unknown error 9999", "системная ошибка № 9999"},
+        {0, "Unknown error 0", "системная ошибка № 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.err);
+        EXPECT_EQ(qb::reasonForErrno(c.err, Language::English), c.english);
+        EXPECT_EQ(qb::reasonForErrno(c.err, Language::Russian), c.russian);
+    }
+    EXPECT_EQ(qb::notAFileReason(Language::English), "Not a regular file");
+    EXPECT_EQ(qb::notAFileReason(Language::Russian), "это не обычный файл (канал или устройство)");
+}
+
+// The converter's words for a bank file failure: by our code, or by the errno
+// the code keeps, even where that number equals one of our codes.
+TEST(ErrnoReasons, BankFileFailuresAreWordedByCodeOrByTheErrnoKept)
+{
+    const struct {
+        qb::FileError error;
+        const char* russian;
+    } cases[] = {
+        {qb::FileError::fromErrno(ENOENT, "bank.sb"), "нет такого файла"},
+        {qb::FileError::fromErrno(ENOTDIR, "bank.sb"), "нет такой папки"},
+        {qb::FileError::fromErrno(EMFILE, "bank.sb"), "открыто слишком много файлов"},
+        {qb::FileError::fromErrno(EROFS, "bank.sb"), "нет доступа"},
+        {qb::FileError::fromErrno(EDQUOT, "bank.sb"), "на диске нет места"},
+        {qb::FileError(qb::FileError::AccessDenied), "нет доступа"},
+        {qb::FileError::fromErrno(EIO, "bank.sb"), "ошибка чтения или записи на диске (носитель повреждён или отключён)"},
+        {qb::FileError::fromErrno(ELOOP, "bank.sb"), "символические ссылки замкнуты в круг или их слишком много подряд"},
+        {qb::FileError::fromErrno(EINVAL, "bank.sb"), "системная ошибка № 22"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error.what());
+        EXPECT_EQ(c.error.russianReason(), c.russian);
+    }
+}
+
+} // namespace

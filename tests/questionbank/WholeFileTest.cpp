@@ -1,0 +1,138 @@
+// The whole-file reader: its limits, the beginning of a file, an open file, and why a path is refused.
+#include "WholeFile.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Fault = qb::WholeFile::Fault;
+
+class WholeFileTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "tarvella-wholefile-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+    }
+
+    void TearDown() override { fs::remove_all(folder_); }
+
+    std::string write(const std::string& name, const std::string& bytes) const
+    {
+        const fs::path path = folder_ / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path.string();
+    }
+
+    fs::path folder_;
+};
+
+// Sizes on either side of a limit, and a limit larger than one read step.
+TEST_F(WholeFileTest, AFileUpToTheLimitIsReadAndOneByteMoreIsRefused)
+{
+    const std::size_t big = 200000;
+    const struct {
+        std::size_t size;
+        qb::SizeLimit limit;
+        Fault fault;
+    } cases[] = {
+        {0, qb::SizeLimit::atMost(0), Fault::None},
+        {10, qb::SizeLimit::atMost(10), Fault::None},
+        {11, qb::SizeLimit::atMost(10), Fault::TooLarge},
+        {big, qb::SizeLimit::atMost(big), Fault::None},
+        {big + 1, qb::SizeLimit::atMost(big), Fault::TooLarge},
+        {big, {}, Fault::None},
+        // The beginning only: a longer file gives its first bytes.
+        {11, qb::SizeLimit::beginning(10), Fault::None},
+        {big + 1, qb::SizeLimit::beginning(big), Fault::None},
+        {5, qb::SizeLimit::beginning(10), Fault::None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size << " bytes, limit " << c.limit.bytes);
+        std::string bytes(c.size, 'a');
+        for (std::size_t at = 0; at < bytes.size(); ++at)
+            bytes[at] = static_cast<char>('a' + at % 26);
+        const qb::WholeFile file = qb::readWholeFile(write("f", bytes), c.limit);
+        EXPECT_EQ(file.fault, c.fault);
+        if (c.fault == Fault::TooLarge)
+            EXPECT_EQ(file.limit, c.limit.bytes);
+        else
+            EXPECT_EQ(file.bytes, bytes.substr(0, c.limit.bytes));
+    }
+}
+
+TEST_F(WholeFileTest, TheFirstBytesMayTellASmallerLimit)
+{
+    qb::SizeLimit limit = qb::SizeLimit::atMost(100);
+    limit.byFirstBytes = [](std::string_view first) { return first.starts_with("big") ? 100u : 10u; };
+    EXPECT_TRUE(qb::readWholeFile(write("big", "big" + std::string(90, '.')), limit).ok());
+    const qb::WholeFile small = qb::readWholeFile(write("small", std::string(11, '.')), limit);
+    EXPECT_EQ(small.fault, Fault::TooLarge);
+    EXPECT_EQ(small.limit, 10u);
+    EXPECT_EQ(qb::readWholeFile(write("huge", "big" + std::string(98, '.')), limit).limit, 100u);
+}
+
+// A file that claims to be huge is refused without reading it all.
+TEST_F(WholeFileTest, ASparseGiantIsRefusedByItsSize)
+{
+    const std::string path = write("sparse", "");
+    fs::resize_file(path, std::uintmax_t{1} << 40);
+    const qb::WholeFile file = qb::readWholeFile(path, qb::SizeLimit::atMost(1u << 20));
+    EXPECT_EQ(file.fault, Fault::TooLarge);
+    EXPECT_TRUE(file.bytes.empty());
+}
+
+TEST_F(WholeFileTest, AnOpenFileIsReadFromItsStartWhereverItStands)
+{
+    const std::string path = write("open", "0123456789");
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::lseek(fd, 7, SEEK_SET), 7);
+    EXPECT_EQ(qb::readOpenFile(fd).bytes, "0123456789");
+    EXPECT_EQ(qb::readOpenFile(fd, qb::SizeLimit::beginning(4)).bytes, "0123");
+    EXPECT_EQ(::lseek(fd, 0, SEEK_CUR), 7);
+    ::close(fd);
+}
+
+TEST_F(WholeFileTest, WhatIsNoFileIsRefusedWithItsReason)
+{
+    const std::string fifo = (folder_ / "pipe").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        std::string path;
+        Fault fault;
+        int error;
+        const char* english;
+        const char* russian;
+    } cases[] = {
+        {(folder_ / "missing").string(), Fault::SystemError, ENOENT, "No such file or directory",
+         "нет такого файла или папки"},
+        {write("file", "x") + "/below", Fault::SystemError, ENOTDIR, "Not a directory", "нет такой папки"},
+        {folder_.string(), Fault::SystemError, EISDIR, "Is a directory", "это папка, а не файл"},
+        {fifo, Fault::NotAFile, 0, "Not a regular file", "это не обычный файл (канал или устройство)"},
+        {"/dev/zero", Fault::NotAFile, 0, "Not a regular file", "это не обычный файл (канал или устройство)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const qb::WholeFile file = qb::readWholeFile(c.path);
+        EXPECT_EQ(file.fault, c.fault);
+        EXPECT_EQ(file.error, c.error);
+        EXPECT_EQ(file.reason(qb::Language::English), c.english);
+        EXPECT_EQ(file.reason(qb::Language::Russian), c.russian);
+    }
+}
+
+} // namespace
