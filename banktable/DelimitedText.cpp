@@ -133,12 +133,6 @@ TableRows split(std::string_view text, char separator, Score& score)
 
 } // namespace
 
-TableRows splitDelimitedText(std::string_view text, char separator)
-{
-    Score score{0, 0};
-    return split(text, separator, score);
-}
-
 TableRows splitDelimitedText(std::string_view text)
 {
     TableRows best;

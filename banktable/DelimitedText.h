@@ -15,7 +15,4 @@ namespace banktable {
 // cells right of the 64th are folded into it, as in sheets.
 TableRows splitDelimitedText(std::string_view text);
 
-// The same with a given separator.
-TableRows splitDelimitedText(std::string_view text, char separator);
-
 } // namespace banktable

@@ -51,7 +51,8 @@ WholeFile readFrom(int fd, const struct stat& status, const SizeLimit& limit)
         refused.limit = most;
         return refused;
     };
-    for (bool first = true;; first = false) {
+    bool first = true;
+    for (;;) {
         std::size_t room = most - bytes.size();
         // One byte past the limit tells a file that is too large.
         if (!limit.keepBeginning && room < std::numeric_limits<std::size_t>::max())
@@ -75,12 +76,11 @@ WholeFile readFrom(int fd, const struct stat& status, const SizeLimit& limit)
             if (limit.keepBeginning && bytes.size() > most)
                 bytes.resize(most);
         }
-        if (!limit.keepBeginning && bytes.size() > most)
-            return tooLarge();
         if (got == 0)
             return file;
-        if (first && !limit.keepBeginning && fileSize > most)
+        if (!limit.keepBeginning && (bytes.size() > most || (first && fileSize > most)))
             return tooLarge();
+        first = false;
     }
 }
 
