@@ -12,6 +12,7 @@
 #include <QMetaObject>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -254,11 +255,25 @@ void SoundPlayer::open(const std::string& fileName)
     path_ = workingFolderPath(fileName);
 
     // Opening the file ourselves gives the system's reason for a failure.
-    errno = 0;
-    std::FILE* file = std::fopen(path_.c_str(), "rbe");
-    if (!file)
-        throw MediaError("Cannot open sound file \"" + path_ + "\". "
-                         + qb::reasonForErrno(errno, qb::Language::English));
+    // Without waiting: a pipe under a cue's name would hold the game until
+    // someone wrote to it.
+    const auto refuse = [this](const std::string& reason) {
+        throw MediaError("Cannot open sound file \"" + path_ + "\". " + reason);
+    };
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        refuse(qb::reasonForErrno(errno, qb::Language::English));
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) {
+        ::close(fd);
+        refuse(qb::notAFileReason(qb::Language::English));
+    }
+    std::FILE* file = ::fdopen(fd, "rb");
+    if (!file) {
+        const int error = errno;
+        ::close(fd);
+        refuse(qb::reasonForErrno(error, qb::Language::English));
+    }
     file_.reset(file);
     std::string error;
     if (soundFormatOf(file, error) == SoundFormat::Unknown)

@@ -14,6 +14,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tarvella::testing {
@@ -117,6 +118,8 @@ TEST_F(SoundPlayerTest, FailedOpenNamesTheFileAndTheReasonAndLeavesNothingOpen)
     writeBytes(folder.file(QStringLiteral("empty.wav")), QByteArray());
     writeBytes(folder.file(QStringLiteral("text.mp3")), "ID3 tags and MPEG frames are what an MP3 holds.\n");
     QDir(folder.path()).mkdir(QStringLiteral("folder.wav"));
+    // Nobody writes to it: opening it must not wait for a writer.
+    ASSERT_EQ(::mkfifo(folder.fullPath(QStringLiteral("pipe.wav")).c_str(), 0600), 0);
     // A WAV header the decoder cannot follow: an unknown encoding.
     {
         QFile::copy(folder.file(QStringLiteral("good.wav")), folder.file(QStringLiteral("codec.wav")));
@@ -132,6 +135,7 @@ TEST_F(SoundPlayerTest, FailedOpenNamesTheFileAndTheReasonAndLeavesNothingOpen)
     const Case cases[] = {
         {"absent.wav", "No such file or directory"},
         {"folder.wav", "Is a directory"},
+        {"pipe.wav", "Not a regular file"},
         {"empty.wav", "Unrecognized audio format"},
         {"noise.wav", "Unrecognized audio format"},
         {"text.mp3", "Unrecognized audio format"},
