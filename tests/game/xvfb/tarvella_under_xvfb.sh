@@ -6,13 +6,14 @@
 #   no-start-sound   without waves.mp3: "Application Error", exit code 1
 #   no-default-bank  without Default.sb: the "File not found." box, then a playable match
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 
 if [[ "${1:-}" != --inner ]]; then
-    exec dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --inner "$@"
+    exec "$here/../../support/desktop_session.sh" --no-wm 1024x768 bash "$0" --inner "$@"
 fi
 shift
 program=$1 media=$2 case=$3
-source "$(dirname "$0")/../../support/x_helpers.sh"
+source "$here/../../support/x_helpers.sh"
 
 work=$(mktemp -d)
 program_stderr=$work/stderr.txt
