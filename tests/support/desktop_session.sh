@@ -110,7 +110,10 @@ plug_monitor() { # plug_monitor OUTPUT WIDTHxHEIGHT [xrandr placement...]
 if ((${#sizes[@]} > 1)); then
     start_xorg
 else
-    Xvfb -displayfd 3 -screen 0 "${sizes[0]}x24" -nolisten tcp 3>"$session/display" 2>"$session/xvfb.log" &
+    # -noreset: with no window manager, the server would start afresh each
+    # time its last client (an xdotool) leaves, and refuse a program that
+    # connects just then.
+    Xvfb -displayfd 3 -screen 0 "${sizes[0]}x24" -nolisten tcp -noreset 3>"$session/display" 2>"$session/xvfb.log" &
 fi
 pids+=($!)
 # Polls with room for a loaded machine; a server that is up ends them at once.

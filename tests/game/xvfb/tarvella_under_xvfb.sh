@@ -45,8 +45,11 @@ pid=$!
 case $case in
 exit-button)
     window=$(wait_for_window "$main_window") || fail "the main window did not appear"
-    geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
-    [[ $geometry == 1024x768 ]] || fail "the window does not cover the screen: $geometry"
+    covers_screen() {
+        geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
+        [[ $geometry == 1024x768 ]]
+    }
+    wait_until 10 covers_screen || fail "the window does not cover the screen: $geometry"
     exit_button
     wait_for_exit "$pid" || fail "Выход did not end the program"
     [[ $rc == 0 ]] || fail "exit code $rc"
