@@ -84,13 +84,8 @@ no-default-bank)
     }
     wait_until 10 cell_drawn || fail "the board was not drawn"
     xdotool mousemove 60 148 click 1 # the top-left cell of the left board
-    after=$before
-    for _ in $(seq 50); do
-        sleep 0.1
-        after=$(cell_picture 40 128)
-        [[ $after != "$before" ]] && break
-    done
-    [[ $after != "$before" ]] || fail "a shot at the first cell changed nothing"
+    cell_changed() { [[ $(cell_picture 40 128) != "$before" ]]; }
+    wait_until 30 cell_changed || fail "a shot at the first cell changed nothing"
     exit_button
     wait_for_exit "$pid" || fail "Выход did not end the program"
     [[ $rc == 0 ]] || fail "exit code $rc"
