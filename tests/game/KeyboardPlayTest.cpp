@@ -299,7 +299,7 @@ TEST_F(KeyboardPlayTest, TheQuestionLineKeepsItsKeysUntilEsc)
 {
     form->activateWindow();
     EditQ(*form)->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return EditQ(*form)->hasFocus(); }));
+    ASSERT_SOON(EditQ(*form)->hasFocus());
     QTest::keyClicks(EditQ(*form), QStringLiteral("12"));
     EXPECT_EQ(EditQ(*form)->text(), QStringLiteral("12"));
     key(Qt::Key_Escape);
