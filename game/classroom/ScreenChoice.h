@@ -50,6 +50,8 @@ public:
 
     QScreen* currentScreen() const { return screen_; }
     QLabel* notice() const { return notice_; }
+    // How long the notice stays, at once for one shown now; tests shorten it.
+    void setNoticeMs(int ms) { noticeTimer_.setInterval(ms); }
 
 private:
     void placeOn(QScreen* screen);

@@ -59,13 +59,19 @@ void AnswerNotice::showResult(bool right, const QString& rightVariant)
         text = QStringLiteral("Неверно.");
     else
         text = QStringLiteral("Неверно. Правильный ответ: ") + rightVariant;
-    showText(text, right ? kRightColour : kWrongColour, kShownMs);
+    showText(text, right ? kRightColour : kWrongColour, shownMs_);
 }
 
 void AnswerNotice::showHint(const QString& text)
 {
     right_ = false;
-    showText(text, kHintColour, kHintMs);
+    showText(text, kHintColour, hintMs_);
+}
+
+void AnswerNotice::setShowingTimes(int shownMs, int hintMs)
+{
+    shownMs_ = shownMs;
+    hintMs_ = hintMs;
 }
 
 void AnswerNotice::showText(const QString& text, const QColor& colour, int shownMs)

@@ -25,6 +25,8 @@ public:
 
     void showResult(bool right, const QString& rightVariant);
     void showHint(const QString& text);
+    // How long the next showings last; tests shorten them to milliseconds.
+    void setShowingTimes(int shownMs, int hintMs);
 
     QString text() const { return text_; }
     bool right() const { return right_; }
@@ -42,5 +44,7 @@ private:
     QString text_;
     QColor colour_;
     bool right_ = false;
+    int shownMs_ = kShownMs;
+    int hintMs_ = kHintMs;
     QTimer hideTimer_;
 };

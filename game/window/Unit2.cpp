@@ -153,6 +153,11 @@ void TForm2::Image1Click()
         TimerStatistics->start();
 }
 
+void TForm2::setFadeIntervalMs(int ms)
+{
+    TimerStatistics->setInterval(ms);
+}
+
 void TForm2::TimerStatisticsTimer()
 {
     if (opacity_ - kFadeStep > 0) {

@@ -54,6 +54,8 @@ public:
 
     void Image1Click();
     void TimerStatisticsTimer();
+    // The time between two steps of the fade; tests shorten it to a millisecond.
+    void setFadeIntervalMs(int ms);
 
     // The window's own opacity, 0..255.
     int opacity() const { return opacity_; }

@@ -1,3 +1,4 @@
+// The question table fixtures: where they lie and the bank each good one holds.
 #include "TableFixtures.h"
 
 namespace tablefixtures {

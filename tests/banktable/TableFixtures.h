@@ -1,3 +1,4 @@
+// The question table fixtures shared by the table, editor and converter tests.
 #pragma once
 
 // The question tables made by tools/make_table_fixtures.py, and the bank

@@ -1,3 +1,4 @@
+// The editor's store: the right-variant counters and what a commit keeps.
 #include "EditorStore.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The editor's windows for tests, with dialogs and the desktop faked.
 #pragma once
 
 // The editor's two windows built as main() builds them, with the file

@@ -5,6 +5,7 @@
 #include "BankFile.h"
 
 #include "LinkLabel.h"
+#include "WaitChecks.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -335,11 +336,11 @@ TEST_F(HelpAndAbout, AboutWindowStaysOnTopExceptWhileADialogIsOpen)
     QDialog dialog(&frmMain);
     dialog.setModal(true);
     dialog.show();
-    QTRY_VERIFY_WITH_TIMEOUT(!onTop(), 2000);
+    ASSERT_SOON(!onTop());
     EXPECT_TRUE(frmAbout.isVisible());
 
     dialog.hide();
-    QTRY_VERIFY_WITH_TIMEOUT(onTop(), 2000);
+    EXPECT_SOON(onTop());
 }
 
 } // namespace

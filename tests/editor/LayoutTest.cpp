@@ -1,6 +1,7 @@
 // The main window as a teacher sees it: where each control stands, its text,
 // font and hint, the window's frame, the tab order and the menu.
 #include "EditorTestWindow.h"
+#include "WaitChecks.h"
 
 #include <QGroupBox>
 #include <QMenu>
@@ -251,8 +252,8 @@ TEST_F(Layout, MaximisedAt1366x768EveryFieldShowsSeventyWideLettersWhole)
     }
 
     frmMain.showMaximized();
-    QTRY_VERIFY(frmMain.isMaximized());
-    QTRY_VERIFY(frmMain.frameGeometry().width() >= 1360);
+    ASSERT_SOON(frmMain.isMaximized());
+    ASSERT_SOON(frmMain.frameGeometry().width() >= 1360);
     for (const char* name : fields) {
         SCOPED_TRACE(name);
         auto* field = control<QLineEdit>(name);

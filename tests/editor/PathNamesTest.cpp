@@ -1,3 +1,4 @@
+// Splitting a path into folder and file name at either kind of slash.
 #include "PathNames.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include "FileDialogs.h"
 #include "TableImport.h"
 #include "UrlOpener.h"
+#include "WaitChecks.h"
 
 #include <QApplication>
 #include <QDir>
@@ -158,7 +159,7 @@ TEST_F(FileDialogSettings, TheSideBarOffersTheUsualFoldersAndTheColumnsShowWhole
         EXPECT_GT(view->header()->sectionSize(column), metrics.horizontalAdvance(longest[column]) + 8);
     }
     // All four columns side by side without scrolling.
-    QTRY_VERIFY(view->viewport()->width() >= view->header()->length());
+    EXPECT_SOON(view->viewport()->width() >= view->header()->length());
     dialog->hide();
 }
 
@@ -234,7 +235,7 @@ TEST(DesktopUrlOpener, ADocumentIsRefusedWhenTheDesktopsOpenerGivesUp)
         const QString page = bin.filePath("Help.html");
         editor::DesktopUrlOpener().openDocument(QUrl::fromLocalFile(page), &context, [&] { refused = true; });
         qputenv("PATH", path);
-        QTRY_VERIFY(context.findChildren<QProcess*>().isEmpty());
+        ASSERT_SOON(context.findChildren<QProcess*>().isEmpty());
         EXPECT_EQ(refused, c.refused);
         QFile asked(bin.filePath("asked"));
         ASSERT_TRUE(asked.open(QIODevice::ReadOnly));

@@ -5,7 +5,7 @@
 set -u
 editor=$1
 source "$(dirname "$0")/../support/x_helpers.sh"
-require_tools xvfb-run xdotool xprop openbox dbus-run-session
+require_tools Xvfb xdotool xprop openbox dbus-run-session
 
 run_on_own_screen "$@"
 

@@ -2,6 +2,7 @@
 #include "AnswerNotice.h"
 #include "GameFixture.h"
 #include "Unit1.h"
+#include "WaitChecks.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -87,7 +88,14 @@ TEST_F(AnswerNoticeTest, GoesAwayByItselfAfterAFewSeconds)
     answer(rightVariant(1));
     EXPECT_EQ(notice->hideTimer().interval(), AnswerNotice::kShownMs);
     EXPECT_TRUE(notice->hideTimer().isActive());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return notice->isHidden(); }, 10000));
+
+    // A showing made short ends by itself; the text tells it was shown.
+    notice->setShowingTimes(1, 1);
+    click(fixedShipCells(1)[1]);
+    answer(rightVariant(2) % 3 + 1);
+    EXPECT_TRUE(notice->text().startsWith(QStringLiteral("Неверно.")));
+    EXPECT_EQ(notice->hideTimer().interval(), 1);
+    EXPECT_SOON(notice->isHidden());
 }
 
 TEST_F(AnswerNoticeTest, NothingPendingShowsNothing)

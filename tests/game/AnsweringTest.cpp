@@ -4,6 +4,7 @@
 #include "GameFixture.h"
 #include "SoundPlayer.h"
 #include "Unit1.h"
+#include "WaitChecks.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -55,8 +56,12 @@ TEST_F(AnsweringTest, ACellClickedWhileAQuestionWaitsIsNoShotAndTheBoardSaysWhy)
     const QRect board(Frame11(*form)->GroupBox1->mapTo(form.get(), QPoint(0, 0)), Frame11(*form)->GroupBox1->size());
     EXPECT_TRUE(board.contains(boardNotice(*form)->geometry()));
     EXPECT_TRUE(answerNotice(*form)->isHidden());
-    // Briefly.
-    EXPECT_TRUE(QTest::qWaitFor([this] { return boardNotice(*form)->isHidden(); }, 10000));
+    // Briefly: for the hint's time, here made short for a shot refused once more.
+    EXPECT_EQ(boardNotice(*form)->hideTimer().interval(), AnswerNotice::kHintMs);
+    boardNotice(*form)->setShowingTimes(1, 1);
+    click(left[1]);
+    EXPECT_EQ(boardNotice(*form)->hideTimer().interval(), 1);
+    EXPECT_SOON(boardNotice(*form)->isHidden());
 
     answer(rightVariant(1));
     click(left[1]);

@@ -1,3 +1,4 @@
+// The game windows' fixture: media files, banks, the fixed fleet and the error box recorder.
 #include "GameFixture.h"
 
 #include "BankFile.h"

@@ -1,3 +1,4 @@
+// The game windows started for tests, their controls by name, and the fixture media.
 #pragma once
 
 #include "AnswerNotice.h"

@@ -4,6 +4,7 @@
 #include "GameFixture.h"
 #include "KeyboardPlay.h"
 #include "Unit1.h"
+#include "WaitChecks.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -288,16 +289,17 @@ TEST_F(KeyboardPlayTest, EscClosesTheAnswerNoticeAndTheStatisticsWindow)
 
     key(0x0421, QStringLiteral("с"), Qt::AltModifier); // "Счёт"
     ASSERT_TRUE(statistics->isVisible());
+    statistics->setFadeIntervalMs(1);
     QTest::sendKeyEvent(QTest::Click, statistics.get(), Qt::Key_Escape, QString(), Qt::NoModifier);
     EXPECT_TRUE(statistics->TimerStatistics->isActive());
-    QTRY_VERIFY(statistics->isHidden());
+    EXPECT_SOON(statistics->isHidden());
 }
 
 TEST_F(KeyboardPlayTest, TheQuestionLineKeepsItsKeysUntilEsc)
 {
     form->activateWindow();
     EditQ(*form)->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return EditQ(*form)->hasFocus(); }));
+    ASSERT_SOON(EditQ(*form)->hasFocus());
     QTest::keyClicks(EditQ(*form), QStringLiteral("12"));
     EXPECT_EQ(EditQ(*form)->text(), QStringLiteral("12"));
     key(Qt::Key_Escape);

@@ -4,6 +4,7 @@
 #include "GameFixture.h"
 #include "Unit1.h"
 #include "VariantButton.h"
+#include "WaitChecks.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -255,9 +256,8 @@ TEST_F(ScaledWindowTest, CellPicturesAreScaledWithTheirCellsAsTheFileIs)
 TEST_F(ScaledWindowTest, FullScreenTheWindowFitsItselfToItsScreen)
 {
     form->showFullScreen();
-    QTest::qWait(50);
     const QSize screen = form->screen()->geometry().size();
-    ASSERT_EQ(form->size(), screen);
+    ASSERT_SOON(form->size() == screen) << "the window is " << form->width() << "x" << form->height();
     EXPECT_EQ(form->scale(), DesignScale::forScreen(screen));
     EXPECT_EQ(btnBomb(*form)->geometry(), DesignScale::forScreen(screen).rect({8, 688, 1009, 41}));
 }

@@ -2,6 +2,7 @@
 // Runs on the offscreen platform with a laptop panel (primary) and a projector.
 #include "GameFixture.h"
 #include "ScreenChoice.h"
+#include "WaitChecks.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -148,7 +149,9 @@ TEST_F(GameScreensTest, TheKeyCyclesTheScreensShowsWhereAndRemembers)
     // The plain arrow is the board cursor's, not the screen's.
     QTest::keyClick(form.get(), Qt::Key_Right);
     expectFills(QStringLiteral("projector"));
-    QTRY_VERIFY_WITH_TIMEOUT(!screens->notice()->isVisible(), 5000);
+    // The notice goes by itself, its time made short here.
+    screens->setNoticeMs(1);
+    EXPECT_SOON(!screens->notice()->isVisible());
 
     // Remembered for the next start.
     open();

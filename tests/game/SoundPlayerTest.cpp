@@ -1,6 +1,7 @@
 // The real SDL2_mixer layer, on SDL's silent dummy output.
 #include "GameFixture.h"
 #include "SoundPlayer.h"
+#include "WaitChecks.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,7 +34,7 @@ protected:
     // Runs the event loop until the output has closed; false if it stays open.
     static bool outputClosesSoon()
     {
-        return QTest::qWaitFor([] { return !SoundPlayer::outputIsOpen(); }, 5000);
+        return QTest::qWaitFor([] { return !SoundPlayer::outputIsOpen(); }, kWaitCheckMs);
     }
 
     static std::string failureOf(const std::function<void()>& action)

@@ -1,5 +1,6 @@
 // The statistics window: its figures and its fade-out.
 #include "Unit2.h"
+#include "WaitChecks.h"
 
 #include <QLabel>
 
@@ -110,13 +111,14 @@ TEST_F(StatisticsTest, FadeStepsByTenThenHidesAndIsOpaqueAgain)
 TEST_F(StatisticsTest, ShowingDuringAFadeRefreshesTheFiguresAndTheFadeGoesOn)
 {
     clickPicture();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return form.opacity() < 255; }, 10000));
+    ASSERT_SOON(form.opacity() < 255);
     form.ShowStatistics({4, 5, 6, 7});
     EXPECT_EQ(form.lblRa->text(), QStringLiteral("4"));
     EXPECT_TRUE(form.TimerStatistics->isActive());
 
-    // Real ticks: the timer alone carries the fade to its end.
-    EXPECT_TRUE(QTest::qWaitFor([this] { return form.isHidden(); }, 10000));
+    // Real ticks, made short: the timer alone carries the fade to its end.
+    form.setFadeIntervalMs(1);
+    EXPECT_SOON(form.isHidden());
     EXPECT_EQ(form.opacity(), 255);
     EXPECT_FALSE(form.TimerStatistics->isActive());
 

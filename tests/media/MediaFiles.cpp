@@ -1,3 +1,4 @@
+// Files of the source tree for the media tests, found by path and read whole.
 #include "MediaFiles.h"
 
 #include <fstream>

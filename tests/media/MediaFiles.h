@@ -1,3 +1,4 @@
+// Files of the source tree for the media tests: where they lie, and their bytes.
 #pragma once
 
 #include <cstdint>

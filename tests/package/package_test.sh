@@ -100,7 +100,7 @@ chmod 755 "$work"
 # The scripts keep their places beside the shared helpers, where the teacher may read them.
 mkdir -p "$work/tests/package" "$work/tests/support"
 cp "$(dirname "$0")"/start_and_quit.sh "$(dirname "$0")"/teacher_session.sh "$work/tests/package/"
-cp "$(dirname "$0")"/../support/x_helpers.sh "$work/tests/support/"
+cp "$(dirname "$0")"/../support/x_helpers.sh "$(dirname "$0")"/../support/desktop_session.sh "$work/tests/support/"
 as_teacher=()
 if [ "$(id -u)" -eq 0 ]; then
     chown 65534:65534 "$home"
@@ -108,7 +108,7 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 "${as_teacher[@]}" env -i PATH="$PATH" HOME="$home" LC_ALL=C.UTF-8 \
     QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy \
-    xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- \
+    "$work/tests/support/desktop_session.sh" --no-wm 1024x768 \
     "$work/tests/package/teacher_session.sh" "$root/$prefix/share/tarvella" "$game" "$editor" \
     || fail "the teacher's session went wrong"
 echo "package OK: $(basename "$deb")"

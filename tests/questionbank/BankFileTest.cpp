@@ -1,3 +1,4 @@
+// Bank files: the round trip, sizes taken or refused, and saves that fail safely.
 #include "BankFile.h"
 #include "FileError.h"
 #include "PlatformFile.h"

@@ -1,3 +1,4 @@
+// The code page 1251 conversion both ways, and what it cannot hold.
 #include "Cp1251.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// File errors: their messages and the errno values behind them.
 #include "FileError.h"
 
 #include <gtest/gtest.h>

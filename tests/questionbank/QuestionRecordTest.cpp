@@ -1,3 +1,4 @@
+// One question's 288-byte record: its layout, lengths and the right variant.
 #include "QuestionRecord.h"
 
 #include <gtest/gtest.h>

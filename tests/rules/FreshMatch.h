@@ -1,3 +1,4 @@
+// What every freshly set-up match holds, whatever its fleets.
 #pragma once
 
 #include "MatchState.h"

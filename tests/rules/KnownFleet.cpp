@@ -1,3 +1,4 @@
+// The known fleet and the placement draws that put it on the boards.
 #include "KnownFleet.h"
 
 namespace tarvella::testing {

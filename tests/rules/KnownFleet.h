@@ -1,3 +1,4 @@
+// A fleet known in advance, as the placement's draws to script it.
 #pragma once
 
 #include "ScriptedRandom.h"

@@ -1,3 +1,4 @@
+// A match set up on the known fleet with a recording view, for the rules' tests.
 #pragma once
 
 #include "GameRules.h"

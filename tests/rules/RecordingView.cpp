@@ -1,3 +1,4 @@
+// The recording view: the screen as fields and every call as one line.
 #include "RecordingView.h"
 
 #include <stdexcept>

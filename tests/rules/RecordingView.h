@@ -1,3 +1,4 @@
+// A game view that records what the rules show, for the rules' tests.
 #pragma once
 
 #include "GameView.h"

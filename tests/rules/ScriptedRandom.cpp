@@ -1,3 +1,4 @@
+// Scripted draws handed out in order, and a loud failure off the script.
 #include "ScriptedRandom.h"
 
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// A random source that hands out scripted draws and checks what is asked.
 #pragma once
 
 #include "RandomSource.h"

@@ -1,5 +1,6 @@
 // The launcher's notice: shown once in a box over the window, never inherited.
 #include "StartNotice.h"
+#include "WaitChecks.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,14 +26,14 @@ TEST(StartNotice, IsShownOnceOverTheWindowAndLeavesTheEnvironment)
 
     tarvella::showStartNotice(&window);
     EXPECT_FALSE(qEnvironmentVariableIsSet(tarvella::kStartNoticeVariable)) << "a program it starts would inherit it";
-    QTRY_VERIFY(noticeOver(window) && noticeOver(window)->isVisible());
+    ASSERT_SOON(noticeOver(window) && noticeOver(window)->isVisible());
     QPointer<QMessageBox> box = noticeOver(window);
     EXPECT_EQ(box->text(), text);
     EXPECT_EQ(box->icon(), QMessageBox::Warning);
     EXPECT_TRUE(window.isVisible()) << "the box must not stand in the window's place";
 
     box->button(QMessageBox::Ok)->click();
-    QTRY_VERIFY(box.isNull());
+    ASSERT_SOON(box.isNull());
 
     tarvella::showStartNotice(&window); // the variable is gone: nothing more
     QApplication::processEvents();

@@ -1,3 +1,4 @@
+// A lowered file size limit: a disk that fills up half-way through a save.
 #pragma once
 
 #include <csignal>

@@ -4,8 +4,9 @@
 # free as a desktop panel would keep it, optionally a compositor, and then
 # the command, run with DISPLAY set. Prints nothing of its own; ends every
 # process it started and exits with the command's exit code.
-# Usage: desktop_session.sh [--compositor] [--panel PIXELS] WIDTHxHEIGHT[,WIDTHxHEIGHT...] command [args...]
+# Usage: desktop_session.sh [--compositor] [--panel PIXELS | --no-wm] WIDTHxHEIGHT[,WIDTHxHEIGHT...] command [args...]
 #   --panel PIXELS   height of the strip kept free at the bottom (default 40; 0: none)
+#   --no-wm          no window manager (and so no strip): a bare X screen
 #   --compositor     also run xcompmgr, as desktops with window effects do
 # Several sizes: real monitors, each an output of Xorg's dummy driver
 # (DUMMY0 primary, the next ones plugged to its right in order), which the
@@ -20,15 +21,16 @@ if [[ "${1:-}" != --inner ]]; then
 fi
 shift
 
-compositor=0 panel=40
+compositor=0 panel=40 wm=1
 while [[ $# -gt 0 ]]; do
     case $1 in
     --compositor) compositor=1; shift ;;
     --panel) panel=$2; shift 2 ;;
+    --no-wm) wm=0 panel=0; shift ;;
     *) break ;;
     esac
 done
-[[ $# -ge 2 && $1 =~ ^[0-9]+x[0-9]+(,[0-9]+x[0-9]+)*$ ]] || { echo "usage: $0 [--compositor] [--panel PIXELS] WIDTHxHEIGHT[,WIDTHxHEIGHT...] command [args...]" >&2; exit 2; }
+[[ $# -ge 2 && $1 =~ ^[0-9]+x[0-9]+(,[0-9]+x[0-9]+)*$ ]] || { echo "usage: $0 [--compositor] [--panel PIXELS | --no-wm] WIDTHxHEIGHT[,WIDTHxHEIGHT...] command [args...]" >&2; exit 2; }
 IFS=, read -r -a sizes <<<"$1"
 shift
 
@@ -108,10 +110,14 @@ plug_monitor() { # plug_monitor OUTPUT WIDTHxHEIGHT [xrandr placement...]
 if ((${#sizes[@]} > 1)); then
     start_xorg
 else
-    Xvfb -displayfd 3 -screen 0 "${sizes[0]}x24" -nolisten tcp 3>"$session/display" 2>"$session/xvfb.log" &
+    # -noreset: with no window manager, the server would start afresh each
+    # time its last client (an xdotool) leaves, and refuse a program that
+    # connects just then.
+    Xvfb -displayfd 3 -screen 0 "${sizes[0]}x24" -nolisten tcp -noreset 3>"$session/display" 2>"$session/xvfb.log" &
 fi
 pids+=($!)
-for _ in $(seq 200); do
+# Polls with room for a loaded machine; a server that is up ends them at once.
+for _ in $(seq 600); do
     [[ -s $session/display ]] && break
     if ! kill -0 "${pids[0]}" 2>/dev/null; then
         ((${#sizes[@]} > 1)) && skip "Xorg cannot run here: $(grep -h '(EE)' "$session/xorg.log" "$session/xorg.out" 2>/dev/null | tail -n 3 | tr '\n' ' ')"
@@ -130,23 +136,25 @@ if ((${#sizes[@]} > 1)); then
     done
 fi
 
-# openbox keeps its margins free of windows as it keeps a panel's strut:
-# maximised windows stop short of the strip, full-screen ones cover it.
-cat >"$session/rc.xml" <<XML
+if ((wm)); then
+    # openbox keeps its margins free of windows as it keeps a panel's strut:
+    # maximised windows stop short of the strip, full-screen ones cover it.
+    cat >"$session/rc.xml" <<XML
 <?xml version="1.0" encoding="UTF-8"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
   <margins><top>0</top><bottom>$panel</bottom><left>0</left><right>0</right></margins>
   <desktops><number>1</number></desktops>
 </openbox_config>
 XML
-HOME=$session XDG_CONFIG_HOME=$session openbox --config-file "$session/rc.xml" >"$session/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
-done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' \
-    || { echo "openbox did not start" >&2; cat "$session/openbox.log" >&2; exit 1; }
+    HOME=$session XDG_CONFIG_HOME=$session openbox --config-file "$session/rc.xml" >"$session/openbox.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 600); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.05
+    done
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' \
+        || { echo "openbox did not start" >&2; cat "$session/openbox.log" >&2; exit 1; }
+fi
 
 if ((compositor)); then
     xcompmgr >"$session/xcompmgr.log" 2>&1 &

@@ -16,11 +16,12 @@ require_tools() {
 }
 
 # Runs the calling script again, with the arguments given, on a virtual
-# 1024 x 768 screen of its own inside a session bus; there it returns.
+# 1024 x 768 screen of its own, with no window manager, inside a session bus;
+# there it returns.
 run_on_own_screen() {
     if [ -z "${TARVELLA_ON_XVFB:-}" ]; then
         export TARVELLA_ON_XVFB=1
-        exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- "$0" "$@"
+        exec "$(dirname "${BASH_SOURCE[0]}")/desktop_session.sh" --no-wm 1024x768 "$0" "$@"
     fi
 }
 
@@ -98,11 +99,11 @@ screen_drawn() {
 }
 
 # Starts openbox in the background, its process id in $openbox_pid, and
-# waits up to five seconds for it to manage the screen.
+# waits up to thirty seconds for it to manage the screen.
 start_openbox() {
     openbox >/dev/null 2>&1 &
     openbox_pid=$!
-    for _ in $(seq 100); do
+    for _ in $(seq 600); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
         sleep 0.05
     done

@@ -1,3 +1,4 @@
+// Qt's own Russian texts: found for the locale and shown in dialogs and boxes.
 #include "QtTranslations.h"
 
 #include <QDialogButtonBox>

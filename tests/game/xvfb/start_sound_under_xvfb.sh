@@ -7,36 +7,23 @@
 #   no-mixer-at-start   a good waves.mp3: the window comes up without the
 #                       sound libraries loaded
 set -euo pipefail
-program=$1 media=$2 case=$3
-source "$(dirname "$0")/../../support/x_helpers.sh"
+here=$(cd "$(dirname "$0")" && pwd)
 
-if [[ "${INNER:-}" != 1 ]]; then
-    session=$(mktemp -d)
-    trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; rm -rf "$session"' EXIT
-    # The server picks a free display number and tells it: no race.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$session/display.txt" 2>"$session/xvfb.txt" &
-    xvfb=$!
-    display=
-    for _ in $(seq 200); do
-        display=$(head -n1 "$session/display.txt")
-        [[ -n $display ]] && break
-        sleep 0.05
-    done
-    [[ -n $display ]] || { echo "FAIL: Xvfb did not start" >&2; cat "$session/xvfb.txt" >&2; exit 1; }
-    mkdir -m 700 "$session/runtime"
-    INNER=1 DISPLAY=:$display XDG_RUNTIME_DIR=$session/runtime dbus-run-session -- bash "$0" "$@"
-    exit
+if [[ "${1:-}" != --inner ]]; then
+    exec "$here/../../support/desktop_session.sh" 1280x1024 bash "$0" --inner "$@"
 fi
+program=$2 media=$3 case=$4
+source "$here/../../support/x_helpers.sh"
 
 work=$(mktemp -d)
 program_stderr=$work/stderr.txt
 trap 'stop_background_jobs; rm -rf "$work"' EXIT
 cp -r "$media"/. "$work"/
 cd "$work"
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR=$work/runtime
 export QT_QPA_PLATFORM=xcb
 unset SDL_AUDIODRIVER
-
-start_openbox
 
 main_window='^Тарвелла$'
 

@@ -120,12 +120,8 @@ for _ in $(seq 50); do xdotool search --onlyvisible --name . 2>/dev/null | grep 
 # A click on the sea picture fades the statistics window away.
 read -r sx0 sy0 < <(xdotool getwindowgeometry "$statistics" | awk '/Position/ { split($2, p, ","); print p[1], p[2] }')
 xdotool mousemove $((sx0 + 20)) $((sy0 + $(sy 400))) click 1
-gone=0
-for _ in $(seq 60); do
-    xdotool search --onlyvisible --name '^Статистика игры$' >/dev/null 2>&1 || { gone=1; break; }
-    sleep 0.1
-done
-((gone)) || fail "the statistics window did not fade away"
+statistics_gone() { ! xdotool search --onlyvisible --name '^Статистика игры$' >/dev/null 2>&1; }
+wait_until 30 statistics_gone || fail "the statistics window did not fade away"
 
 click_design 957 516 # "Выход"
 wait_for_exit "$pid" 10 || fail "Выход did not end the program"

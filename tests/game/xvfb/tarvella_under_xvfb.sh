@@ -6,13 +6,14 @@
 #   no-start-sound   without waves.mp3: "Application Error", exit code 1
 #   no-default-bank  without Default.sb: the "File not found." box, then a playable match
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 
 if [[ "${1:-}" != --inner ]]; then
-    exec dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --inner "$@"
+    exec "$here/../../support/desktop_session.sh" --no-wm 1024x768 bash "$0" --inner "$@"
 fi
 shift
 program=$1 media=$2 case=$3
-source "$(dirname "$0")/../../support/x_helpers.sh"
+source "$here/../../support/x_helpers.sh"
 
 work=$(mktemp -d)
 program_stderr=$work/stderr.txt
@@ -44,8 +45,11 @@ pid=$!
 case $case in
 exit-button)
     window=$(wait_for_window "$main_window") || fail "the main window did not appear"
-    geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
-    [[ $geometry == 1024x768 ]] || fail "the window does not cover the screen: $geometry"
+    covers_screen() {
+        geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
+        [[ $geometry == 1024x768 ]]
+    }
+    wait_until 10 covers_screen || fail "the window does not cover the screen: $geometry"
     exit_button
     wait_for_exit "$pid" || fail "Выход did not end the program"
     [[ $rc == 0 ]] || fail "exit code $rc"
@@ -80,13 +84,8 @@ no-default-bank)
     }
     wait_until 10 cell_drawn || fail "the board was not drawn"
     xdotool mousemove 60 148 click 1 # the top-left cell of the left board
-    after=$before
-    for _ in $(seq 50); do
-        sleep 0.1
-        after=$(cell_picture 40 128)
-        [[ $after != "$before" ]] && break
-    done
-    [[ $after != "$before" ]] || fail "a shot at the first cell changed nothing"
+    cell_changed() { [[ $(cell_picture 40 128) != "$before" ]]; }
+    wait_until 30 cell_changed || fail "a shot at the first cell changed nothing"
     exit_button
     wait_for_exit "$pid" || fail "Выход did not end the program"
     [[ $rc == 0 ]] || fail "exit code $rc"
