@@ -33,6 +33,7 @@ private:
 };
 
 // The floating "Статистика игры" window with both players' hits and points.
+// Its controls are found by their object names.
 class TForm2 : public QWidget {
     Q_OBJECT
 public:
@@ -60,6 +61,10 @@ public:
     // The window's own opacity, 0..255.
     int opacity() const { return opacity_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
     StatisticsPicture* Image1 = nullptr;
     QLabel* lblRb = nullptr;
     QLabel* lblBallsa = nullptr;
@@ -74,10 +79,6 @@ public:
     QLabel* lblOutcome = nullptr;
     QLabel* lblCloseHint = nullptr;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
     QLabel* makeLabel(const char* name, const QString& text, QRect design, const QColor& colour,
                       int fontPixels = kTextPixels);
     void showSeaPicture();

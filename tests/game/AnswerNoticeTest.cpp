@@ -66,7 +66,7 @@ TEST_F(AnswerNoticeTest, TheNextClickAnywhereInTheWindowEndsItAndStillDoesItsOwn
     ASSERT_TRUE(notice->isVisible());
     // A click on the statistics window is not a click in the game window.
     form->Button2Click();
-    QTest::mouseClick(statistics->Label1, Qt::LeftButton);
+    QTest::mouseClick(Label1(*statistics), Qt::LeftButton);
     EXPECT_TRUE(notice->isVisible());
 
     const int next = fixedShipCells(1)[1];

@@ -140,9 +140,9 @@ protected:
         ASSERT_TRUE(statistics->isHidden());
         click(left.back());
         ASSERT_FALSE(statistics->isHidden());
-        ASSERT_EQ(statistics->lblBallsa->text(), QStringLiteral("0"));
-        ASSERT_EQ(statistics->lblBallsb->text(), QStringLiteral("1"));
-        ASSERT_EQ(statistics->lblOutcome->text(), QStringLiteral("Победил игрок 2!"));
+        ASSERT_EQ(lblBallsa(*statistics)->text(), QStringLiteral("0"));
+        ASSERT_EQ(lblBallsb(*statistics)->text(), QStringLiteral("1"));
+        ASSERT_EQ(lblOutcome(*statistics)->text(), QStringLiteral("Победил игрок 2!"));
     }
 };
 
@@ -159,10 +159,10 @@ TEST_P(LastAnswerTest, ItsPointReachesTheStatisticsWindowAndNamesTheWinner)
     if (closedFirst)
         clickWidget(Button2(*form));
     EXPECT_FALSE(statistics->isHidden());
-    EXPECT_EQ(statistics->lblRa->text(), QStringLiteral("20"));
-    EXPECT_EQ(statistics->lblBallsa->text(), QStringLiteral("1"));
-    EXPECT_EQ(statistics->lblBallsb->text(), QStringLiteral("1"));
-    EXPECT_EQ(statistics->lblOutcome->text(), QStringLiteral("Победил игрок 1!"));
+    EXPECT_EQ(lblRa(*statistics)->text(), QStringLiteral("20"));
+    EXPECT_EQ(lblBallsa(*statistics)->text(), QStringLiteral("1"));
+    EXPECT_EQ(lblBallsb(*statistics)->text(), QStringLiteral("1"));
+    EXPECT_EQ(lblOutcome(*statistics)->text(), QStringLiteral("Победил игрок 1!"));
 
     // Judged once: "Стрелять" judges nothing more in this match.
     pick(RB1(*form));

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QSize>
 #include <QString>
 #include <QTemporaryDir>
@@ -64,6 +65,17 @@ inline QPushButton* btnAgain(const QWidget& form) { return control<QPushButton>(
 inline QPushButton* Button3(const QWidget& form) { return control<QPushButton>(form, "Button3"); }
 inline AnswerNotice* answerNotice(const QWidget& form) { return control<AnswerNotice>(form, "AnswerNotice"); }
 inline AnswerNotice* boardNotice(const QWidget& form) { return control<AnswerNotice>(form, "BoardNotice"); }
+// The statistics window's, likewise (Label1 and Label2 above find its own).
+inline StatisticsPicture* Image1(const QWidget& form) { return control<StatisticsPicture>(form, "Image1"); }
+inline QLabel* lblRa(const QWidget& form) { return control<QLabel>(form, "lblRa"); }
+inline QLabel* lblRb(const QWidget& form) { return control<QLabel>(form, "lblRb"); }
+inline QLabel* lblBallsa(const QWidget& form) { return control<QLabel>(form, "lblBallsa"); }
+inline QLabel* lblBallsb(const QWidget& form) { return control<QLabel>(form, "lblBallsb"); }
+inline QLabel* Label3(const QWidget& form) { return control<QLabel>(form, "Label3"); }
+inline QLabel* Label4(const QWidget& form) { return control<QLabel>(form, "Label4"); }
+inline QLabel* lblOutcome(const QWidget& form) { return control<QLabel>(form, "lblOutcome"); }
+inline QLabel* lblCloseHint(const QWidget& form) { return control<QLabel>(form, "lblCloseHint"); }
+inline QTimer* TimerStatistics(const QWidget& form) { return control<QTimer>(form, "TimerStatistics"); }
 KeyboardPlay* keyboardPlay(const QWidget& form);
 SoundPlayer& soundPlayer(const QWidget& form);
 // What the screen shows of whose move it is and of the choice being made.

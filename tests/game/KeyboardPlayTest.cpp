@@ -131,9 +131,9 @@ protected:
         out << QStringLiteral("boards %1 %2 again %3").arg(Frame11(*form)->GroupBox1->isEnabled())
                    .arg(Frame12(*form)->GroupBox1->isEnabled()).arg(btnAgain(*form)->isHidden());
         out << QStringLiteral("statistics %1 %2 %3 %4 %5 fading %6")
-                   .arg(statistics->isHidden()).arg(statistics->lblRa->text(), statistics->lblRb->text(),
-                                                     statistics->lblBallsa->text(), statistics->lblBallsb->text())
-                   .arg(statistics->TimerStatistics->isActive());
+                   .arg(statistics->isHidden()).arg(lblRa(*statistics)->text(), lblRb(*statistics)->text(),
+                                                     lblBallsa(*statistics)->text(), lblBallsb(*statistics)->text())
+                   .arg(TimerStatistics(*statistics)->isActive());
         out << QStringLiteral("notice %1 %2").arg(answerNotice(*form)->isHidden()).arg(answerNotice(*form)->text());
         return out;
     }
@@ -176,7 +176,7 @@ TEST_F(KeyboardPlayTest, AWholeMatchByKeysEndsAsTheSameMatchByMouse)
         switch (step.kind) {
         case Step::Shoot: click(step.value); break;
         case Step::Answer: answer(step.value); break;
-        case Step::CloseStatistics: clickWidget(statistics->Image1); break;
+        case Step::CloseStatistics: clickWidget(Image1(*statistics)); break;
         case Step::Again: clickWidget(btnAgain(*form)); break;
         }
         byMouse.push_back(snapshot());
@@ -291,7 +291,7 @@ TEST_F(KeyboardPlayTest, EscClosesTheAnswerNoticeAndTheStatisticsWindow)
     ASSERT_TRUE(statistics->isVisible());
     statistics->setFadeIntervalMs(1);
     QTest::sendKeyEvent(QTest::Click, statistics.get(), Qt::Key_Escape, QString(), Qt::NoModifier);
-    EXPECT_TRUE(statistics->TimerStatistics->isActive());
+    EXPECT_TRUE(TimerStatistics(*statistics)->isActive());
     EXPECT_SOON(statistics->isHidden());
 }
 

@@ -240,10 +240,10 @@ TEST_F(LayoutTest, StatisticsWindowIsAHiddenToolWindowWithItsTexts)
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowSystemMenuHint));
     EXPECT_EQ(form2.opacity(), 255);
-    EXPECT_EQ(form2.TimerStatistics->interval(), 50);
-    EXPECT_FALSE(form2.TimerStatistics->isActive());
+    EXPECT_EQ(TimerStatistics(form2)->interval(), 50);
+    EXPECT_FALSE(TimerStatistics(form2)->isActive());
 
-    EXPECT_EQ(form2.Image1->geometry(), QRect(0, 0, 800, 488));
+    EXPECT_EQ(Image1(form2)->geometry(), QRect(0, 0, 800, 488));
 
     expectControls(&form2, {
         {"lblRb", {752, 16, 65, 33}, "0", 24, true, look::Aqua, true},
@@ -257,13 +257,13 @@ TEST_F(LayoutTest, StatisticsWindowIsAHiddenToolWindowWithItsTexts)
     });
     // The texts lie over the picture.
     const QObjectList& children = form2.children();
-    EXPECT_LT(children.indexOf(form2.Image1), children.indexOf(form2.lblRb));
+    EXPECT_LT(children.indexOf(Image1(form2)), children.indexOf(lblRb(form2)));
 
     // The sea picture is there once the window is shown.
     form2.ShowStatistics({});
-    ASSERT_FALSE(form2.Image1->pixmap().isNull());
-    EXPECT_EQ(form2.Image1->pixmap().size(), QSize(800, 488));
-    EXPECT_EQ(form2.Image1->geometry(), QRect(0, 0, 800, 488));
+    ASSERT_FALSE(Image1(form2)->pixmap().isNull());
+    EXPECT_EQ(Image1(form2)->pixmap().size(), QSize(800, 488));
+    EXPECT_EQ(Image1(form2)->geometry(), QRect(0, 0, 800, 488));
 }
 
 } // namespace

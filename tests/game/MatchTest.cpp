@@ -111,10 +111,10 @@ TEST_F(MatchTest, HitAnswerMissAndTheLastShipEndTheMatchThenAgainResetsIt)
     EXPECT_TRUE(statistics->isHidden());
     click(left.back());
     EXPECT_FALSE(statistics->isHidden());
-    EXPECT_EQ(statistics->lblRa->text(), QStringLiteral("20"));
-    EXPECT_EQ(statistics->lblRb->text(), QStringLiteral("1"));
-    EXPECT_EQ(statistics->lblBallsa->text(), QStringLiteral("19"));
-    EXPECT_EQ(statistics->lblBallsb->text(), QStringLiteral("0"));
+    EXPECT_EQ(lblRa(*statistics)->text(), QStringLiteral("20"));
+    EXPECT_EQ(lblRb(*statistics)->text(), QStringLiteral("1"));
+    EXPECT_EQ(lblBallsa(*statistics)->text(), QStringLiteral("19"));
+    EXPECT_EQ(lblBallsb(*statistics)->text(), QStringLiteral("0"));
     EXPECT_FALSE(btnAgain(*form)->isHidden());
     EXPECT_EQ(picture(left.back()), kShipColour);
     expectQuestionShown(20);
@@ -148,7 +148,7 @@ TEST_F(MatchTest, StatisticsButtonShowsTheFiguresOfTheMomentWithoutBlocking)
     clickWidget(Button2(*form));
     EXPECT_FALSE(statistics->isHidden());
     EXPECT_FALSE(statistics->isModal());
-    for (QLabel* figure : {statistics->lblRa, statistics->lblRb, statistics->lblBallsa, statistics->lblBallsb})
+    for (QLabel* figure : {lblRa(*statistics), lblRb(*statistics), lblBallsa(*statistics), lblBallsb(*statistics)})
         EXPECT_EQ(figure->text(), QStringLiteral("0"));
 
     const std::vector<int> left = fixedShipCells(1);
@@ -156,10 +156,10 @@ TEST_F(MatchTest, StatisticsButtonShowsTheFiguresOfTheMomentWithoutBlocking)
     answer(rightVariant(3));
     click(left[3]);
     // A snapshot: the open window keeps its figures until the next press.
-    EXPECT_EQ(statistics->lblRa->text(), QStringLiteral("0"));
+    EXPECT_EQ(lblRa(*statistics)->text(), QStringLiteral("0"));
     clickWidget(Button2(*form));
-    EXPECT_EQ(statistics->lblRa->text(), QStringLiteral("2"));
-    EXPECT_EQ(statistics->lblBallsa->text(), QStringLiteral("1"));
+    EXPECT_EQ(lblRa(*statistics)->text(), QStringLiteral("2"));
+    EXPECT_EQ(lblBallsa(*statistics)->text(), QStringLiteral("1"));
 }
 
 TEST_F(MatchTest, LongQuestionIsShownFromItsFirstWord)

@@ -115,7 +115,7 @@ protected:
 TEST_F(ScaledWindowTest, EveryControlIsOnScreenScaledAndOverlapsOnlyWhereTheDesignDoes)
 {
     const std::map<QString, QRect> design = controlsOf(*form);
-    QWidget* const fonts[] = {EditQ(*form), Button3(*form), Frame11(*form)->Label1, statistics->Label1};
+    QWidget* const fonts[] = {EditQ(*form), Button3(*form), Frame11(*form)->Label1, Label1(*statistics)};
     std::map<QWidget*, int> designFonts;
     for (QWidget* widget : fonts)
         designFonts[widget] = widget->font().pixelSize();
@@ -268,15 +268,15 @@ TEST_F(ScaledWindowTest, StatisticsWindowScalesWithTheGameAndStaysCentred)
     TForm2& form2 = *statistics;
     form2.ShowStatistics({});
     EXPECT_EQ(form2.size(), QSize(1125, 685));
-    EXPECT_EQ(form2.Image1->geometry(), QRect(0, 0, 1125, 686));
-    EXPECT_EQ(form2.Image1->pixmap().size(), QSize(1125, 686));
-    EXPECT_EQ(form2.lblRb->geometry(), QRect(1058, 23, 91, 46));
-    EXPECT_EQ(form2.Label1->font().pixelSize(), 34);
+    EXPECT_EQ(Image1(form2)->geometry(), QRect(0, 0, 1125, 686));
+    EXPECT_EQ(Image1(form2)->pixmap().size(), QSize(1125, 686));
+    EXPECT_EQ(lblRb(form2)->geometry(), QRect(1058, 23, 91, 46));
+    EXPECT_EQ(Label1(form2)->font().pixelSize(), 34);
 
     // Fitted to the screen it is on, it lies in the middle of it.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     fitTo(*form, screen.size());
-    EXPECT_EQ(form2.Image1->pixmap().size(), form2.Image1->size());
+    EXPECT_EQ(Image1(form2)->pixmap().size(), Image1(form2)->size());
     EXPECT_LE((form2.frameGeometry().center() - screen.center()).manhattanLength(), 1);
 }
 

@@ -1,4 +1,5 @@
 // The statistics window: its figures and its fade-out.
+#include "GameFixture.h"
 #include "Unit2.h"
 #include "WaitChecks.h"
 
@@ -11,13 +12,14 @@
 
 #include <vector>
 
+namespace tarvella::testing {
 namespace {
 
 class StatisticsTest : public ::testing::Test {
 protected:
     void SetUp() override { form.ShowStatistics({3, 20, 2, 7}); }
 
-    void clickPicture() { QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(400, 300)); }
+    void clickPicture() { QTest::mouseClick(Image1(form), Qt::LeftButton, {}, QPoint(400, 300)); }
 
     TForm2 form;
 };
@@ -25,19 +27,19 @@ protected:
 TEST_F(StatisticsTest, ShowsTheFourFiguresAndStaysShownUntilClicked)
 {
     EXPECT_FALSE(form.isHidden());
-    EXPECT_EQ(form.lblRa->text(), QStringLiteral("3"));
-    EXPECT_EQ(form.lblRb->text(), QStringLiteral("20"));
-    EXPECT_EQ(form.lblBallsa->text(), QStringLiteral("2"));
-    EXPECT_EQ(form.lblBallsb->text(), QStringLiteral("7"));
-    EXPECT_FALSE(form.TimerStatistics->isActive());
+    EXPECT_EQ(lblRa(form)->text(), QStringLiteral("3"));
+    EXPECT_EQ(lblRb(form)->text(), QStringLiteral("20"));
+    EXPECT_EQ(lblBallsa(form)->text(), QStringLiteral("2"));
+    EXPECT_EQ(lblBallsb(form)->text(), QStringLiteral("7"));
+    EXPECT_FALSE(TimerStatistics(form)->isActive());
 }
 
 TEST_F(StatisticsTest, ClicksOnTheTextsDoNotStartTheFade)
 {
-    for (QWidget* text : {static_cast<QWidget*>(form.lblRa), static_cast<QWidget*>(form.Label1),
-                          static_cast<QWidget*>(form.Label4), static_cast<QWidget*>(form.lblBallsb)})
+    for (QWidget* text : {static_cast<QWidget*>(lblRa(form)), static_cast<QWidget*>(Label1(form)),
+                          static_cast<QWidget*>(Label4(form)), static_cast<QWidget*>(lblBallsb(form))})
         QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(2, 2));
-    EXPECT_FALSE(form.TimerStatistics->isActive());
+    EXPECT_FALSE(TimerStatistics(form)->isActive());
 }
 
 TEST_F(StatisticsTest, NamesTheWinnerOnceABoardIsClearedAndRefreshesItWithTheFigures)
@@ -55,39 +57,39 @@ TEST_F(StatisticsTest, NamesTheWinnerOnceABoardIsClearedAndRefreshesItWithTheFig
     };
     for (const auto& c : cases) {
         form.ShowStatistics(c.figures);
-        EXPECT_EQ(form.lblOutcome->text(), QString::fromUtf8(c.line));
+        EXPECT_EQ(lblOutcome(form)->text(), QString::fromUtf8(c.line));
     }
-    EXPECT_EQ(form.lblCloseHint->text(), QStringLiteral("Щёлкните по картинке, чтобы закрыть это окно"));
+    EXPECT_EQ(lblCloseHint(form)->text(), QStringLiteral("Щёлкните по картинке, чтобы закрыть это окно"));
     // The added lines sit between the figures and the bottom of the picture.
-    for (const QLabel* line : {form.lblOutcome, form.lblCloseHint}) {
-        EXPECT_GE(line->y(), form.lblBallsb->geometry().bottom());
-        EXPECT_TRUE(form.Image1->geometry().contains(line->geometry()));
+    for (const QLabel* line : {lblOutcome(form), lblCloseHint(form)}) {
+        EXPECT_GE(line->y(), lblBallsb(form)->geometry().bottom());
+        EXPECT_TRUE(Image1(form)->geometry().contains(line->geometry()));
     }
 }
 
 TEST_F(StatisticsTest, AClickOnTheAddedLinesIsAClickOnThePicture)
 {
     // The widget a real click there would reach.
-    const QPoint where = form.lblCloseHint->geometry().center();
+    const QPoint where = lblCloseHint(form)->geometry().center();
     QWidget* target = form.childAt(where);
-    ASSERT_EQ(target, form.Image1);
+    ASSERT_EQ(target, Image1(form));
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&form, where));
-    EXPECT_TRUE(form.TimerStatistics->isActive());
+    EXPECT_TRUE(TimerStatistics(form)->isActive());
 }
 
 TEST_F(StatisticsTest, FadeStepsByTenThenHidesAndIsOpaqueAgain)
 {
     clickPicture();
-    ASSERT_TRUE(form.TimerStatistics->isActive());
-    EXPECT_EQ(form.TimerStatistics->interval(), 50);
+    ASSERT_TRUE(TimerStatistics(form)->isActive());
+    EXPECT_EQ(TimerStatistics(form)->interval(), 50);
 
     // A second click neither restarts nor speeds up the fade.
-    const int timerId = form.TimerStatistics->timerId();
+    const int timerId = TimerStatistics(form)->timerId();
     clickPicture();
-    EXPECT_EQ(form.TimerStatistics->timerId(), timerId);
+    EXPECT_EQ(TimerStatistics(form)->timerId(), timerId);
 
     // Ticks driven by hand, so the steps are seen one by one.
-    form.TimerStatistics->stop();
+    TimerStatistics(form)->stop();
     std::vector<int> seen;
     for (int tick = 1; tick <= 25; ++tick) {
         form.TimerStatisticsTimer();
@@ -100,12 +102,12 @@ TEST_F(StatisticsTest, FadeStepsByTenThenHidesAndIsOpaqueAgain)
     EXPECT_FALSE(form.isHidden());
     EXPECT_NEAR(form.windowOpacity(), 5 / 255.0, 0.01);
 
-    form.TimerStatistics->start();
+    TimerStatistics(form)->start();
     form.TimerStatisticsTimer(); // the 26th finds 5
     EXPECT_TRUE(form.isHidden());
     EXPECT_EQ(form.opacity(), 255);
     EXPECT_DOUBLE_EQ(form.windowOpacity(), 1.0);
-    EXPECT_FALSE(form.TimerStatistics->isActive());
+    EXPECT_FALSE(TimerStatistics(form)->isActive());
 }
 
 TEST_F(StatisticsTest, ShowingDuringAFadeRefreshesTheFiguresAndTheFadeGoesOn)
@@ -113,14 +115,14 @@ TEST_F(StatisticsTest, ShowingDuringAFadeRefreshesTheFiguresAndTheFadeGoesOn)
     clickPicture();
     ASSERT_SOON(form.opacity() < 255);
     form.ShowStatistics({4, 5, 6, 7});
-    EXPECT_EQ(form.lblRa->text(), QStringLiteral("4"));
-    EXPECT_TRUE(form.TimerStatistics->isActive());
+    EXPECT_EQ(lblRa(form)->text(), QStringLiteral("4"));
+    EXPECT_TRUE(TimerStatistics(form)->isActive());
 
     // Real ticks, made short: the timer alone carries the fade to its end.
     form.setFadeIntervalMs(1);
     EXPECT_SOON(form.isHidden());
     EXPECT_EQ(form.opacity(), 255);
-    EXPECT_FALSE(form.TimerStatistics->isActive());
+    EXPECT_FALSE(TimerStatistics(form)->isActive());
 
     form.ShowStatistics({0, 0, 0, 0});
     EXPECT_FALSE(form.isHidden());
@@ -133,7 +135,8 @@ TEST_F(StatisticsTest, ShowingBringsBackAWindowTheWindowManagerMinimised)
     form.ShowStatistics({1, 2, 3, 4});
     EXPECT_FALSE(form.isMinimized());
     EXPECT_FALSE(form.isHidden());
-    EXPECT_EQ(form.lblBallsb->text(), QStringLiteral("4"));
+    EXPECT_EQ(lblBallsb(form)->text(), QStringLiteral("4"));
 }
 
 } // namespace
+} // namespace tarvella::testing
