@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstring>
 
 namespace qb {
 namespace {
@@ -64,7 +65,12 @@ std::string reasonForErrno(int err, Language language)
 {
     if (const ErrnoReason* reason = findErrnoReason(err))
         return std::string(language == Language::English ? reason->english : reason->russian);
-    return (language == Language::English ? "Unknown error " : "системная ошибка № ") + std::to_string(err);
+    if (language == Language::Russian)
+        return "системная ошибка № " + std::to_string(err);
+    // The system's own English words, whatever the locale, and safe from any thread.
+    if (const char* words = strerrordesc_np(err))
+        return words;
+    return "Unknown error " + std::to_string(err);
 }
 
 std::string notAFileReason(Language language)

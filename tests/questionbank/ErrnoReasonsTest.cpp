@@ -40,10 +40,10 @@ TEST(ErrnoReasons, TheTextsUsersSeeInBothLanguages)
         {EACCES, "Permission denied", "нет доступа"},
         {EIO, "Input/output error", "ошибка чтения или записи на диске (носитель повреждён или отключён)"},
         {ELOOP, "Too many levels of symbolic links", "символические ссылки замкнуты в круг или их слишком много подряд"},
-        // Numbers without a row keep their number in both languages.
-        {EINVAL, "Unknown error 22", "системная ошибка № 22"},
+        // Numbers without a row: the system's English words, the number in Russian.
+        {EINVAL, "Invalid argument", "системная ошибка № 22"},
         {9999, "Unknown error 9999", "системная ошибка № 9999"},
-        {0, "Unknown error 0", "системная ошибка № 0"},
+        {0, "Success", "системная ошибка № 0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.err);
