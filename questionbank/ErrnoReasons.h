@@ -27,9 +27,9 @@ std::span<const ErrnoReason> errnoReasons();
 // The row of err, or nullptr.
 const ErrnoReason* findErrnoReason(int err);
 
-// The words for err; one without a row reads "Unknown error N" in English (as
-// the C library says for a number it does not know) and "системная ошибка № N"
-// in Russian.
+// The words for err; one without a row reads as the C library words it in
+// English ("Unknown error N" for a number it does not know) and "системная
+// ошибка № N" in Russian.
 std::string reasonForErrno(int err, Language language);
 
 // The words for a path that names a pipe, a device or a socket rather than a file.
