@@ -23,12 +23,19 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 class KeyboardPlay;
 class QToolButton;
+
+// Screen sizes read as 1920x1080 in test names and messages.
+inline void PrintTo(const QSize& size, std::ostream* out)
+{
+    *out << size.width() << 'x' << size.height();
+}
 
 namespace tarvella {
 class SoundPlayer;

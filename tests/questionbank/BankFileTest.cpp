@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -139,6 +140,15 @@ TEST_F(BankFileTest, SaveReplacesALongerFileWhole)
     qb::writeBankFile(path, sampleBank());
     EXPECT_EQ(fs::file_size(path), qb::kFileSize);
     EXPECT_EQ(readBytes(path), imageOf(sampleBank()));
+}
+
+// A table's case by its name: the default print shows the bytes of its
+// pointers, which would give the test a new name at every build.
+template <typename Case>
+    requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.name;
 }
 
 struct FileSize {

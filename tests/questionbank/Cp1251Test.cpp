@@ -64,6 +64,13 @@ struct Replaced {
     std::string cp1251;
 };
 
+// By name: the default print of the strings' bytes shows their pointers, which
+// would give the test a new name at every build.
+void PrintTo(const Replaced& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class Cp1251Replacement : public testing::TestWithParam<Replaced> {};
 
 // One character that the code page cannot hold, or one broken sequence,

@@ -46,6 +46,13 @@ struct Mapping {
     const char* text;
 };
 
+// By name: the default print of the struct shows its pointers, which would
+// give the test a new name at every build.
+void PrintTo(const Mapping& m, std::ostream* out)
+{
+    *out << m.name;
+}
+
 class FileErrorFromErrno : public testing::TestWithParam<Mapping> {};
 
 TEST_P(FileErrorFromErrno, MapsOntoOurCodes)
