@@ -9,6 +9,8 @@
 #include "VariantButton.h"
 
 #include <QDir>
+#include <QFontMetricsF>
+#include <QtMath>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
@@ -17,6 +19,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace tarvella::testing {
@@ -31,6 +34,16 @@ KeyboardPlay* keyboardPlay(const QWidget& form)
 SoundPlayer& soundPlayer(const QWidget& form)
 {
     return *control<SoundPlayer>(form, "mp");
+}
+
+int drawnCaptionWidth(const VariantButton& button)
+{
+    const FittedText fitted = button.fittedCaption();
+    const QFontMetricsF metrics(fitted.font(button.font()));
+    qreal width = 0;
+    for (const QString& line : fitted.lines)
+        width = std::max(width, metrics.horizontalAdvance(line));
+    return qCeil(width);
 }
 
 bool moveLabelShown(const QWidget& form, int player)

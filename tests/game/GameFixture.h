@@ -85,6 +85,8 @@ inline QLabel* lblCloseHint(const QWidget& form) { return control<QLabel>(form, 
 inline QTimer* TimerStatistics(const QWidget& form) { return control<QTimer>(form, "TimerStatistics"); }
 KeyboardPlay* keyboardPlay(const QWidget& form);
 SoundPlayer& soundPlayer(const QWidget& form);
+// The width of a variant's caption as drawn: its longest line, rounded up.
+int drawnCaptionWidth(const VariantButton& button);
 // What the screen shows of whose move it is and of the choice being made.
 bool moveLabelShown(const QWidget& form, int player);
 bool boardEnabled(const QWidget& form, int board);

@@ -139,13 +139,8 @@ protected:
     // Where a variant's caption is drawn, in window coordinates.
     QRect captionArea(VariantButton* button) const
     {
-        const FittedText fitted = button->fittedCaption();
-        const QFontMetricsF metrics(fitted.font(button->font()));
-        qreal width = 0;
-        for (const QString& line : fitted.lines)
-            width = std::max(width, metrics.horizontalAdvance(line));
         const QRect room = button->captionRoom();
-        return QRect(button->mapTo(form.get(), room.topLeft()), QSize(qCeil(width), room.height()));
+        return QRect(button->mapTo(form.get(), room.topLeft()), QSize(drawnCaptionWidth(*button), room.height()));
     }
 };
 

@@ -43,12 +43,7 @@ protected:
     // The right end of a variant's caption as drawn, in window coordinates.
     int captionEnd(VariantButton* button) const
     {
-        const FittedText fitted = button->fittedCaption();
-        const QFontMetricsF metrics(fitted.font(button->font()));
-        qreal width = 0;
-        for (const QString& line : fitted.lines)
-            width = std::max(width, metrics.horizontalAdvance(line));
-        return button->mapTo(form.get(), button->captionRoom().topLeft()).x() + qCeil(width);
+        return button->mapTo(form.get(), button->captionRoom().topLeft()).x() + drawnCaptionWidth(*button);
     }
 };
 
