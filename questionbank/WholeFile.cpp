@@ -110,6 +110,16 @@ WholeFile readWholeFile(const std::string& path, const SizeLimit& limit)
     return file;
 }
 
+WholeFile checkOpenFile(int fd)
+{
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        return failure(WholeFile::Fault::SystemError, errno);
+    WholeFile refused;
+    isReadable(status, refused);
+    return refused;
+}
+
 WholeFile readOpenFile(int fd, const SizeLimit& limit)
 {
     struct stat status {};

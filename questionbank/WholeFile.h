@@ -52,4 +52,8 @@ WholeFile readWholeFile(const std::string& path, const SizeLimit& limit = {});
 // position; fd is left open.
 WholeFile readOpenFile(int fd, const SizeLimit& limit = {});
 
+// Whether the file open as fd is a plain file that can be read: no fault and
+// no bytes when it is, the folder's or the device's refusal when not.
+WholeFile checkOpenFile(int fd);
+
 } // namespace qb

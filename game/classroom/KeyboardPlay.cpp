@@ -87,14 +87,7 @@ KeyboardPlay::KeyboardPlay(TForm1* form, const Form1Controls& controls)
     cursorMark_->setObjectName(QStringLiteral("KeyboardCursor"));
     typedMark_->setObjectName(QStringLiteral("TypedCellMark"));
     typedBox_->setObjectName(QStringLiteral("TypedCellName"));
-    typedBox_->setAlignment(Qt::AlignCenter);
-    typedBox_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    typedBox_->setAutoFillBackground(true);
-    QPalette colours = typedBox_->palette();
-    colours.setColor(QPalette::Window, look::Navy);
-    colours.setColor(QPalette::WindowText, look::Yellow);
-    typedBox_->setPalette(colours);
-    typedBox_->hide();
+    look::setNoticeLook(typedBox_);
     qApp->installEventFilter(this);
 }
 

@@ -63,14 +63,7 @@ GameScreens::GameScreens(TForm1* window, QSettings* settings)
     , notice_(new QLabel(window))
 {
     notice_->setObjectName(QStringLiteral("ScreenNotice"));
-    notice_->setAlignment(Qt::AlignCenter);
-    notice_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    notice_->setAutoFillBackground(true);
-    QPalette colours = notice_->palette();
-    colours.setColor(QPalette::Window, look::Navy);
-    colours.setColor(QPalette::WindowText, look::Yellow);
-    notice_->setPalette(colours);
-    notice_->hide();
+    look::setNoticeLook(notice_);
     noticeTimer_.setSingleShot(true);
     noticeTimer_.setInterval(kNoticeMs);
     connect(&noticeTimer_, &QTimer::timeout, notice_, &QWidget::hide);

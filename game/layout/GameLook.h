@@ -1,8 +1,9 @@
-// The game's colours and font, and helpers that set a widget's text colour.
+// The game's colours and font, and helpers that set a widget's text colour and a notice's look.
 #pragma once
 
 #include <QColor>
 #include <QFont>
+#include <QLabel>
 #include <QPalette>
 #include <QWidget>
 
@@ -47,6 +48,20 @@ inline void setActiveTextColour(QWidget* widget, const QColor& colour)
         palette.setColor(group, QPalette::Text, colour);
     }
     widget->setPalette(palette);
+}
+
+// A short word over the game, yellow on navy, that clicks pass through; it
+// starts hidden.
+inline void setNoticeLook(QLabel* label)
+{
+    label->setAlignment(Qt::AlignCenter);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->setAutoFillBackground(true);
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::Window, Navy);
+    colours.setColor(QPalette::WindowText, Yellow);
+    label->setPalette(colours);
+    label->hide();
 }
 
 } // namespace tarvella::look

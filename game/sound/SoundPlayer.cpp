@@ -12,7 +12,6 @@
 #include <QMetaObject>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -263,10 +262,9 @@ void SoundPlayer::open(const std::string& fileName)
     const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         refuse(qb::reasonForErrno(errno, qb::Language::English));
-    struct stat status {};
-    if (::fstat(fd, &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) {
+    if (const qb::WholeFile kind = qb::checkOpenFile(fd); !kind.ok()) {
         ::close(fd);
-        refuse(qb::notAFileReason(qb::Language::English));
+        refuse(kind.reason(qb::Language::English));
     }
     std::FILE* file = ::fdopen(fd, "rb");
     if (!file) {
