@@ -2,7 +2,7 @@
 #include "BankFile.h"
 
 #include "FileError.h"
-#include "PlatformFile.h"
+#include "ReplacementFile.h"
 #include "QuestionRecord.h"
 #include "WholeFile.h"
 

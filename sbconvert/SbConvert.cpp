@@ -4,11 +4,11 @@
 #include "BankFile.h"
 #include "BankTable.h"
 #include "FileError.h"
-#include "PlatformFile.h"
+#include "ReplacementFile.h"
+#include "SystemFiles.h"
 #include "QuestionRecord.h"
 #include "TableFile.h"
 
-#include <sys/stat.h>
 
 #include <cctype>
 #include <ostream>
@@ -59,10 +59,10 @@ std::string grouped(unsigned long long number)
 // Why a short file is no bank: its size against the one a bank has.
 std::string notABank(const std::string& path)
 {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0)
+    const qb::sys::PathInfo info = qb::sys::pathInfo(path);
+    if (info.error != 0)
         return "это не банк вопросов: в нём меньше 40 вопросов";
-    return "это не банк вопросов: размер " + grouped(static_cast<unsigned long long>(info.st_size))
+    return "это не банк вопросов: размер " + grouped(info.size)
         + " байт, а нужно " + grouped(qb::kFileSize);
 }
 
@@ -72,15 +72,6 @@ struct Request {
     std::string output;
     bool force = false;
 };
-
-// Whether two paths name one file: through links, "./x" against "x", or a hard link.
-bool sameFile(const std::string& a, const std::string& b)
-{
-    struct stat first {};
-    struct stat second {};
-    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0
-        && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-}
 
 bool isBankFileName(const std::string& path)
 {
@@ -112,18 +103,18 @@ bool outputMayBeWritten(const Request& r, std::ostream& err)
         err << kProgram << ": не удаётся записать " << quoted(r.output) << ": " << why << "\n";
         return false;
     };
-    if (sameFile(r.input, r.output))
+    if (qb::sys::sameFile(r.input, r.output))
         return refuse("это тот же файл, что и исходный " + quoted(r.input)
                       + "; результат нужно записать в другой файл");
-    struct stat info {};
-    if (::lstat(r.output.c_str(), &info) != 0)
+    if (!qb::sys::nameExists(r.output))
         return true;
-    if (::stat(r.output.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+    const qb::sys::PathInfo info = qb::sys::pathInfo(r.output);
+    if (info.error == 0 && info.kind == qb::sys::Kind::Folder)
         return refuse("это папка, а не файл");
     if (!r.force)
         return refuse("такой файл уже есть; чтобы заменить его, добавьте --force (-f)");
     // The writer refuses it too, but could only say "no access".
-    if (::stat(r.output.c_str(), &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 0222) == 0)
+    if (info.error == 0 && info.kind == qb::sys::Kind::Plain && info.readOnly)
         return refuse("файл только для чтения");
     return true;
 }

@@ -1,4 +1,5 @@
 // The tarvella-sbconvert program's entry point.
+#include "ProgramArguments.h"
 #include "SbConvert.h"
 
 #include <iostream>
@@ -7,7 +8,7 @@
 int main(int argc, char** argv)
 {
     try {
-        const std::vector<std::string> args(argv + 1, argv + argc);
+        const std::vector<std::string> args = sbtable::programArguments(argc, argv);
         return sbtable::runSbconvert(args, std::cout, std::cerr);
     } catch (const std::bad_alloc&) {
         // Nothing was written: every output goes through a replacement file.

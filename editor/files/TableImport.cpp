@@ -33,7 +33,7 @@ bool isTablePath(const QString& path)
 
 qb::QuestionBank importTable(const QString& path, QWidget* noteParent)
 {
-    const banktable::TableFileRead read = banktable::readTableFile(QFile::encodeName(path).toStdString());
+    const banktable::TableFileRead read = banktable::readTableFile(path.toStdString());
     const std::string table = "Таблица «" + PathFileName(path.toStdString()) + "»";
     if (!read.failure.empty())
         throw TableRejected(table + " не открыта: " + read.failure + ".");

@@ -490,7 +490,7 @@ void TfrmMain::ReadQuestionFile()
             unsaved_.markUnsaved();
         } else {
             try {
-                store_.QuestionBank = qb::readBankFile(QFile::encodeName(*path).toStdString());
+                store_.QuestionBank = qb::readBankFile(path->toStdString());
             } catch (const qb::FileError& error) {
                 throw editor::CommandFailure(
                     qb::withDetail(qb::readFailureSentence(error, toStd(*path)), error.what()));
@@ -520,7 +520,7 @@ bool TfrmMain::WriteQuestionFile()
     CommitQuestion();
     UpdateCounters();
     try {
-        qb::writeBankFile(QFile::encodeName(*path).toStdString(), store_.QuestionBank);
+        qb::writeBankFile(path->toStdString(), store_.QuestionBank);
     } catch (const qb::FileError& error) {
         throw editor::CommandFailure(qb::withDetail(qb::writeFailureSentence(error, toStd(*path)), error.what()));
     }

@@ -1,7 +1,7 @@
-// Loads SDL2_mixer with dlopen once, on demand or on a worker thread.
+// Loads SDL2_mixer once, on demand or on a worker thread.
 #include "AudioLibrary.h"
 
-#include <dlfcn.h>
+#include "SystemAudio.h"
 
 #include <mutex>
 #include <thread>
@@ -10,9 +10,6 @@ namespace tarvella {
 
 namespace {
 
-// The mixer's run-time name; SDL2 comes in with it as its dependency.
-constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
-
 AudioLibrary library{};
 const AudioLibrary* loaded = nullptr;
 std::string loadError;
@@ -20,20 +17,17 @@ std::string loadError;
 template <typename Function>
 bool bind(void* handle, const char* name, Function& function)
 {
-    function = reinterpret_cast<Function>(::dlsym(handle, name));
+    function = reinterpret_cast<Function>(audio::findSymbol(handle, name));
     if (function == nullptr)
-        loadError = std::string("Cannot find ") + name + " in " + kMixerLibrary;
+        loadError = std::string("Cannot find ") + name + " in " + audio::mixerLibraryName();
     return function != nullptr;
 }
 
 void load()
 {
-    void* handle = ::dlopen(kMixerLibrary, RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr) {
-        const char* reason = ::dlerror();
-        loadError = reason ? reason : std::string("Cannot load ") + kMixerLibrary;
+    void* handle = audio::openMixerLibrary(loadError);
+    if (handle == nullptr)
         return;
-    }
     AudioLibrary& l = library;
     const bool complete = bind(handle, "SDL_SetMainReady", l.SetMainReady) && bind(handle, "SDL_SetHint", l.SetHint)
         && bind(handle, "SDL_SetHintWithPriority", l.SetHintWithPriority)

@@ -2,9 +2,9 @@
 #include "SoundFileHeader.h"
 
 #include "ErrnoReasons.h"
+#include "SystemFiles.h"
 
 #include <array>
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -17,7 +17,7 @@ using Bytes4 = std::array<std::uint8_t, 4>;
 
 class Reader {
 public:
-    Reader(std::FILE* file, std::string& error)
+    Reader(const qb::sys::OpenFile& file, std::string& error)
         : file_(file)
         , error_(error)
     {
@@ -26,22 +26,27 @@ public:
     // Reads n bytes at offset; false at the end of the file or on an error.
     bool read(long offset, void* into, std::size_t n)
     {
-        if (std::fseek(file_, offset, SEEK_SET) != 0)
-            return failed();
-        if (std::fread(into, 1, n, file_) == n)
-            return true;
-        return failed();
+        if (offset < 0)
+            return false;
+        auto* bytes = static_cast<char*>(into);
+        std::size_t done = 0;
+        while (done < n) {
+            std::size_t got = 0;
+            const int err = file_.readAt(static_cast<std::uint64_t>(offset) + done, bytes + done, n - done, got);
+            if (err != 0) {
+                if (error_.empty())
+                    error_ = qb::reasonForErrno(err, qb::Language::English);
+                return false;
+            }
+            if (got == 0)
+                return false;
+            done += got;
+        }
+        return true;
     }
 
 private:
-    bool failed()
-    {
-        if (std::ferror(file_) && error_.empty())
-            error_ = qb::reasonForErrno(errno ? errno : EIO, qb::Language::English);
-        return false;
-    }
-
-    std::FILE* file_;
+    const qb::sys::OpenFile& file_;
     std::string& error_;
 };
 
@@ -169,10 +174,9 @@ bool isMpegAudio(Reader& in)
 
 } // namespace
 
-SoundFormat soundFormatOf(std::FILE* file, std::string& error)
+SoundFormat soundFormatOf(const qb::sys::OpenFile& file, std::string& error)
 {
     error.clear();
-    errno = 0;
     Reader in(file, error);
     if (isWave(in))
         return SoundFormat::Wave;

@@ -1,8 +1,11 @@
 // Tells a WAV from an MP3 file by its header, decoding nothing.
 #pragma once
 
-#include <cstdio>
 #include <string>
+
+namespace qb::sys {
+class OpenFile;
+}
 
 namespace tarvella {
 
@@ -13,6 +16,6 @@ enum class SoundFormat { Unknown, Wave, Mpeg };
 // audio (after an ID3v2 tag, if any) whose first frame header is followed
 // by a second one where the first frame says it ends. Nothing is decoded.
 // Reads from the start of `file`; a read error leaves its reason in `error`.
-SoundFormat soundFormatOf(std::FILE* file, std::string& error);
+SoundFormat soundFormatOf(const qb::sys::OpenFile& file, std::string& error);
 
 } // namespace tarvella

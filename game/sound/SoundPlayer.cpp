@@ -4,6 +4,7 @@
 #include "AudioLibrary.h"
 #include "MediaError.h"
 #include "SoundFileHeader.h"
+#include "SystemAudio.h"
 #include "WholeFile.h"
 #include "WorkingFolder.h"
 
@@ -11,72 +12,14 @@
 #include <QEvent>
 #include <QMetaObject>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
 namespace tarvella {
 
 namespace {
 
-// ALSA and SDL talk on stderr while they probe for a device; the player's
-// own errors are reported in words, so their chatter is dropped.
-class QuietStderr {
-public:
-    QuietStderr()
-    {
-        std::fflush(stderr);
-        saved_ = ::dup(STDERR_FILENO);
-        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (null >= 0) {
-            ::dup2(null, STDERR_FILENO);
-            ::close(null);
-        }
-    }
-    ~QuietStderr()
-    {
-        std::fflush(stderr);
-        if (saved_ >= 0) {
-            ::dup2(saved_, STDERR_FILENO);
-            ::close(saved_);
-        }
-    }
-    QuietStderr(const QuietStderr&) = delete;
-    QuietStderr& operator=(const QuietStderr&) = delete;
-
-private:
-    int saved_ = -1;
-};
-
 void discardSdlLog(void*, int, SDL_LogPriority, const char*) {}
-
-// Whether anything could play sound here: a sound server's socket or a
-// sound card. Probing SDL's drivers one by one where there is none costs a
-// tenth of a second, spent mostly inside ALSA.
-bool machineMayHaveAudio()
-{
-    namespace fs = std::filesystem;
-    std::error_code error;
-    if (std::getenv("PULSE_SERVER") != nullptr)
-        return true;
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
-        const fs::path folder(runtime);
-        for (const char* socket : {"pulse/native", "pipewire-0"})
-            if (fs::exists(folder / socket, error))
-                return true;
-    }
-    if (fs::exists("/dev/dsp", error))
-        return true;
-    for (const auto& entry : fs::directory_iterator("/dev/snd", error))
-        if (entry.path().filename().string().rfind("pcm", 0) == 0)
-            return true;
-    return false;
-}
 
 // A decoded cue on the mixer, freed once it is silent.
 struct Cue {
@@ -132,8 +75,8 @@ std::string openOutput()
     // A driver named by the user is tried as asked; otherwise SDL picks one
     // when there is anything to pick from.
     bool opened = false;
-    if (std::getenv("SDL_AUDIODRIVER") != nullptr || machineMayHaveAudio()) {
-        const QuietStderr quiet;
+    if (std::getenv("SDL_AUDIODRIVER") != nullptr || audio::machineMayHaveAudio()) {
+        const audio::QuietStderr quiet;
         opened = tryOpen(*sdl);
     }
     if (!opened) {
@@ -259,22 +202,15 @@ void SoundPlayer::open(const std::string& fileName)
     const auto refuse = [this](const std::string& reason) {
         throw MediaError("Cannot open sound file \"" + path_ + "\". " + reason);
     };
-    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        refuse(qb::reasonForErrno(errno, qb::Language::English));
-    if (const qb::WholeFile kind = qb::checkOpenFile(fd); !kind.ok()) {
-        ::close(fd);
+    int openError = 0;
+    qb::sys::OpenFile file = qb::sys::OpenFile::open(path_, openError);
+    if (!file.isOpen())
+        refuse(qb::reasonForErrno(openError, qb::Language::English));
+    if (const qb::WholeFile kind = qb::checkOpenFile(file); !kind.ok())
         refuse(kind.reason(qb::Language::English));
-    }
-    std::FILE* file = ::fdopen(fd, "rb");
-    if (!file) {
-        const int error = errno;
-        ::close(fd);
-        refuse(qb::reasonForErrno(error, qb::Language::English));
-    }
-    file_.reset(file);
+    file_ = std::make_unique<qb::sys::OpenFile>(std::move(file));
     std::string error;
-    if (soundFormatOf(file, error) == SoundFormat::Unknown)
+    if (soundFormatOf(*file_, error) == SoundFormat::Unknown)
         fail(error.empty() ? "Unrecognized audio format" : error);
 }
 
@@ -283,7 +219,7 @@ void SoundPlayer::play()
     if (!file_)
         return;
     stop();
-    const qb::WholeFile file = qb::readOpenFile(::fileno(file_.get()));
+    const qb::WholeFile file = qb::readOpenFile(*file_);
     if (!file.ok())
         fail(file.reason(qb::Language::English));
     const std::string& bytes = file.bytes;

@@ -3,10 +3,13 @@
 
 #include <QObject>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace qb::sys {
+class OpenFile;
+}
 
 namespace tarvella {
 
@@ -59,14 +62,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct FileCloser {
-        void operator()(std::FILE* file) const { std::fclose(file); }
-    };
-
     void stop();
     [[noreturn]] void fail(const std::string& reason);
 
-    std::unique_ptr<std::FILE, FileCloser> file_;
+    std::unique_ptr<qb::sys::OpenFile> file_;
     unsigned cue_ = 0; // the cue on the mixer, 0 when none
     std::string fileName_;
     std::string path_;

@@ -249,7 +249,7 @@ void TForm1::FormCreate()
 {
     rules_.SetUpMatch();
     // A failed load still leaves the complete match set up above.
-    guarded([this] { loadBank(QFile::encodeName(kBankAtStartUp).toStdString(), true); });
+    guarded([this] { loadBank(kBankAtStartUp.toStdString(), true); });
 }
 
 void TForm1::cellClick(int cell)
@@ -310,7 +310,7 @@ void TForm1::OpenQuestionFile()
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty())
         return;
-    loadBank(QFile::encodeName(files.first()).toStdString(), false);
+    loadBank(files.first().toStdString(), false);
 }
 
 void TForm1::setStatisticsWindow(TForm2* form2)

@@ -108,7 +108,7 @@ TEST_F(BankOverviewTest, ARightVariantNumberOutside1To3IsShownAndMarked)
     qb::QuestionBank bank;
     bank[1] = {"Вопрос", "а", "б", "в", 7};
     const QString path = folder.filePath("bank.sb");
-    qb::writeBankFile(QFile::encodeName(path).toStdString(), bank);
+    qb::writeBankFile(path.toStdString(), bank);
     dialogs.openAnswers.push_back(path);
     menuItem("mnuOpen")->trigger();
 

@@ -42,7 +42,7 @@ void writeAll(const QString& path, const QByteArray& bytes)
 
 std::string local(const QString& path)
 {
-    return QFile::encodeName(path).toStdString();
+    return path.toStdString();
 }
 
 ShownError errorBox(const QString& text)

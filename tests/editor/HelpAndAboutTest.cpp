@@ -138,7 +138,7 @@ TEST_F(HelpAndAbout, FileDialogsInAnotherFolderDoNotMoveTheHelpPage)
     WorkingFolder inFolder(folder_.path());
     QDir(folder_.path()).mkdir("banks");
     const QString bank = folder_.filePath("banks/bank.sb");
-    qb::writeBankFile(QFile::encodeName(bank).toStdString(), qb::QuestionBank{});
+    qb::writeBankFile(bank.toStdString(), qb::QuestionBank{});
     dialogs.openAnswers.push_back(bank);
     menuItem("mnuOpen")->trigger();
     dialogs.saveAnswers.push_back(folder_.filePath("banks/copy.sb"));

@@ -58,7 +58,7 @@ TEST_F(TextProblemsBeforeSaving, SavingAnywayCutsAndWritesQuestionMarksAsBefore)
     dialogs.saveAnswers.push_back(path("bank.sb"));
     menuItem("mnuSave")->trigger();
 
-    const qb::QuestionBank saved = qb::readBankFile(QFile::encodeName(path("bank.sb")).toStdString());
+    const qb::QuestionBank saved = qb::readBankFile(path("bank.sb").toStdString());
     EXPECT_EQ(QString::fromStdString(saved[3].QuestionText), QString(70, QChar(u'д')));
     EXPECT_EQ(saved[5].Variant2, "? литра");
     EXPECT_EQ(saved[7].QuestionText, "Седьмой");

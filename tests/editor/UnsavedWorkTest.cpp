@@ -27,7 +27,7 @@ QByteArray readAll(const QString& path)
 
 std::string local(const QString& path)
 {
-    return QFile::encodeName(path).toStdString();
+    return path.toStdString();
 }
 
 // The five commands that would drop unsaved work.

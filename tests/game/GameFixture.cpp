@@ -144,7 +144,7 @@ void writeGameMedia(const QString& folder)
     writeBmp(dir.filePath(QStringLiteral("w.bmp")), kAnsweredColour);
     for (const char* sound : {"BLAM.wav", "waves.wav", "ex-phs-7.wav", "waves.mp3"})
         writeWav(dir.filePath(QString::fromLatin1(sound)));
-    qb::writeBankFile(QFile::encodeName(dir.filePath(QStringLiteral("Default.sb"))).toStdString(),
+    qb::writeBankFile(dir.filePath(QStringLiteral("Default.sb")).toStdString(),
                       makeBank("Вопрос"));
 }
 
@@ -231,7 +231,7 @@ WorkingFolder::~WorkingFolder()
 
 std::string WorkingFolder::fullPath(const QString& name) const
 {
-    return QFile::encodeName(file(name)).toStdString();
+    return file(name).toStdString();
 }
 
 void GameWindowTest::startGame()

@@ -1,7 +1,7 @@
 // Bank files: the round trip, sizes taken or refused, and saves that fail safely.
 #include "BankFile.h"
 #include "FileError.h"
-#include "PlatformFile.h"
+#include "ReplacementFile.h"
 #include "QuestionRecord.h"
 #include "FileSizeLimit.h"
 

@@ -95,16 +95,15 @@ TEST_F(WholeFileTest, ASparseGiantIsRefusedByItsSize)
     EXPECT_TRUE(file.bytes.empty());
 }
 
-TEST_F(WholeFileTest, AnOpenFileIsReadFromItsStartWhereverItStands)
+TEST_F(WholeFileTest, AnOpenFileIsReadFromItsStartEveryTime)
 {
-    const std::string path = write("open", "0123456789");
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(::lseek(fd, 7, SEEK_SET), 7);
-    EXPECT_EQ(qb::readOpenFile(fd).bytes, "0123456789");
-    EXPECT_EQ(qb::readOpenFile(fd, qb::SizeLimit::beginning(4)).bytes, "0123");
-    EXPECT_EQ(::lseek(fd, 0, SEEK_CUR), 7);
-    ::close(fd);
+    int error = -1;
+    const qb::sys::OpenFile file = qb::sys::OpenFile::open(write("open", "0123456789"), error);
+    ASSERT_TRUE(file.isOpen());
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(qb::readOpenFile(file).bytes, "0123456789");
+    EXPECT_EQ(qb::readOpenFile(file, qb::SizeLimit::beginning(4)).bytes, "0123");
+    EXPECT_EQ(qb::readOpenFile(file).bytes, "0123456789");
 }
 
 TEST_F(WholeFileTest, WhatIsNoFileIsRefusedWithItsReason)

@@ -1,6 +1,7 @@
 // Telling a sound file by its header alone.
 #include "GameFixture.h"
 #include "SoundFileHeader.h"
+#include "SystemFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,11 +42,11 @@ class SoundFileHeaderTest : public ::testing::Test {
 protected:
     SoundFormat formatOf(const QString& path, std::string& error)
     {
-        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
-            std::fopen(QFile::encodeName(path).constData(), "rb"), &std::fclose);
-        if (!file)
+        int openError = 0;
+        const qb::sys::OpenFile file = qb::sys::OpenFile::open(path.toStdString(), openError);
+        if (!file.isOpen())
             return SoundFormat::Unknown;
-        return soundFormatOf(file.get(), error);
+        return soundFormatOf(file, error);
     }
 
     WorkingFolder folder;

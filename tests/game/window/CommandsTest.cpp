@@ -149,7 +149,7 @@ TEST_F(OpenCommandTest, OneDialogServesEveryOpenAndStaysAboveTheStatisticsWindow
 TEST_F(OpenCommandTest, ChosenBankServesTheNextHitAndTheMatchGoesOn)
 {
     const QString other = folder.file(QStringLiteral("другой.sb"));
-    qb::writeBankFile(QFile::encodeName(other).toStdString(), makeBank("Другой"));
+    qb::writeBankFile(other.toStdString(), makeBank("Другой"));
     const std::vector<int> left = fixedShipCells(1);
     click(left[0]);
     answerDialogWith(other);

@@ -1,12 +1,12 @@
-// The system calls of a replacement file written beside its target and renamed over it.
-#include "PlatformFile.h"
+// A replacement file on POSIX systems: created with O_EXCL beside the target, synced, renamed over it.
+#include "ReplacementFile.h"
 
 #include "FileError.h"
+#include "SystemFiles.h"
 
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
-#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,26 +16,6 @@ namespace {
 [[noreturn]] void fail(int err, const std::string& path)
 {
     throw FileError::fromErrno(err, path);
-}
-
-std::string folderOf(const std::string& path)
-{
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string randomName()
-{
-    static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    static std::mt19937 engine{std::random_device{}()};
-    std::uniform_int_distribution<std::size_t> pick(0, sizeof kAlphabet - 2);
-    std::string suffix(8, 'x');
-    for (char& c : suffix)
-        c = kAlphabet[pick(engine)];
-    // A name of fixed length: a long target name must not make it too long.
-    return ".tarvella-" + suffix + ".tmp";
 }
 
 // Best effort: makes the rename itself survive a power cut. The new file is
@@ -62,7 +42,7 @@ std::string throughLinks(std::string path)
         if (n < 0)
             fail(errno, path);
         link.resize(static_cast<std::size_t>(n));
-        path = link.starts_with('/') ? link : folderOf(path) + "/" + link;
+        path = link.starts_with('/') ? link : sys::folderOf(path) + "/" + link;
     }
     fail(ELOOP, path);
 }
@@ -88,22 +68,24 @@ ReplacementFile::ReplacementFile(const std::string& target, const TemporaryNames
     if (replacing && ::access(target_.c_str(), W_OK) != 0)
         fail(errno, target_);
 
-    for (int attempt = 0; fd_ < 0; ++attempt) {
+    int fd = -1;
+    for (int attempt = 0; fd < 0; ++attempt) {
         // O_EXCL: a link or file already at the name is never written through.
-        tempPath_ = folderOf(target_) + "/" + (names ? names() : randomName());
-        fd_ = ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        tempPath_ = sys::folderOf(target_) + "/" + temporaryName(names);
+        fd = ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         const int err = errno;
-        if (fd_ < 0 && (err != EEXIST || attempt >= 100)) {
+        if (fd < 0 && (err != EEXIST || attempt >= 100)) {
             tempPath_.clear();
             fail(err, target_);
         }
     }
     // Best effort: only root may give a file away, and a changed owner is
     // no reason to lose the save.
-    if (replacing && ::fchown(fd_, old.st_uid, old.st_gid) != 0) {
+    handle_ = fd;
+    if (replacing && ::fchown(fd, old.st_uid, old.st_gid) != 0) {
         // the copy stays the saver's own
     }
-    if (replacing && ::fchmod(fd_, old.st_mode & 07777) != 0) {
+    if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0) {
         const int err = errno;
         closeFile();
         ::unlink(tempPath_.c_str());
@@ -120,16 +102,16 @@ ReplacementFile::~ReplacementFile()
 
 void ReplacementFile::closeFile()
 {
-    if (fd_ >= 0)
-        ::close(fd_);
-    fd_ = -1;
+    if (handle_ >= 0)
+        ::close(static_cast<int>(handle_));
+    handle_ = -1;
 }
 
 void ReplacementFile::write(std::span<const std::uint8_t> bytes)
 {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+        const ssize_t n = ::write(static_cast<int>(handle_), bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -143,23 +125,16 @@ void ReplacementFile::write(std::span<const std::uint8_t> bytes)
 
 void ReplacementFile::commit()
 {
-    if (::fsync(fd_) != 0)
+    if (::fsync(static_cast<int>(handle_)) != 0)
         fail(errno, target_);
-    const int fd = fd_;
-    fd_ = -1;
+    const int fd = static_cast<int>(handle_);
+    handle_ = -1;
     if (::close(fd) != 0)
         fail(errno, target_);
     if (::rename(tempPath_.c_str(), target_.c_str()) != 0)
         fail(errno, target_);
     committed_ = true;
-    syncFolder(folderOf(target_));
-}
-
-void replaceWholeFile(const std::string& target, std::string_view bytes, const TemporaryNames& names)
-{
-    ReplacementFile file(target, names);
-    file.write({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
-    file.commit();
+    syncFolder(sys::folderOf(target_));
 }
 
 } // namespace qb::platform

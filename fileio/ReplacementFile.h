@@ -36,12 +36,16 @@ private:
 
     std::string target_;
     std::string tempPath_;
-    int fd_ = -1;
+    // A file descriptor or a Windows handle.
+    std::intptr_t handle_ = -1;
     bool committed_ = false;
 };
 
 // Replaces the whole file at target with bytes through a ReplacementFile:
 // the one way every program of the family writes a file.
 void replaceWholeFile(const std::string& target, std::string_view bytes, const TemporaryNames& names = {});
+
+// The next temporary name: from names when given, else the default.
+std::string temporaryName(const TemporaryNames& names);
 
 } // namespace qb::platform

@@ -2,10 +2,10 @@
 #include "ErrnoReasons.h"
 
 #include "FileError.h"
+#include "SystemFiles.h"
 
 #include <array>
 #include <cerrno>
-#include <cstring>
 
 namespace qb {
 namespace {
@@ -38,10 +38,18 @@ constexpr std::array kReasons{
     ErrnoReason{ETXTBSY, "Text file busy", "файл занят другой программой", kNoCode},
     ErrnoReason{EROFS, "Read-only file system", "диск только для чтения", FileError::AccessDenied},
     ErrnoReason{ENOSPC, "No space left on device", "на диске нет места", FileError::DiskFull},
-    ErrnoReason{EDQUOT, "Disk quota exceeded", "на диске нет места", FileError::DiskFull},
-    ErrnoReason{ESTALE, "Stale file handle", "сетевая папка недоступна", kNoCode},
     ErrnoReason{ENOTCONN, "Transport endpoint is not connected", "сетевая папка недоступна", kNoCode},
+    // Windows has no numbers of these: its quota and network errors become
+    // ENOSPC and ENOTCONN.
+#ifdef EDQUOT
+    ErrnoReason{EDQUOT, "Disk quota exceeded", "на диске нет места", FileError::DiskFull},
+#endif
+#ifdef ESTALE
+    ErrnoReason{ESTALE, "Stale file handle", "сетевая папка недоступна", kNoCode},
+#endif
+#ifdef EHOSTDOWN
     ErrnoReason{EHOSTDOWN, "Host is down", "сетевая папка недоступна", kNoCode},
+#endif
     ErrnoReason{ETIMEDOUT, "Connection timed out", "сетевая папка недоступна", kNoCode},
 };
 
@@ -67,10 +75,7 @@ std::string reasonForErrno(int err, Language language)
         return std::string(language == Language::English ? reason->english : reason->russian);
     if (language == Language::Russian)
         return "системная ошибка № " + std::to_string(err);
-    // The system's own English words, whatever the locale, and safe from any thread.
-    if (const char* words = strerrordesc_np(err))
-        return words;
-    return "Unknown error " + std::to_string(err);
+    return sys::systemEnglish(err);
 }
 
 std::string notAFileReason(Language language)

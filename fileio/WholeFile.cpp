@@ -1,10 +1,6 @@
 // Reads a plain file into memory in steps, bounded by a size limit, and tells why it could not.
 #include "WholeFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <limits>
@@ -23,13 +19,17 @@ WholeFile failure(WholeFile::Fault fault, int error = 0)
 }
 
 // A plain file is read; a folder is an error of its own, anything else is no file.
-bool isReadable(const struct stat& status, WholeFile& refused)
+bool isReadable(const sys::PathInfo& status, WholeFile& refused)
 {
-    if (S_ISDIR(status.st_mode)) {
+    if (status.error != 0) {
+        refused = failure(WholeFile::Fault::SystemError, status.error);
+        return false;
+    }
+    if (status.kind == sys::Kind::Folder) {
         refused = failure(WholeFile::Fault::SystemError, EISDIR);
         return false;
     }
-    if (!S_ISREG(status.st_mode)) {
+    if (status.kind != sys::Kind::Plain) {
         refused = failure(WholeFile::Fault::NotAFile);
         return false;
     }
@@ -39,12 +39,13 @@ bool isReadable(const struct stat& status, WholeFile& refused)
 // Reads at positions, so the file's own position does not matter, in steps up
 // to one byte past the limit whatever size the file claims; the first step
 // tells which limit holds.
-WholeFile readFrom(int fd, const struct stat& status, const SizeLimit& limit)
+WholeFile readFrom(const sys::OpenFile& in, const sys::PathInfo& status, const SizeLimit& limit)
 {
     WholeFile file;
     std::string& bytes = file.bytes;
     std::size_t most = limit.bytes;
-    const auto fileSize = static_cast<std::size_t>(std::max<off_t>(status.st_size, 0));
+    const auto fileSize = static_cast<std::size_t>(
+        std::min<std::uint64_t>(status.size, std::numeric_limits<std::size_t>::max()));
     bytes.reserve(std::min({fileSize, most, kStep * 256}));
     const auto tooLarge = [&] {
         WholeFile refused = failure(WholeFile::Fault::TooLarge);
@@ -62,15 +63,10 @@ WholeFile readFrom(int fd, const struct stat& status, const SizeLimit& limit)
             return file;
         const std::size_t had = bytes.size();
         bytes.resize(had + want);
-        const ssize_t got = ::pread(fd, bytes.data() + had, want, static_cast<off_t>(had));
-        if (got < 0) {
-            if (errno == EINTR) {
-                bytes.resize(had);
-                continue;
-            }
-            return failure(WholeFile::Fault::SystemError, errno != 0 ? errno : EIO);
-        }
-        bytes.resize(had + static_cast<std::size_t>(got));
+        std::size_t got = 0;
+        if (const int error = in.readAt(had, bytes.data() + had, want, got); error != 0)
+            return failure(WholeFile::Fault::SystemError, error);
+        bytes.resize(had + got);
         if (first && limit.byFirstBytes) {
             most = std::min(most, limit.byFirstBytes(bytes));
             if (limit.keepBeginning && bytes.size() > most)
@@ -94,41 +90,31 @@ std::string WholeFile::reason(Language language) const
 WholeFile readWholeFile(const std::string& path, const SizeLimit& limit)
 {
     // The check before the open spares a device the open; the one after it,
-    // on the very file opened, closes the gap between the two. Opening does
-    // not wait for a writer.
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0)
-        return failure(WholeFile::Fault::SystemError, errno);
+    // on the very file opened, closes the gap between the two.
     WholeFile refused;
-    if (!isReadable(status, refused))
+    if (!isReadable(sys::pathInfo(path), refused))
         return refused;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return failure(WholeFile::Fault::SystemError, errno);
-    WholeFile file = readOpenFile(fd, limit);
-    ::close(fd);
-    return file;
+    int error = 0;
+    const sys::OpenFile file = sys::OpenFile::open(path, error);
+    if (!file.isOpen())
+        return failure(WholeFile::Fault::SystemError, error);
+    return readOpenFile(file, limit);
 }
 
-WholeFile checkOpenFile(int fd)
+WholeFile checkOpenFile(const sys::OpenFile& file)
 {
-    struct stat status {};
-    if (::fstat(fd, &status) != 0)
-        return failure(WholeFile::Fault::SystemError, errno);
     WholeFile refused;
-    isReadable(status, refused);
+    isReadable(file.info(), refused);
     return refused;
 }
 
-WholeFile readOpenFile(int fd, const SizeLimit& limit)
+WholeFile readOpenFile(const sys::OpenFile& file, const SizeLimit& limit)
 {
-    struct stat status {};
-    if (::fstat(fd, &status) != 0)
-        return failure(WholeFile::Fault::SystemError, errno);
+    const sys::PathInfo status = file.info();
     WholeFile refused;
     if (!isReadable(status, refused))
         return refused;
-    return readFrom(fd, status, limit);
+    return readFrom(file, status, limit);
 }
 
 } // namespace qb

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ErrnoReasons.h"
+#include "SystemFiles.h"
 
 #include <cstddef>
 #include <functional>
@@ -48,12 +49,11 @@ struct WholeFile {
 // file larger than the limit is refused without reading all of it.
 WholeFile readWholeFile(const std::string& path, const SizeLimit& limit = {});
 
-// The same for a file already open as fd, read from its start whatever its
-// position; fd is left open.
-WholeFile readOpenFile(int fd, const SizeLimit& limit = {});
+// The same for a file already open, read from its start; it is left open.
+WholeFile readOpenFile(const sys::OpenFile& file, const SizeLimit& limit = {});
 
-// Whether the file open as fd is a plain file that can be read: no fault and
-// no bytes when it is, the folder's or the device's refusal when not.
-WholeFile checkOpenFile(int fd);
+// Whether the open file is a plain file that can be read: no fault and no
+// bytes when it is, the folder's or the device's refusal when not.
+WholeFile checkOpenFile(const sys::OpenFile& file);
 
 } // namespace qb

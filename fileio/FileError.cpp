@@ -2,10 +2,10 @@
 #include "FileError.h"
 
 #include "ErrnoReasons.h"
+#include "SystemFiles.h"
 
 #include <array>
 #include <string_view>
-#include <sys/stat.h>
 
 namespace qb {
 namespace {
@@ -39,20 +39,10 @@ std::string ioErrorMessage(int code)
     return "I/O error " + std::to_string(code);
 }
 
-std::string parentFolder(const std::string& path)
-{
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    if (slash == 0)
-        return "/";
-    return path.substr(0, slash);
-}
-
 bool isFolder(const std::string& path)
 {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    const sys::PathInfo info = sys::pathInfo(path);
+    return info.error == 0 && info.kind == sys::Kind::Folder;
 }
 
 } // namespace
@@ -89,7 +79,7 @@ FileError FileError::fromErrno(int err, const std::string& path)
     const ErrnoReason* reason = findErrnoReason(err);
     if (!reason || reason->bankCode == 0)
         return FileError(err, KeptErrno{});
-    if (reason->bankCode == FileNotFound && !isFolder(parentFolder(path)))
+    if (reason->bankCode == FileNotFound && !isFolder(sys::folderOf(path)))
         return FileError(PathNotFound);
     return FileError(reason->bankCode);
 }

@@ -1,0 +1,147 @@
+// A replacement file on Windows: created new beside the target, flushed, moved over it in one step.
+#include "ReplacementFile.h"
+
+#include "FileError.h"
+#include "SystemFiles.h"
+#include "WindowsPaths.h"
+
+#include <windows.h>
+
+#include <cerrno>
+
+namespace qb::platform {
+namespace {
+
+[[noreturn]] void fail(int err, const std::string& path)
+{
+    throw FileError::fromErrno(err, path);
+}
+
+HANDLE handleOf(std::intptr_t value)
+{
+    return reinterpret_cast<HANDLE>(value);
+}
+
+std::string inFolder(const std::string& folder, const std::string& name)
+{
+    const bool separated = !folder.empty() && (folder.back() == '\\' || folder.back() == '/');
+    return separated ? folder + name : folder + "\\" + name;
+}
+
+// Saving through a symbolic link writes the file it points to; the link
+// itself is left as it is.
+std::string throughLinks(const std::string& path)
+{
+    const DWORD attributes = ::GetFileAttributesW(sys::widePath(path).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
+        return path;
+    const HANDLE handle = ::CreateFileW(sys::widePath(path).c_str(), 0,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        fail(sys::lastErrno(), path);
+    std::wstring final(32768, L'\0');
+    const DWORD n = ::GetFinalPathNameByHandleW(handle, final.data(), static_cast<DWORD>(final.size()),
+                                                FILE_NAME_NORMALIZED);
+    const int err = sys::lastErrno();
+    ::CloseHandle(handle);
+    if (n == 0 || n >= final.size())
+        fail(err, path);
+    final.resize(n);
+    // "\\?\C:\…" and "\\?\UNC\server\…" as the usual spellings.
+    if (final.starts_with(L"\\\\?\\UNC\\"))
+        final = L"\\\\" + final.substr(8);
+    else if (final.starts_with(L"\\\\?\\"))
+        final = final.substr(4);
+    return sys::utf8Text(final);
+}
+
+} // namespace
+
+ReplacementFile::ReplacementFile(const std::string& target, const TemporaryNames& names)
+    : target_(throughLinks(target))
+{
+    const std::wstring wideTarget = sys::widePath(target_);
+    WIN32_FILE_ATTRIBUTE_DATA old{};
+    const bool replacing = ::GetFileAttributesExW(wideTarget.c_str(), GetFileExInfoStandard, &old) != 0;
+
+    // Moving over a folder would not write a bank file.
+    if (replacing && (old.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        throw FileError(FileError::AccessDenied);
+    // The move would replace a read-only file without asking; refuse as
+    // writing into it would.
+    if (replacing && (old.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0)
+        fail(EACCES, target_);
+    if (replacing) {
+        // Whoever may not write the file, or a program that holds it open
+        // without sharing, would make the final move fail: better now.
+        const HANDLE probe = ::CreateFileW(wideTarget.c_str(), GENERIC_WRITE,
+                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (probe == INVALID_HANDLE_VALUE)
+            fail(sys::lastErrno(), target_);
+        ::CloseHandle(probe);
+    }
+
+    for (int attempt = 0; handle_ == -1; ++attempt) {
+        // CREATE_NEW: a file or link already at the name is never written through.
+        tempPath_ = inFolder(sys::folderOf(target_), temporaryName(names));
+        const HANDLE file = ::CreateFileW(sys::widePath(tempPath_).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE) {
+            handle_ = reinterpret_cast<std::intptr_t>(file);
+            break;
+        }
+        const DWORD code = ::GetLastError();
+        if ((code != ERROR_FILE_EXISTS && code != ERROR_ALREADY_EXISTS) || attempt >= 100) {
+            tempPath_.clear();
+            fail(sys::errnoFromWindows(code), target_);
+        }
+    }
+}
+
+ReplacementFile::~ReplacementFile()
+{
+    closeFile();
+    if (!committed_ && !tempPath_.empty())
+        ::DeleteFileW(sys::widePath(tempPath_).c_str());
+}
+
+void ReplacementFile::closeFile()
+{
+    if (handle_ != -1)
+        ::CloseHandle(handleOf(handle_));
+    handle_ = -1;
+}
+
+void ReplacementFile::write(std::span<const std::uint8_t> bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const std::size_t left = bytes.size() - done;
+        const DWORD want = left > 0x40000000u ? 0x40000000u : static_cast<DWORD>(left);
+        DWORD n = 0;
+        if (!::WriteFile(handleOf(handle_), bytes.data() + done, want, &n, nullptr))
+            fail(sys::lastErrno(), target_);
+        if (n == 0)
+            throw FileError(FileError::DiskFull);
+        done += n;
+    }
+}
+
+void ReplacementFile::commit()
+{
+    if (!::FlushFileBuffers(handleOf(handle_)))
+        fail(sys::lastErrno(), target_);
+    const HANDLE file = handleOf(handle_);
+    handle_ = -1;
+    if (!::CloseHandle(file))
+        fail(sys::lastErrno(), target_);
+    // One step on the same volume: whoever looks sees the old file or the new one.
+    if (!::MoveFileExW(sys::widePath(tempPath_).c_str(), sys::widePath(target_).c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        fail(sys::lastErrno(), target_);
+    committed_ = true;
+}
+
+} // namespace qb::platform

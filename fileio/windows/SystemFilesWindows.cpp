@@ -1,0 +1,168 @@
+// The file calls on Windows: wide paths, handles shared with other programs, reads at an offset.
+#include "SystemFiles.h"
+
+#include "WindowsPaths.h"
+
+#include <windows.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+namespace qb::sys {
+namespace {
+
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+PathInfo failed(int err)
+{
+    PathInfo info;
+    info.error = err != 0 ? err : EIO;
+    return info;
+}
+
+HANDLE handleOf(std::intptr_t value)
+{
+    return reinterpret_cast<HANDLE>(value);
+}
+
+PathInfo infoOf(HANDLE handle)
+{
+    // Pipes and devices have no file information of their own.
+    if (::GetFileType(handle) != FILE_TYPE_DISK)
+        return PathInfo{};
+    BY_HANDLE_FILE_INFORMATION file{};
+    if (!::GetFileInformationByHandle(handle, &file))
+        return failed(lastErrno());
+    PathInfo info;
+    info.kind = (file.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? Kind::Folder : Kind::Plain;
+    info.readOnly = (file.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
+    info.size = (std::uint64_t(file.nFileSizeHigh) << 32) | file.nFileSizeLow;
+    return info;
+}
+
+// Opens only what the file says of itself: folders and links too, never
+// waiting on a pipe's writer.
+HANDLE openAttributes(const std::string& path)
+{
+    return ::CreateFileW(widePath(path).c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+                         FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
+} // namespace
+
+PathInfo pathInfo(const std::string& path)
+{
+    const HANDLE handle = openAttributes(path);
+    if (handle == INVALID_HANDLE_VALUE)
+        return failed(lastErrno());
+    const PathInfo info = infoOf(handle);
+    ::CloseHandle(handle);
+    return info;
+}
+
+std::string folderOf(const std::string& path)
+{
+    const auto slash = path.find_last_of("/\\");
+    if (slash == std::string::npos)
+        return path.size() >= 2 && path[1] == ':' ? path.substr(0, 2) : ".";
+    // The root of a drive ("C:\") or of the current one ("\").
+    if (slash == 0 || (slash == 2 && path[1] == ':'))
+        return path.substr(0, slash + 1);
+    return path.substr(0, slash);
+}
+
+bool nameExists(const std::string& path)
+{
+    // Attributes of the name itself: a link to nothing still exists.
+    return ::GetFileAttributesW(widePath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool sameFile(const std::string& a, const std::string& b)
+{
+    const auto identity = [](const std::string& path, BY_HANDLE_FILE_INFORMATION& file) {
+        const HANDLE handle = openAttributes(path);
+        if (handle == INVALID_HANDLE_VALUE)
+            return false;
+        const bool known = ::GetFileInformationByHandle(handle, &file) != 0;
+        ::CloseHandle(handle);
+        return known;
+    };
+    BY_HANDLE_FILE_INFORMATION first{};
+    BY_HANDLE_FILE_INFORMATION second{};
+    return identity(a, first) && identity(b, second) && first.dwVolumeSerialNumber == second.dwVolumeSerialNumber
+        && first.nFileIndexHigh == second.nFileIndexHigh && first.nFileIndexLow == second.nFileIndexLow;
+}
+
+OpenFile::~OpenFile()
+{
+    close();
+}
+
+OpenFile::OpenFile(OpenFile&& other) noexcept
+    : handle_(std::exchange(other.handle_, kClosed))
+{
+}
+
+OpenFile& OpenFile::operator=(OpenFile&& other) noexcept
+{
+    if (this != &other) {
+        close();
+        handle_ = std::exchange(other.handle_, kClosed);
+    }
+    return *this;
+}
+
+void OpenFile::close()
+{
+    if (handle_ != kClosed)
+        ::CloseHandle(handleOf(handle_));
+    handle_ = kClosed;
+}
+
+OpenFile OpenFile::open(const std::string& path, int& error)
+{
+    // Other programs may go on reading, writing or renaming the file, as on
+    // POSIX; a folder opens too, to be told as one.
+    const HANDLE handle = ::CreateFileW(widePath(path).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        error = lastErrno();
+        return OpenFile();
+    }
+    error = 0;
+    return OpenFile(reinterpret_cast<std::intptr_t>(handle));
+}
+
+PathInfo OpenFile::info() const
+{
+    return infoOf(handleOf(handle_));
+}
+
+int OpenFile::readAt(std::uint64_t offset, char* into, std::size_t n, std::size_t& got) const
+{
+    OVERLAPPED at{};
+    at.Offset = static_cast<DWORD>(offset & 0xffffffffu);
+    at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    DWORD read = 0;
+    const DWORD want = n > 0x40000000u ? 0x40000000u : static_cast<DWORD>(n);
+    if (!::ReadFile(handleOf(handle_), into, want, &read, &at)) {
+        const DWORD code = ::GetLastError();
+        if (code != ERROR_HANDLE_EOF)
+            return errnoFromWindows(code);
+        read = 0;
+    }
+    got = read;
+    return 0;
+}
+
+std::string systemEnglish(int err)
+{
+    // The C library's words are English whatever the system's language.
+    char words[256] = {};
+    if (::strerror_s(words, sizeof words, err) == 0 && words[0] != '\0')
+        return words;
+    return "Unknown error " + std::to_string(err);
+}
+
+} // namespace qb::sys
