@@ -9,6 +9,9 @@
 namespace qb::sys {
 namespace {
 
+// Not in MinGW's headers.
+constexpr DWORD kDiskQuotaExceeded = 1295;
+
 struct CodeErrno {
     DWORD code;
     int err;
@@ -40,7 +43,7 @@ constexpr std::array kCodes{
     CodeErrno{ERROR_IO_DEVICE, EIO},
     CodeErrno{ERROR_DISK_FULL, ENOSPC},
     CodeErrno{ERROR_HANDLE_DISK_FULL, ENOSPC},
-    CodeErrno{ERROR_DISK_QUOTA_EXCEEDED, ENOSPC},
+    CodeErrno{kDiskQuotaExceeded, ENOSPC},
     CodeErrno{ERROR_FILE_TOO_LARGE, EFBIG},
     CodeErrno{ERROR_TOO_MANY_OPEN_FILES, EMFILE},
     CodeErrno{ERROR_NOT_ENOUGH_MEMORY, ENOMEM},
