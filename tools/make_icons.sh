@@ -5,6 +5,7 @@
 #   editor/resources/arrow-*.png     the blue arrows of the two navigation buttons, 24 x 18
 #   editor/resources/menu-*.png      the six 32 x 32 menu pictures
 #   packaging/icons/*.png            both programs' 128 x 128 desktop icons
+#   packaging/icons/*.ico            the same for Windows, 16 to 128 pixels
 # Each is drawn eight times larger and scaled down for smooth edges.
 # Needs ImageMagick and the Liberation fonts.
 set -euo pipefail
@@ -125,5 +126,10 @@ convert -size 512x512 xc:none \
     "$tmp/tarvella.png"
 shrink "$tmp/tarvella.png" 64x64 "$game/tarvella.png"
 shrink "$tmp/tarvella.png" 128x128 "$package/tarvella.png"
+
+# Windows takes each size it shows from one .ico file.
+for icon in tarvella tarvella-editor; do
+    convert "$package/$icon.png" -define icon:auto-resize=128,64,48,32,24,16 "$package/$icon.ico"
+done
 
 echo "Icons written to $game, $editor and $package"
