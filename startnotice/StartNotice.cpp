@@ -1,17 +1,37 @@
-// Shows the launcher's notice in a box over the program's window.
+// Shows the start-up notice in a box over the program's window.
 #include "StartNotice.h"
 
 #include <QMessageBox>
 #include <QPointer>
+#include <QString>
 #include <QTimer>
 #include <QtGlobal>
 
 namespace tarvella {
 
+namespace {
+
+QString& ownNotice()
+{
+    static QString text;
+    return text;
+}
+
+} // namespace
+
+void setStartNotice(const QString& text)
+{
+    ownNotice() = text;
+}
+
 void showStartNotice(QWidget* window)
 {
-    const QString text = qEnvironmentVariable(kStartNoticeVariable).trimmed();
+    QString text = ownNotice().trimmed();
+    ownNotice().clear();
+    const QString launchers = qEnvironmentVariable(kStartNoticeVariable).trimmed();
     qunsetenv(kStartNoticeVariable);
+    if (text.isEmpty())
+        text = launchers;
     if (text.isEmpty())
         return;
     QTimer::singleShot(0, window, [window = QPointer<QWidget>(window), text] {
