@@ -1,13 +1,12 @@
 # Installed layout: the programs in bin/, the files they read from their
-# working folder in share/tarvella/. The desktop entries start them through
-# tarvella-start, which copies those files into the user's own folder and
-# makes it the working folder.
+# working folder in share/tarvella/, where each program finds them from its
+# own place (../share/tarvella) and copies them into the user's own folder.
+# The desktop entries start the programs directly; tarvella-start only
+# forwards the shortcuts copied from earlier packages' entries.
 include(GNUInstallDirs)
 
-set(TARVELLA_SHARE_DIR ${CMAKE_INSTALL_FULL_DATADIR}/tarvella)
 set(TARVELLA_START_DIR ${CMAKE_INSTALL_FULL_LIBEXECDIR}/tarvella)
-set(TARVELLA_START ${TARVELLA_START_DIR}/tarvella-start)
-file(RELATIVE_PATH TARVELLA_START_TO_PREFIX ${TARVELLA_START_DIR} ${CMAKE_INSTALL_PREFIX})
+file(RELATIVE_PATH TARVELLA_START_TO_BINDIR ${TARVELLA_START_DIR} ${CMAKE_INSTALL_FULL_BINDIR})
 configure_file(${PROJECT_SOURCE_DIR}/packaging/tarvella-start.in
                ${PROJECT_BINARY_DIR}/packaging/tarvella-start @ONLY)
 install(PROGRAMS ${PROJECT_BINARY_DIR}/packaging/tarvella-start DESTINATION ${TARVELLA_START_DIR})

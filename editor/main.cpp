@@ -3,6 +3,7 @@
 #include "FileDialogs.h"
 #include "QtTranslations.h"
 #include "QuestionEditor.h"
+#include "StartFolder.h"
 #include "StartNotice.h"
 #include "Unit1.h"
 #include "UrlOpener.h"
@@ -12,6 +13,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    tarvella::enterWorkingFolder();
     QApplication::setApplicationName(QString::fromLatin1(editor::kApplicationTitle));
     tarvella::installQtTranslations();
 

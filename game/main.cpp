@@ -3,6 +3,7 @@
 #include "FailureText.h"
 #include "QtTranslations.h"
 #include "ScreenChoice.h"
+#include "StartFolder.h"
 #include "StartNotice.h"
 #include "Unit2.h"
 
@@ -16,6 +17,8 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Before the window: it reads the working folder's files as it is built.
+    tarvella::enterWorkingFolder();
     tarvella::installQtTranslations();
 
     // Building the window opens the start-up sound and runs FormCreate

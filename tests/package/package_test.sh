@@ -80,8 +80,8 @@ done
 appstreamcli validate --no-net "$root/$prefix"/share/metainfo/*.metainfo.xml >"$work/appstream.log" 2>&1 \
     || { cat "$work/appstream.log"; fail "AppStream metadata does not validate"; }
 
-# The menu entries start the programs through the launcher, which picks the
-# working folder itself; paths are those of the scratch root.
+# The menu entries start the programs themselves, and each picks and fills
+# its working folder; paths are those of the scratch root.
 menu_command() {
     local entry="$root/$prefix/share/applications/$1.desktop"
     ! grep -q '^Path=' "$entry" || fail "$1.desktop still fixes the working folder"
