@@ -492,8 +492,10 @@ void TfrmMain::ReadQuestionFile()
             try {
                 store_.QuestionBank = qb::readBankFile(path->toStdString());
             } catch (const qb::FileError& error) {
-                throw editor::CommandFailure(
-                    qb::withDetail(qb::readFailureSentence(error, toStd(*path)), error.what()));
+                // The dialog's path has forward slashes on Windows too; the
+                // box shows the system's own, as the replace question does.
+                throw editor::CommandFailure(qb::withDetail(
+                    qb::readFailureSentence(error, toStd(QDir::toNativeSeparators(*path))), error.what()));
             }
             unsaved_.markSaved(store_.QuestionBank);
         }
@@ -522,7 +524,8 @@ bool TfrmMain::WriteQuestionFile()
     try {
         qb::writeBankFile(path->toStdString(), store_.QuestionBank);
     } catch (const qb::FileError& error) {
-        throw editor::CommandFailure(qb::withDetail(qb::writeFailureSentence(error, toStd(*path)), error.what()));
+        throw editor::CommandFailure(
+            qb::withDetail(qb::writeFailureSentence(error, toStd(QDir::toNativeSeparators(*path))), error.what()));
     }
     unsaved_.markSaved(store_.QuestionBank);
     showFileCaption(*path);

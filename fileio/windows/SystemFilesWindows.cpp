@@ -41,6 +41,16 @@ PathInfo infoOf(HANDLE handle)
     return info;
 }
 
+// A named pipe is no file, and opening one, even for its attributes,
+// connects to the program serving it and takes one of its few instances.
+bool namesAPipe(const std::string& path)
+{
+    std::string start = path.substr(0, 9);
+    for (char& c : start)
+        c = c == '/' ? '\\' : static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return start == "\\\\.\\pipe\\" || start == "\\\\?\\pipe\\";
+}
+
 // Opens only what the file says of itself: folders and links too, never
 // waiting on a pipe's writer.
 HANDLE openAttributes(const std::string& path)
@@ -53,6 +63,8 @@ HANDLE openAttributes(const std::string& path)
 
 PathInfo pathInfo(const std::string& path)
 {
+    if (namesAPipe(path))
+        return PathInfo{};
     const HANDLE handle = openAttributes(path);
     if (handle == INVALID_HANDLE_VALUE)
         return failed(lastErrno());
@@ -80,6 +92,8 @@ bool nameExists(const std::string& path)
 
 bool sameFile(const std::string& a, const std::string& b)
 {
+    if (namesAPipe(a) || namesAPipe(b))
+        return false;
     const auto identity = [](const std::string& path, BY_HANDLE_FILE_INFORMATION& file) {
         const HANDLE handle = openAttributes(path);
         if (handle == INVALID_HANDLE_VALUE)
@@ -148,8 +162,10 @@ int OpenFile::readAt(std::uint64_t offset, char* into, std::size_t n, std::size_
     const DWORD want = n > 0x40000000u ? 0x40000000u : static_cast<DWORD>(n);
     if (!::ReadFile(handleOf(handle_), into, want, &read, &at)) {
         const DWORD code = ::GetLastError();
+        // A folder opens, but reading it is an "incorrect function": say
+        // what POSIX says of it.
         if (code != ERROR_HANDLE_EOF)
-            return errnoFromWindows(code);
+            return info().kind == Kind::Folder ? EISDIR : errnoFromWindows(code);
         read = 0;
     }
     got = read;
@@ -158,9 +174,11 @@ int OpenFile::readAt(std::uint64_t offset, char* into, std::size_t n, std::size_
 
 std::string systemEnglish(int err)
 {
-    // The C library's words are English whatever the system's language.
+    // The C library's words are English whatever the system's language. A
+    // number it does not know it words without the number, which is all
+    // that would tell one such failure from another.
     char words[256] = {};
-    if (::strerror_s(words, sizeof words, err) == 0 && words[0] != '\0')
+    if (::strerror_s(words, sizeof words, err) == 0 && words[0] != '\0' && std::strcmp(words, "Unknown error") != 0)
         return words;
     return "Unknown error " + std::to_string(err);
 }

@@ -33,6 +33,8 @@ constexpr std::array kCodes{
     CodeErrno{ERROR_SHARING_VIOLATION, EBUSY},
     CodeErrno{ERROR_LOCK_VIOLATION, EBUSY},
     CodeErrno{ERROR_USER_MAPPED_FILE, EBUSY},
+    // Every instance of a named pipe is taken.
+    CodeErrno{ERROR_PIPE_BUSY, EBUSY},
     CodeErrno{ERROR_WRITE_PROTECT, EROFS},
     CodeErrno{ERROR_NOT_READY, ENODEV},
     CodeErrno{ERROR_DEV_NOT_EXIST, ENODEV},

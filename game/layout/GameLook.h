@@ -20,11 +20,16 @@ inline const QColor Green{0, 128, 0};
 inline const QColor Desktop{28, 52, 98};
 
 // Liberation Sans is metric-compatible with Arial and stands in for the
-// classic sans-serif screen font too; sizes are pixel heights.
+// classic sans-serif screen font too; sizes are pixel heights. Hinted only
+// up and down, as Linux hints it by default: full hinting rounds every
+// letter's advance to whole pixels, and a text that fits the design by a
+// pixel or two would come a size smaller (Qt's GDI engine on Windows hints
+// fully whatever is asked; DirectWrite and FreeType do as asked).
 inline QFont sansFont(int pixelSize, bool bold)
 {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;

@@ -16,9 +16,18 @@ std::string quoted(const std::string& text)
     return "«" + text + "»";
 }
 
+// Paths are UTF-8 on every system: string(), and a path made of a narrow
+// string, are the ANSI code page on Windows, where a teacher's «Документы»
+// would come out garbled.
+std::string utf8(const std::filesystem::path& path)
+{
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
+
 std::string workingFolder()
 {
-    return std::filesystem::current_path().string();
+    return utf8(std::filesystem::current_path());
 }
 
 } // namespace
@@ -42,8 +51,10 @@ std::string bankFailureSentence(const std::exception& error, const std::string& 
         return unexpectedFailureSentence();
     if (atStartUp && fileError->code() == qb::FileError::FileNotFound)
         return qb::missingStartBankSentence(workingFolder());
-    const std::filesystem::path full = std::filesystem::absolute(path);
-    return qb::readFailureSentence(*fileError, full.string());
+    // The open dialog's path has forward slashes on Windows too; the box
+    // shows the system's own.
+    std::filesystem::path full = std::filesystem::absolute(std::u8string(path.begin(), path.end()));
+    return qb::readFailureSentence(*fileError, utf8(full.make_preferred()));
 }
 
 std::string startUpFailureText(const std::exception& error)

@@ -9,6 +9,7 @@ namespace {
 
 // Shipped beside the program with SDL2.dll, which it loads in turn.
 constexpr const wchar_t* kMixerLibrary = L"SDL2_mixer.dll";
+constexpr const wchar_t* kSdlLibrary = L"SDL2.dll";
 
 } // namespace
 
@@ -30,7 +31,14 @@ void* openMixerLibrary(std::string& error)
 
 void* findSymbol(void* library, const char* name)
 {
-    return reinterpret_cast<void*>(::GetProcAddress(static_cast<HMODULE>(library), name));
+    // dlsym looks through the library's dependencies too, GetProcAddress
+    // only at the DLL's own exports: SDL's calls are SDL2.dll's, which the
+    // mixer loaded.
+    if (FARPROC function = ::GetProcAddress(static_cast<HMODULE>(library), name))
+        return reinterpret_cast<void*>(function);
+    if (HMODULE sdl = ::GetModuleHandleW(kSdlLibrary))
+        return reinterpret_cast<void*>(::GetProcAddress(sdl, name));
+    return nullptr;
 }
 
 bool machineMayHaveAudio()
