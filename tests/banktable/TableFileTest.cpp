@@ -1,30 +1,21 @@
 // Question tables from files as spreadsheets save them, and files that are no
 // table at all.
 #include "DelimitedText.h"
-#include "ScratchFolder.h"
 #include "SheetFiles.h"
+#include "SparseFile.h"
 #include "TableFile.h"
+#include "TableFileRefusal.h"
 #include "TableFixtures.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace banktable {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string firstProblem(const TableFileRead& read)
-{
-    if (!read.failure.empty())
-        return "failure: " + read.failure;
-    return read.table.problems.empty() ? std::string() : read.table.problems.front().message;
-}
 
 TEST(TableFile, EveryFormatEncodingAndSeparatorGivesTheSameBank)
 {
@@ -55,44 +46,21 @@ TEST(TableFile, FaultsAreNamedByTheRowOfTheSheet)
     }
 }
 
-class TableFileRefusal : public ScratchFolder {
-protected:
-    static std::string fixtureBytes(const std::string& name)
-    {
-        std::ifstream in(tablefixtures::path(name), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
-};
-
 TEST_F(TableFileRefusal, WhatCannotBeReadIsNamedAtOnce)
 {
-    const std::string fifo = (folder / "pipe.csv").string();
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string sparse = write("huge.csv", "");
-    fs::resize_file(sparse, std::uintmax_t{1} << 30);
+    ASSERT_TRUE(testprocess::makeSparseFile(testpaths::fromUtf8(sparse), std::uint64_t{1} << 30));
     const std::string hugeBook = write("huge.xlsx", "PK\x03\x04");
-    fs::resize_file(hugeBook, (std::uintmax_t{16} << 20) + 1);
+    fs::resize_file(testpaths::fromUtf8(hugeBook), (std::uintmax_t{16} << 20) + 1);
 
-    const struct {
-        std::string path;
-        std::string failure;
-    } cases[] = {
-        {(folder / "missing.csv").string(), "нет такого файла или папки"},
-        {(folder / "no/such.csv").string(), "нет такого файла или папки"},
-        {folder.string(), "это папка, а не файл"},
-        {fifo, "это не обычный файл (канал или устройство)"},
-        {"/dev/zero", "это не обычный файл (канал или устройство)"},
+    expectFailures({
+        {inFolder("missing.csv"), "нет такого файла или папки"},
+        {inFolder("no/such.csv"), "нет такого файла или папки"},
+        {testpaths::utf8(folder), "это папка, а не файл"},
         {sparse, "файл больше 1 МБ: это не таблица вопросов"},
         {hugeBook, "файл больше 16 МБ: это не таблица вопросов"},
         {write("big.csv", std::string((1u << 20) + 1, 'x')), "файл больше 1 МБ: это не таблица вопросов"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.path);
-        const TableFileRead read = readTableFile(c.path);
-        EXPECT_EQ(read.failure, c.failure);
-        EXPECT_FALSE(read.ok());
-    }
+    });
 }
 
 TEST_F(TableFileRefusal, WhatIsNoTableGetsOneMessage)

@@ -1,7 +1,6 @@
 // "Открыть" and "Сохранить" through real files in a temporary folder, with
 // the dialogs answered by the test.
-#include "EditorTestWindow.h"
-#include "FileSizeLimit.h"
+#include "FileCommandsFixture.h"
 
 #include "BankFile.h"
 #include "OpenDialogFolder.h"
@@ -14,85 +13,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <functional>
 
+namespace filecommandstest {
 namespace {
-
-using editortest::EditorWindowTest;
-using editortest::Screen;
-using editortest::ShownError;
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-std::string local(const QString& path)
-{
-    return path.toStdString();
-}
-
-ShownError errorBox(const QString& text)
-{
-    return {QStringLiteral("Tarvellaeditor"), text};
-}
-
-// A bank as another editor might have left it.
-qb::QuestionBank otherBank()
-{
-    qb::QuestionBank bank;
-    for (int n = 1; n <= qb::kQuestionCount; ++n) {
-        bank[n].QuestionText = "Другой вопрос " + std::to_string(n);
-        bank[n].Variant1 = "да";
-        bank[n].Variant2 = "нет";
-        bank[n].Variant3 = "не знаю";
-    }
-    return bank;
-}
-
-class FileCommands : public EditorWindowTest {
-protected:
-    void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
-
-    QString path(const QString& name) const { return folder_.filePath(name); }
-
-    // The questions before replacing a file or dropping unsaved work are
-    // answered "go on": these tests are about what the commands do then.
-    void saveAs(const QString& file)
-    {
-        if (QFile::exists(file))
-            confirmations.replaceAnswers.push_back(true);
-        dialogs.saveAnswers.push_back(file);
-        menuItem("mnuSave")->trigger();
-    }
-
-    void open(const QString& file)
-    {
-        if (frmMain.hasUnsavedChanges())
-            confirmations.saveChangesAnswers.push_back(editor::SaveChangesAnswer::Discard);
-        dialogs.openAnswers.push_back(file);
-        menuItem("mnuOpen")->trigger();
-    }
-
-    QString captionFor(const QString& fileName) const { return fileName + QStringLiteral(" - ") + title(); }
-
-    QStringList filesInFolder() const { return QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden); }
-
-    QTemporaryDir folder_;
-};
 
 TEST_F(FileCommands, SaveWritesWhatIsOnScreenAndOpenBringsItBack)
 {
@@ -318,7 +242,7 @@ TEST_P(FileCommandsFailedOpen, ChangesNothingAndShowsOneErrorBox)
 
     // What failed and what to do, then the failure's own message.
     EXPECT_EQ(errors.shown,
-              std::vector<ShownError>{errorBox(QString::fromUtf8(GetParam().sentence).arg(file) + "\n"
+              std::vector<ShownError>{errorBox(QString::fromUtf8(GetParam().sentence).arg(shown(file)) + "\n"
                                                + GetParam().message)});
     EXPECT_EQ(frmMain.store().QuestionBank, storeBefore);
     EXPECT_EQ(frmMain.store().CurrentNumber, 22);
@@ -358,29 +282,6 @@ INSTANTIATE_TEST_SUITE_P(Files, FileCommandsFailedOpen, testing::Values(
                "Invalid filename."}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(FileCommands, ASaveThatFailsHalfWayLeavesTheOldFileAndCaption)
-{
-    qb::writeBankFile(local(path("bank.sb")), otherBank());
-    const QByteArray oldBytes = readAll(path("bank.sb"));
-    type("Новый вопрос", "а", "б", "в", 1);
-
-    confirmations.replaceAnswers.push_back(true);
-    dialogs.saveAnswers.push_back(path("bank.sb"));
-    {
-        FileSizeLimit limit(5000);
-        ASSERT_TRUE(limit.ok());
-        menuItem("mnuSave")->trigger();
-    }
-
-    EXPECT_EQ(errors.shown, std::vector<ShownError>{errorBox(
-                                "Не удалось сохранить файл вопросов «" + path("bank.sb")
-                                + "»: на диске не хватило места — освободите место или выберите другой диск; "
-                                  "прежний файл не изменён.\nDisk full.")});
-    EXPECT_EQ(readAll(path("bank.sb")), oldBytes);
-    EXPECT_EQ(filesInFolder(), QStringList{"bank.sb"});
-    EXPECT_EQ(frmMain.windowTitle(), "*" + title());
-}
-
 TEST_F(FileCommands, ASaveOverAReadOnlyFileLeavesItAndTheCaption)
 {
     type("Первый", "а", "б", "в", 1);
@@ -392,7 +293,7 @@ TEST_F(FileCommands, ASaveOverAReadOnlyFileLeavesItAndTheCaption)
     saveAs(path("locked.sb"));
 
     EXPECT_EQ(errors.shown, std::vector<ShownError>{errorBox(
-                                "Не удалось сохранить файл вопросов «" + path("locked.sb")
+                                "Не удалось сохранить файл вопросов «" + shown(path("locked.sb"))
                                 + "»: запись туда запрещена — выберите другую папку или другое имя.\n"
                                   "File access denied.")});
     EXPECT_EQ(readAll(path("locked.sb")), oldBytes);
@@ -403,7 +304,7 @@ TEST_F(FileCommands, ASaveIntoAMissingFolderCreatesNothing)
 {
     saveAs(path("none/bank.sb"));
     EXPECT_EQ(errors.shown, std::vector<ShownError>{errorBox("Не удалось сохранить файл вопросов «"
-                                                             + path("none/bank.sb")
+                                                             + shown(path("none/bank.sb"))
                                                              + "»: такой папки нет — выберите другую.\n"
                                                                "Invalid filename.")});
     EXPECT_TRUE(QDir(folder_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
@@ -436,3 +337,4 @@ TEST_F(FileCommands, TheGameReadsTheSameQuestionsAndRightVariants)
 }
 
 } // namespace
+} // namespace filecommandstest

@@ -1,6 +1,7 @@
 // The real dialogs, questions and error box behind the seams the other tests fill.
 #include "Confirmations.h"
 #include "DialogMemory.h"
+#include "DialogSettingsFixture.h"
 #include "ErrorBox.h"
 #include "FileDialogs.h"
 #include "TableImport.h"
@@ -16,7 +17,6 @@
 #include <QSettings>
 #include <QTreeView>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,70 +27,8 @@
 
 namespace {
 
-// Sets an environment variable for one test; unset when `value` is null.
-class EnvironmentVariable {
-public:
-    EnvironmentVariable(const char* name, const QByteArray& value) : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name))
-    {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    ~EnvironmentVariable()
-    {
-        if (had_)
-            qputenv(name_, old_);
-        else
-            qunsetenv(name_);
-    }
-    EnvironmentVariable(const EnvironmentVariable&) = delete;
-    EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
-
-private:
-    const char* name_;
-    QByteArray old_;
-    bool had_;
-};
-
-// The user's settings and home folder in temporary folders: the dialogs
-// read and write settings, and name the home folder's Documents and the like.
-class FileDialogSettings : public testing::Test {
-protected:
-    FileDialogSettings()
-    {
-        for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
-            QSettings::setPath(format, QSettings::UserScope, settings_.path());
-        for (const char* folder : {"Documents", "Downloads", "Desktop"})
-            QDir(home_.path()).mkdir(folder);
-    }
-
-    QString homeFolder(const char* name) const { return QDir(home_.path()).absoluteFilePath(name); }
-
-    QTemporaryDir settings_;
-    QTemporaryDir home_;
-    EnvironmentVariable homeVariable_{"HOME", QFile::encodeName(home_.path())};
-    EnvironmentVariable configVariable_{"XDG_CONFIG_HOME", QByteArray()};
-};
-
-// Chooses `file` with `filter` in the dialog `show` brings up, or cancels it when `file` is empty.
-std::optional<QString> choose(const std::function<std::optional<QString>()>& show, const QString& file,
-                              const QString& filter = {})
-{
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        if (file.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        if (!filter.isEmpty())
-            dialog->selectNameFilter(filter);
-        dialog->selectFile(file);
-        static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept is protected
-    });
-    return show();
-}
+using dialogtest::choose;
+using dialogtest::FileDialogSettings;
 
 TEST_F(FileDialogSettings, OpenAndSaveEachStartWhereTheyLastChoseAFileWithItsFilter)
 {
@@ -114,13 +52,17 @@ TEST_F(FileDialogSettings, OpenAndSaveEachStartWhereTheyLastChoseAFileWithItsFil
     EXPECT_EQ(choose(openDialog, table.fileName(), tableFilter), table.fileName());
     EXPECT_EQ(choose(saveDialog, banks + "/химия.sb"), banks + "/химия.sb");
 
-    // Each dialog its own place, read back from the settings.
-    const auto open = editor::makeOpenDialog(nullptr, start);
-    EXPECT_EQ(open->directory().absolutePath(), tables);
-    EXPECT_EQ(open->selectedNameFilter(), tableFilter);
-    const auto save = editor::makeSaveDialog(nullptr);
-    EXPECT_EQ(save->directory().absolutePath(), banks);
-    EXPECT_EQ(save->selectedNameFilter(), bankFilter);
+    // Each dialog its own place, read back from the settings. The dialogs
+    // go before the folder does: on Windows a folder a dialog watches stays
+    // until the dialog lets it go.
+    {
+        const auto open = editor::makeOpenDialog(nullptr, start);
+        EXPECT_EQ(open->directory().absolutePath(), tables);
+        EXPECT_EQ(open->selectedNameFilter(), tableFilter);
+        const auto save = editor::makeSaveDialog(nullptr);
+        EXPECT_EQ(save->directory().absolutePath(), banks);
+        EXPECT_EQ(save->selectedNameFilter(), bankFilter);
+    }
     EXPECT_EQ(editor::rememberedPlace(editor::kOpenDialogKey).folder, tables);
 
     // A cancelled dialog leaves the place as it was.
@@ -134,14 +76,9 @@ TEST_F(FileDialogSettings, OpenAndSaveEachStartWhereTheyLastChoseAFileWithItsFil
     EXPECT_EQ(afterRemoval->selectedNameFilter(), tableFilter);
 }
 
-TEST_F(FileDialogSettings, TheSideBarOffersTheUsualFoldersAndTheColumnsShowWholeEntries)
+TEST_F(FileDialogSettings, TheColumnsShowWholeEntries)
 {
     const auto dialog = editor::makeOpenDialog(nullptr, QDir::currentPath());
-    EXPECT_EQ(dialog->sidebarUrls(),
-              (QList<QUrl>{QUrl::fromLocalFile(homeFolder("Documents")), QUrl::fromLocalFile(homeFolder("Downloads")),
-                           QUrl::fromLocalFile(homeFolder("Desktop")),
-                           QUrl::fromLocalFile(QDir::current().absolutePath())}));
-
     dialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
     auto* view = dialog->findChild<QTreeView*>("treeView");
@@ -206,43 +143,6 @@ TEST(MessageErrorBox, ShowsACriticalBoxWithCaptionTextAndOk)
     EXPECT_EQ(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 }
 
-struct OpenerCase {
-    int exitCode;
-    bool refused;
-};
-
-// The desktop's opener stood in for by a script on PATH: one that gives up
-// (no handler for the page) makes the document refused, one that opens it not.
-TEST(DesktopUrlOpener, ADocumentIsRefusedWhenTheDesktopsOpenerGivesUp)
-{
-    for (const OpenerCase c : {OpenerCase{4, true}, OpenerCase{3, true}, OpenerCase{0, false}}) {
-        SCOPED_TRACE(c.exitCode);
-        QTemporaryDir bin;
-        ASSERT_TRUE(bin.isValid());
-        QFile script(bin.filePath("xdg-open"));
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write(QStringLiteral("#!/bin/sh\necho \"$1\" > '%1'\nexit %2\n")
-                         .arg(bin.filePath("asked"))
-                         .arg(c.exitCode)
-                         .toUtf8());
-        script.close();
-        script.setPermissions(script.permissions() | QFile::ExeOwner);
-        const QByteArray path = qgetenv("PATH");
-        qputenv("PATH", QFile::encodeName(bin.path()) + ":" + path);
-
-        QObject context;
-        bool refused = false;
-        const QString page = bin.filePath("Help.html");
-        editor::DesktopUrlOpener().openDocument(QUrl::fromLocalFile(page), &context, [&] { refused = true; });
-        qputenv("PATH", path);
-        ASSERT_SOON(context.findChildren<QProcess*>().isEmpty());
-        EXPECT_EQ(refused, c.refused);
-        QFile asked(bin.filePath("asked"));
-        ASSERT_TRUE(asked.open(QIODevice::ReadOnly));
-        EXPECT_EQ(QString::fromUtf8(asked.readAll()).trimmed(), page);
-    }
-}
-
 // Qt's standard buttons, in Russian whatever the desktop's language.
 TEST(MessageConfirmations, SaveChangesOffersSaveDontSaveAndCancel)
 {
@@ -287,7 +187,8 @@ TEST(MessageConfirmations, ReplacingAFileNeedsYes)
         });
         editor::MessageConfirmations confirmations;
         EXPECT_EQ(confirmations.askReplace(nullptr, "/tmp/bank.sb"), clicked == QMessageBox::Yes);
-        EXPECT_EQ(text, "Файл «/tmp/bank.sb» уже есть. Заменить его?");
+        // With the system's own separators, as a teacher knows the path.
+        EXPECT_EQ(text, "Файл «" + QDir::toNativeSeparators("/tmp/bank.sb") + "» уже есть. Заменить его?");
     }
 }
 

@@ -229,9 +229,14 @@ WorkingFolder::~WorkingFolder()
     QDir::setCurrent(previous_);
 }
 
+QString WorkingFolder::shownPath() const
+{
+    return QDir::toNativeSeparators(QDir::currentPath());
+}
+
 std::string WorkingFolder::fullPath(const QString& name) const
 {
-    return file(name).toStdString();
+    return QDir::toNativeSeparators(file(name)).toStdString();
 }
 
 void GameWindowTest::startGame()

@@ -31,6 +31,12 @@
 class KeyboardPlay;
 class QToolButton;
 
+// Readable failure messages for Qt's strings.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 // Screen sizes read as 1920x1080 in test names and messages.
 inline void PrintTo(const QSize& size, std::ostream* out)
 {
@@ -171,6 +177,9 @@ public:
 
     QString path() const { return dir_.path(); }
     QString file(const QString& name) const { return dir_.filePath(name); }
+    // The folder and its files as the game's messages name them: with the
+    // system's own separators.
+    QString shownPath() const;
     std::string fullPath(const QString& name) const;
 
 private:

@@ -2,6 +2,7 @@
 // the statistics picture and icons carried as resources, and the pictures
 // inside the help page.
 #include "MediaFiles.h"
+#include "TestPaths.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -34,7 +35,7 @@ std::uint16_t le16(const std::vector<std::uint8_t>& b, std::size_t at)
 
 QImage load(const std::string& relative)
 {
-    return QImage(QString::fromStdString(sourceFile(relative).string()));
+    return QImage(QString::fromStdString(testpaths::utf8(sourceFile(relative))));
 }
 
 TEST(CellPictures, AreTwentyFourBitWindowsBitmapsThatFitTheCellButton)

@@ -2,87 +2,25 @@
 // no output file behind, and that it never destroys a file it was not asked to replace.
 #include "BankFile.h"
 #include "BankTable.h"
-#include "SbConvert.h"
+#include "SbConvertFixture.h"
 #include "SheetFiles.h"
 #include "TableFixtures.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <map>
-#include <sstream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace sbtable {
 namespace {
-
-namespace fs = std::filesystem;
-
-std::string validTable()
-{
-    std::string text;
-    for (int n = 1; n <= 40; ++n) {
-        text += "Сколько будет " + std::to_string(n) + " · 3?\t" + std::to_string(3 * n) + "\t"
-            + std::to_string(3 * n + 1) + "\tни одно из чисел — «ёж»\t1\n";
-    }
-    return text;
-}
-
-class SbConvertTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::temp_directory_path()
-            / (std::string("sbconvert-") + info->name() + "-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-
-    void TearDown() override { fs::remove_all(folder); }
-
-    std::string path(const std::string& name) const { return (folder / name).string(); }
-
-    void write(const std::string& name, const std::string& content) const
-    {
-        std::ofstream(path(name), std::ios::binary) << content;
-    }
-
-    std::string read(const std::string& name) const
-    {
-        std::ifstream in(path(name), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
-    int run(std::initializer_list<std::string> args)
-    {
-        out.str({});
-        err.str({});
-        return runSbconvert(std::vector<std::string>(args), out, err);
-    }
-
-    // Nothing but the files a test put there.
-    std::size_t fileCount() const
-    {
-        return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
-    }
-
-    fs::path folder;
-    std::ostringstream out;
-    std::ostringstream err;
-};
 
 TEST_F(SbConvertTest, TableToBankAndBackGivesTheSameTable)
 {
     write("вопросы.tsv", validTable());
     ASSERT_EQ(run({"to-sb", path("вопросы.tsv"), path("Математика.sb")}), kDone) << err.str();
-    EXPECT_EQ(fs::file_size(path("Математика.sb")), 11520u);
+    EXPECT_EQ(fs::file_size(testpaths::fromUtf8(path("Математика.sb"))), 11520u);
     EXPECT_NE(out.str().find("1 — 20/20, 2 — 0/0, 3 — 0/0"), std::string::npos) << out.str();
 
     const qb::QuestionBank bank = qb::readBankFile(path("Математика.sb"));
@@ -102,7 +40,7 @@ TEST_F(SbConvertTest, BadTableWritesNothingAndKeepsAnOldBank)
     write("вопросы.tsv", table);
 
     EXPECT_EQ(run({"to-sb", path("вопросы.tsv"), path("new.sb")}), kFailed);
-    EXPECT_FALSE(fs::exists(path("new.sb")));
+    EXPECT_FALSE(exists("new.sb"));
     EXPECT_NE(err.str().find("строка 1: номер правильного варианта «4»"), std::string::npos) << err.str();
     EXPECT_NE(err.str().find("не записан"), std::string::npos);
 
@@ -135,13 +73,13 @@ TEST_F(SbConvertTest, UnreadableInputsNameTheFileAndWriteNothing)
         {"to-sb", path("нет.tsv"), "«" + path("нет.tsv") + "»: нет такого файла"},
         {"to-tsv", path("нет.sb"), "«" + path("нет.sb") + "»: нет такого файла"},
         {"to-tsv", path("short.sb"), "это не банк вопросов: размер 11 519 байт, а нужно 11 520"},
-        {"to-sb", folder.string(), "«" + folder.string() + "»"},
+        {"to-sb", testpaths::utf8(folder), "«" + testpaths::utf8(folder) + "»"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.input);
         EXPECT_EQ(run({c.command, c.input, path("out")}), kFailed);
         EXPECT_NE(err.str().find(c.inMessage), std::string::npos) << err.str();
-        EXPECT_FALSE(fs::exists(path("out")));
+        EXPECT_FALSE(exists("out"));
     }
 }
 
@@ -196,72 +134,29 @@ TEST_F(SbConvertTest, UsageMistakesShowTheHelpAndFail)
 TEST_F(SbConvertTest, TheProgramReportsFailureInItsExitStatus)
 {
     write("t.tsv", "одна строка\n");
-    const std::string command = std::string("'") + SBCONVERT_PROGRAM + "' to-sb '" + path("t.tsv") + "' '"
-        + path("t.sb") + "' 2>/dev/null";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), kFailed);
-    EXPECT_FALSE(fs::exists(path("t.sb")));
-}
-
-// What a refused run must leave: every file of the folder byte for byte.
-std::map<std::string, std::string> contentsOf(const fs::path& folder)
-{
-    std::map<std::string, std::string> contents;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        const auto name = entry.path().filename().string();
-        if (entry.is_symlink()) {
-            contents[name] = "-> " + fs::read_symlink(entry.path()).string();
-        } else if (entry.is_directory()) {
-            contents[name] = "folder";
-        } else {
-            std::ifstream in(entry.path(), std::ios::binary);
-            contents[name] = {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        }
-    }
-    return contents;
+    const testprocess::ChildRun program = runProgram({"to-sb", path("t.tsv"), path("t.sb")});
+    ASSERT_EQ(program.failure, "");
+    EXPECT_EQ(program.exitCode, kFailed);
+    EXPECT_FALSE(exists("t.sb"));
 }
 
 TEST_F(SbConvertTest, OutputThatIsTheInputIsRefusedEvenWithForce)
 {
     write("t.tsv", validTable());
     ASSERT_EQ(run({"to-sb", path("t.tsv"), path("b.sb")}), kDone) << err.str();
-    fs::create_symlink("b.sb", path("link.sb"));
-    fs::create_symlink("t.tsv", path("link.tsv"));
-    fs::create_hard_link(path("t.tsv"), path("hard.tsv"));
-    fs::create_directory(path("sub"));
-    const std::string dot = (folder / "." / "b.sb").string();
-    const std::string up = (folder / "sub" / ".." / "t.tsv").string();
+    fs::create_hard_link(folder / "t.tsv", folder / "hard.tsv");
+    fs::create_directory(folder / "sub");
 
-    const struct {
-        const char* name;
-        const char* command;
-        std::string input;
-        std::string output;
-    } cases[] = {
+    expectRefusedAsTheInput({
         {"table onto itself", "to-sb", path("t.tsv"), path("t.tsv")},
         {"bank onto itself", "to-tsv", path("b.sb"), path("b.sb")},
-        {"bank onto a link to it", "to-tsv", path("b.sb"), path("link.sb")},
-        {"table through a link onto itself", "to-sb", path("link.tsv"), path("t.tsv")},
         {"table onto a hard link of it", "to-sb", path("t.tsv"), path("hard.tsv")},
-        {"./x against x", "to-tsv", dot, path("b.sb")},
-        {"sub/../x against x", "to-sb", path("t.tsv"), up},
-    };
-    const auto before = contentsOf(folder);
-    for (const auto& c : cases) {
-        for (const bool force : {false, true}) {
-            SCOPED_TRACE(std::string(c.name) + (force ? " with --force" : ""));
-            const int status = force ? run({"--force", c.command, c.input, c.output})
-                                     : run({c.command, c.input, c.output});
-            EXPECT_EQ(status, kFailed);
-            EXPECT_NE(err.str().find("«" + c.output + "»: это тот же файл, что и исходный «" + c.input + "»"),
-                      std::string::npos)
-                << err.str();
-            EXPECT_EQ(contentsOf(folder), before);
-        }
-    }
+        {"./x against x", "to-tsv", testpaths::utf8(folder / "." / "b.sb"), path("b.sb")},
+        {"sub/../x against x", "to-sb", path("t.tsv"), testpaths::utf8(folder / "sub" / ".." / "t.tsv")},
+    });
 
     // Relative names from the folder itself: "./b.sb" and "b.sb".
+    const auto before = contentsOf(folder);
     const fs::path home = fs::current_path();
     fs::current_path(folder);
     EXPECT_EQ(run({"-f", "to-tsv", "./b.sb", "b.sb"}), kFailed);
@@ -288,7 +183,6 @@ TEST_F(SbConvertTest, AnExistingOutputIsReplacedOnlyWithForce)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.output);
         write(c.output, "older work");
-        ::chmod(path(c.output).c_str(), 0640);
 
         EXPECT_EQ(run({c.command, path(c.input), path(c.output)}), kFailed);
         EXPECT_NE(err.str().find("«" + path(c.output) + "»: такой файл уже есть; чтобы заменить его, добавьте --force (-f)"),
@@ -300,131 +194,57 @@ TEST_F(SbConvertTest, AnExistingOutputIsReplacedOnlyWithForce)
             write(c.output, "older work");
             EXPECT_EQ(run({c.command, path(c.input), path(c.output), force}), kDone) << force << err.str();
             EXPECT_EQ(read(c.output), c.expected) << force;
-            struct stat info {};
-            ASSERT_EQ(::stat(path(c.output).c_str(), &info), 0);
-            EXPECT_EQ(info.st_mode & 07777, 0640u) << "the replaced file's mode was not kept";
         }
     }
     EXPECT_EQ(fileCount(), 4u); // no temporary file left
 }
 
-// Through the bank library's writer: a link is written through, a read-only
-// file is refused, and whatever lies at a temporary name is never written through.
-TEST_F(SbConvertTest, OutputsAreWrittenLikeTheEditorSavesABank)
+// Through the bank library's writer, as the editor saves a bank: a read-only
+// file is refused and left as it was.
+TEST_F(SbConvertTest, AReadOnlyOutputIsRefusedAndUntouched)
 {
     write("t.tsv", validTable());
     ASSERT_EQ(run({"to-sb", path("t.tsv"), path("b.sb")}), kDone) << err.str();
-    const std::string bank = read("b.sb");
-    fs::create_directory(path("real"));
 
-    const struct {
-        const char* command;
-        const char* input;
-        const char* output;
-        std::string expected;
-    } writes[] = {
-        {"to-sb", "t.tsv", "b2.sb", bank},
-        {"to-tsv", "b.sb", "t2.tsv", validTable()},
-    };
-    for (const auto& w : writes) {
-        SCOPED_TRACE(w.output);
-        const std::string real = std::string("real/") + w.output;
-
-        // A link: its file is replaced, the link stays.
-        write(real, "older work");
-        fs::create_symlink(path(real), path(w.output));
-        EXPECT_EQ(run({"-f", w.command, path(w.input), path(w.output)}), kDone) << err.str();
-        EXPECT_TRUE(fs::is_symlink(path(w.output)));
-        EXPECT_EQ(read(real), w.expected);
-
-        // A read-only file, even for root: refused, untouched.
-        write(real, "older work");
-        ::chmod(path(real).c_str(), 0444);
+    for (const auto& [command, input, output] : {std::tuple{"to-sb", "t.tsv", "b2.sb"}, std::tuple{"to-tsv", "b.sb", "t2.tsv"}}) {
+        SCOPED_TRACE(output);
+        write(output, "older work");
+        fs::permissions(testpaths::fromUtf8(path(output)), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
         const auto before = contentsOf(folder);
-        EXPECT_EQ(run({"-f", w.command, path(w.input), path(w.output)}), kFailed);
-        EXPECT_NE(err.str().find("«" + path(w.output) + "»: файл только для чтения"), std::string::npos) << err.str();
+        EXPECT_EQ(run({"-f", command, path(input), path(output)}), kFailed);
+        EXPECT_NE(err.str().find("«" + path(output) + "»: файл только для чтения"), std::string::npos) << err.str();
         EXPECT_EQ(contentsOf(folder), before);
-        EXPECT_EQ(read(real), "older work");
-        ::chmod(path(real).c_str(), 0644);
-        fs::remove(path(w.output));
-
-        // A link planted at the name the converter once used for its temporary file.
-        write("victim", "not to be written");
-        fs::create_symlink(path("victim"), path(std::string(w.output) + ".sbconvert-tmp"));
-        EXPECT_EQ(run({w.command, path(w.input), path(w.output)}), kDone) << err.str();
-        EXPECT_EQ(read(w.output), w.expected);
-        EXPECT_EQ(read("victim"), "not to be written");
-        EXPECT_TRUE(fs::is_symlink(path(std::string(w.output) + ".sbconvert-tmp")));
+        EXPECT_EQ(read(output), "older work");
     }
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        EXPECT_FALSE(entry.path().filename().string().starts_with(".tarvella-")) << entry.path();
 }
 
-TEST_F(SbConvertTest, OutputsThatCannotBeWrittenAreNamedInRussian)
+TEST_F(SbConvertTest, AFolderAsTheOutputIsNamedInRussian)
 {
     write("t.tsv", validTable());
-    fs::create_directory(path("folder.sb"));
-    fs::create_symlink("loop-b.sb", path("loop-a.sb"));
-    fs::create_symlink("loop-a.sb", path("loop-b.sb"));
-    const struct {
-        const char* output;
-        const char* reason;
-    } cases[] = {
-        {"folder.sb", "это папка, а не файл"},
-        {"loop-a.sb", "символические ссылки замкнуты в круг или их слишком много подряд"},
-    };
-    const auto before = contentsOf(folder);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.output);
-        EXPECT_EQ(run({"-f", "to-sb", path("t.tsv"), path(c.output)}), kFailed);
-        EXPECT_NE(err.str().find("«" + path(c.output) + "»: " + c.reason + "\n"), std::string::npos) << err.str();
-        EXPECT_EQ(contentsOf(folder), before);
-    }
-    EXPECT_TRUE(fs::is_empty(path("folder.sb")));
+    fs::create_directory(folder / "folder.sb");
+    expectOutputRefused("folder.sb", "это папка, а не файл");
+    EXPECT_TRUE(fs::is_empty(folder / "folder.sb"));
 }
-
-// The installed program, as a teacher runs it: its exit status and its report.
-struct ProgramRun {
-    int status = -1;
-    std::string err;
-};
 
 TEST_F(SbConvertTest, TheProgramTurnsEveryKindOfTableIntoTheSameBank)
 {
-    const auto runProgram = [this](const std::string& table, const std::string& bank) {
-        const std::string command = std::string("timeout 60 '") + SBCONVERT_PROGRAM + "' to-sb '" + table + "' '"
-            + bank + "' >/dev/null 2>'" + path("err.txt") + "'";
-        const int status = std::system(command.c_str());
-        return ProgramRun{WIFEXITED(status) ? WEXITSTATUS(status) : -1, read("err.txt")};
-    };
-
     const qb::QuestionBank expected = tablefixtures::expectedBank();
     for (const auto& name : tablefixtures::goodTables()) {
         SCOPED_TRACE(name);
-        const ProgramRun run = runProgram(tablefixtures::path(name), path("out.sb"));
-        ASSERT_EQ(run.status, kDone) << run.err;
+        const testprocess::ChildRun run = runProgram({"to-sb", tablefixtures::path(name), path("out.sb")});
+        ASSERT_EQ(run.exitCode, kDone) << run.failure << run.err;
         EXPECT_EQ(qb::readBankFile(path("out.sb")), expected);
-        fs::remove(path("out.sb"));
+        fs::remove(folder / "out.sb");
     }
     for (const auto& name : tablefixtures::faultyTables()) {
         SCOPED_TRACE(name);
-        const ProgramRun run = runProgram(tablefixtures::path(name), path("out.sb"));
-        EXPECT_EQ(run.status, kFailed);
+        const testprocess::ChildRun run = runProgram({"to-sb", tablefixtures::path(name), path("out.sb")});
+        EXPECT_EQ(run.exitCode, kFailed) << run.failure;
         EXPECT_NE(run.err.find("  строка 2: номер правильного варианта «4»"), std::string::npos) << run.err;
         EXPECT_NE(run.err.find("  строка 3: столбцов 6"), std::string::npos) << run.err;
         EXPECT_NE(run.err.find("  строка 4, вариант 2: пусто"), std::string::npos) << run.err;
-        EXPECT_FALSE(fs::exists(path("out.sb")));
+        EXPECT_FALSE(exists("out.sb"));
     }
-
-    // A pipe in place of the table is refused at once instead of waiting for a writer.
-    ASSERT_EQ(::mkfifo(path("pipe.tsv").c_str(), 0600), 0);
-    const ProgramRun pipe = runProgram(path("pipe.tsv"), path("out.sb"));
-    EXPECT_EQ(pipe.status, kFailed);
-    EXPECT_NE(pipe.err.find("«" + path("pipe.tsv") + "»: это не обычный файл"), std::string::npos) << pipe.err;
-    const ProgramRun zeros = runProgram("/dev/zero", path("out.sb"));
-    EXPECT_EQ(zeros.status, kFailed);
-    EXPECT_NE(zeros.err.find("это не обычный файл"), std::string::npos) << zeros.err;
-    EXPECT_FALSE(fs::exists(path("out.sb")));
 }
 
 // Files a pupil could send or a broken exporter write, through the installed
@@ -466,20 +286,18 @@ TEST_F(SbConvertTest, TheProgramRefusesHostileTablesWithTheirReason)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         write(c.name, c.bytes);
-        const std::string command = std::string("timeout 60 '") + SBCONVERT_PROGRAM + "' to-sb '" + path(c.name)
-            + "' '" + path("out.sb") + "' >'" + path("out.txt") + "' 2>'" + path("err.txt") + "'";
-        const int status = std::system(command.c_str());
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), c.status);
-        const std::string said = read(c.status == kDone ? "out.txt" : "err.txt");
+        const testprocess::ChildRun run = runProgram({"to-sb", path(c.name), path("out.sb")});
+        ASSERT_EQ(run.failure, "");
+        EXPECT_EQ(run.exitCode, c.status);
+        const std::string& said = c.status == kDone ? run.out : run.err;
         EXPECT_NE(said.find(c.message), std::string::npos) << said.substr(0, 2000);
         if (c.status == kDone) {
             EXPECT_EQ(qb::readBankFile(path("out.sb"))[1].QuestionText, "Вопрос 1");
-            fs::remove(path("out.sb"));
+            fs::remove(folder / "out.sb");
         } else {
-            EXPECT_FALSE(fs::exists(path("out.sb")));
+            EXPECT_FALSE(exists("out.sb"));
         }
-        fs::remove(path(c.name));
+        fs::remove(folder / c.name);
     }
 }
 

@@ -1,5 +1,6 @@
 // Each shipped sound through SDL2_mixer, the decoder the game plays it with.
 #include "MediaFiles.h"
+#include "TestPaths.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -54,7 +55,7 @@ TEST_F(SoundDecodeTest, EveryCueDecodesToASoundOfItsLength)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Mix_Chunk* chunk = Mix_LoadWAV(sourceFile(std::string("media/") + c.name).c_str());
+        Mix_Chunk* chunk = Mix_LoadWAV(testpaths::utf8(sourceFile(std::string("media/") + c.name)).c_str());
         ASSERT_NE(chunk, nullptr) << Mix_GetError();
         const std::size_t samples = chunk->alen / sizeof(std::int16_t);
         const double seconds = static_cast<double>(samples) / channels / rate;

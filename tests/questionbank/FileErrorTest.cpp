@@ -64,7 +64,7 @@ TEST_P(FileErrorFromErrno, MapsOntoOurCodes)
     EXPECT_STREQ(error.what(), m.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FileErrorFromErrno, testing::Values(
+const Mapping kMappings[] = {
     Mapping{"NoEntry", ENOENT, 2, "File not found"},
     Mapping{"NotAFolder", ENOTDIR, 3, "Invalid filename"},
     Mapping{"Access", EACCES, 5, "File access denied"},
@@ -74,11 +74,16 @@ INSTANTIATE_TEST_SUITE_P(Table, FileErrorFromErrno, testing::Values(
     Mapping{"ProcessFiles", EMFILE, 4, "Too many open files"},
     Mapping{"SystemFiles", ENFILE, 4, "Too many open files"},
     Mapping{"NoSpace", ENOSPC, 101, "Disk full"},
+#ifdef EDQUOT
     Mapping{"Quota", EDQUOT, 101, "Disk full"},
+#endif
     Mapping{"FileSizeLimit", EFBIG, 101, "Disk full"},
     Mapping{"Busy", EBUSY, EBUSY, "I/O error 16"},
     // EIO is 5 on Linux: its message must not pretend to be "File access denied".
-    Mapping{"InputOutput", EIO, EIO, "I/O error 5"}),
+    Mapping{"InputOutput", EIO, EIO, "I/O error 5"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, FileErrorFromErrno, testing::ValuesIn(kMappings),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FileErrorFromErrno, MissingFileInMissingFolderIsAnInvalidFilename)

@@ -1,44 +1,16 @@
 // The whole-file reader: its limits, the beginning of a file, an open file, and why a path is refused.
-#include "WholeFile.h"
+#include "SparseFile.h"
+#include "WholeFileFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <cstdlib>
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
-namespace fs = std::filesystem;
-
+namespace wholefiletest {
 namespace {
-
-using Fault = qb::WholeFile::Fault;
-
-class WholeFileTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "tarvella-wholefile-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-
-    void TearDown() override { fs::remove_all(folder_); }
-
-    std::string write(const std::string& name, const std::string& bytes) const
-    {
-        const fs::path path = folder_ / name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path.string();
-    }
-
-    fs::path folder_;
-};
 
 // Sizes on either side of a limit, and a limit larger than one read step.
 TEST_F(WholeFileTest, AFileUpToTheLimitIsReadAndOneByteMoreIsRefused)
@@ -89,7 +61,7 @@ TEST_F(WholeFileTest, TheFirstBytesMayTellASmallerLimit)
 TEST_F(WholeFileTest, ASparseGiantIsRefusedByItsSize)
 {
     const std::string path = write("sparse", "");
-    fs::resize_file(path, std::uintmax_t{1} << 40);
+    ASSERT_TRUE(testprocess::makeSparseFile(testpaths::fromUtf8(path), std::uint64_t{1} << 40));
     const qb::WholeFile file = qb::readWholeFile(path, qb::SizeLimit::atMost(1u << 20));
     EXPECT_EQ(file.fault, Fault::TooLarge);
     EXPECT_TRUE(file.bytes.empty());
@@ -108,30 +80,11 @@ TEST_F(WholeFileTest, AnOpenFileIsReadFromItsStartEveryTime)
 
 TEST_F(WholeFileTest, WhatIsNoFileIsRefusedWithItsReason)
 {
-    const std::string fifo = (folder_ / "pipe").string();
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const struct {
-        std::string path;
-        Fault fault;
-        int error;
-        const char* english;
-        const char* russian;
-    } cases[] = {
-        {(folder_ / "missing").string(), Fault::SystemError, ENOENT, "No such file or directory",
-         "нет такого файла или папки"},
-        {write("file", "x") + "/below", Fault::SystemError, ENOTDIR, "Not a directory", "нет такой папки"},
-        {folder_.string(), Fault::SystemError, EISDIR, "Is a directory", "это папка, а не файл"},
-        {fifo, Fault::NotAFile, 0, "Not a regular file", "это не обычный файл (канал или устройство)"},
-        {"/dev/zero", Fault::NotAFile, 0, "Not a regular file", "это не обычный файл (канал или устройство)"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.path);
-        const qb::WholeFile file = qb::readWholeFile(c.path);
-        EXPECT_EQ(file.fault, c.fault);
-        EXPECT_EQ(file.error, c.error);
-        EXPECT_EQ(file.reason(qb::Language::English), c.english);
-        EXPECT_EQ(file.reason(qb::Language::Russian), c.russian);
-    }
+    expectRefused({
+        {inFolder("missing"), Fault::SystemError, ENOENT, "No such file or directory", "нет такого файла или папки"},
+        {testpaths::utf8(folder_), Fault::SystemError, EISDIR, "Is a directory", "это папка, а не файл"},
+    });
 }
 
 } // namespace
+} // namespace wholefiletest

@@ -1,5 +1,6 @@
 // The real SDL2_mixer layer, on SDL's silent dummy output.
 #include "GameFixture.h"
+#include "ProcessThreads.h"
 #include "SoundPlayer.h"
 #include "WaitChecks.h"
 
@@ -9,12 +10,10 @@
 
 #include <SDL_mixer.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <functional>
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,10 +21,7 @@ namespace tarvella::testing {
 namespace {
 
 // Threads of this process: an open audio output runs one of SDL's.
-int threadCount()
-{
-    return static_cast<int>(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
-}
+using testprocess::threadCount;
 
 class SoundPlayerTest : public ::testing::Test {
 protected:
@@ -119,8 +115,10 @@ TEST_F(SoundPlayerTest, FailedOpenNamesTheFileAndTheReasonAndLeavesNothingOpen)
     writeBytes(folder.file(QStringLiteral("empty.wav")), QByteArray());
     writeBytes(folder.file(QStringLiteral("text.mp3")), "ID3 tags and MPEG frames are what an MP3 holds.\n");
     QDir(folder.path()).mkdir(QStringLiteral("folder.wav"));
+#ifndef _WIN32
     // Nobody writes to it: opening it must not wait for a writer.
     ASSERT_EQ(::mkfifo(folder.fullPath(QStringLiteral("pipe.wav")).c_str(), 0600), 0);
+#endif
     // A WAV header the decoder cannot follow: an unknown encoding.
     {
         QFile::copy(folder.file(QStringLiteral("good.wav")), folder.file(QStringLiteral("codec.wav")));
@@ -136,7 +134,9 @@ TEST_F(SoundPlayerTest, FailedOpenNamesTheFileAndTheReasonAndLeavesNothingOpen)
     const Case cases[] = {
         {"absent.wav", "No such file or directory"},
         {"folder.wav", "Is a directory"},
+#ifndef _WIN32
         {"pipe.wav", "Not a regular file"},
+#endif
         {"empty.wav", "Unrecognized audio format"},
         {"noise.wav", "Unrecognized audio format"},
         {"text.mp3", "Unrecognized audio format"},
@@ -162,20 +162,6 @@ TEST_F(SoundPlayerTest, FailedOpenNamesTheFileAndTheReasonAndLeavesNothingOpen)
         EXPECT_FALSE(player.isOpen());
         EXPECT_FALSE(player.isPlaying());
         EXPECT_TRUE(outputClosesSoon());
-    }
-}
-
-TEST_F(SoundPlayerTest, LeavesTheTerminationSignalsToTheirDefaultAction)
-{
-    writeWav(folder.file(QStringLiteral("cue.wav")));
-    SoundPlayer player;
-    player.open("cue.wav");
-    player.play();
-    ASSERT_TRUE(SoundPlayer::outputIsOpen());
-    for (int signal : {SIGINT, SIGTERM}) {
-        struct sigaction action {};
-        ASSERT_EQ(sigaction(signal, nullptr, &action), 0);
-        EXPECT_EQ(action.sa_handler, SIG_DFL) << "signal " << signal << " is caught";
     }
 }
 

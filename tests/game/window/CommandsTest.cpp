@@ -39,7 +39,7 @@ TEST_F(StartUpTest, MissingDefaultBankShowsOneBoxAndTheMatchIsStillPlayable)
     QFile::remove(folder.file(QStringLiteral("Default.sb")));
     startGame();
     ASSERT_EQ(errors.boxes.size(), 1u);
-    EXPECT_EQ(errors.boxes[0].text, "Не найден файл вопросов Default.sb в папке «" + QDir::currentPath()
+    EXPECT_EQ(errors.boxes[0].text, "Не найден файл вопросов Default.sb в папке «" + folder.shownPath()
                                         + "» — сохраните банк под этим именем в редакторе.\nFile not found.");
     EXPECT_EQ(errors.boxes[0].title, applicationTitle());
     EXPECT_EQ(form->matchState().ShipCellsLeft1, 20);
@@ -188,7 +188,9 @@ TEST_F(OpenCommandTest, UnreadableBankShowsItsErrorAndAgainStaysHidden)
         answerDialogWith(path);
         clickWidget(Button3(*form));
         ASSERT_EQ(errors.boxes.size(), 1u);
-        EXPECT_EQ(errors.boxes[0].text, QString::fromUtf8(bad.sentence).arg(path) + '\n' + bad.message);
+        // The dialog's path, with the system's own separators.
+        EXPECT_EQ(errors.boxes[0].text,
+                  QString::fromUtf8(bad.sentence).arg(QDir::toNativeSeparators(path)) + '\n' + bad.message);
         EXPECT_TRUE(btnAgain(*form)->isHidden());
         EXPECT_EQ(form->matchState().QuestionBank[1].QuestionText, questionText("Вопрос", 1));
     }

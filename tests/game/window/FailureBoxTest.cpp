@@ -88,9 +88,12 @@ TEST_F(FailureBoxes, LeadWithWhatFailedAndWhatToDoAndKeepTheOldMessage)
         errors.boxes.clear();
         form.reset();
         statistics.reset();
+        // Paths with the system's own separators, as a teacher knows them.
         const QString here = QDir::currentPath();
         EXPECT_EQ(boxOf(c.failure).toStdString(),
-                  (QString::fromUtf8(c.sentence).arg(here) + '\n' + QString::fromUtf8(c.message).arg(here)).toStdString());
+                  QDir::toNativeSeparators(QString::fromUtf8(c.sentence).arg(here) + '\n'
+                                           + QString::fromUtf8(c.message).arg(here))
+                      .toStdString());
     }
 }
 

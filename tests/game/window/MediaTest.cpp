@@ -127,9 +127,9 @@ protected:
                                    "BMP с этим именем.")
                   : QStringLiteral("Не удалось воспроизвести звук «%1» из папки «%2» — положите туда исправный "
                                    "звуковой файл с этим именем.");
-        return sentence.arg(QString::fromUtf8(name), QDir::currentPath()) + '\n'
+        return sentence.arg(QString::fromUtf8(name), folder.shownPath()) + '\n'
                + QStringLiteral("Cannot open %1file \"%2\". No such file or directory.")
-                     .arg(QString::fromLatin1(kind), folder.file(QString::fromUtf8(name)));
+                     .arg(QString::fromLatin1(kind), QString::fromStdString(folder.fullPath(QString::fromUtf8(name))));
     }
 };
 
