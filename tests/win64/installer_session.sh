@@ -1,0 +1,216 @@
+#!/usr/bin/env bash
+# The Windows installer as a school uses it, under Wine on an X screen with a
+# window manager, in a fresh Wine prefix set to Russian as a school PC is:
+#  - a silent install (/S) for all users, the Start-menu entries and the .sb type;
+#  - the game started from its Start-menu entry: a cell shot and a question
+#    answered by clicks, then «Выход»;
+#  - the editor opening a bank the Linux build wrote into the Cyrillic working
+#    folder and saving it again: the Linux build reads it back byte for byte;
+#  - the uninstaller removing the programs and leaving the teacher's folder;
+#  - the portable .zip unpacked into a Cyrillic folder, as on a USB stick, starting.
+# Screenshots of the game and the editor go to the given folder.
+# Usage: installer_session.sh <installer.exe> <portable.zip> <Linux tarvella-sbconvert> <source folder> <screenshot folder>
+set -Eeuo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../support/x_helpers.sh"
+require_tools xdotool xwininfo import convert unzip Xvfb openbox dbus-run-session
+trap 'echo "FAIL at line $LINENO: $BASH_COMMAND" >&2' ERR
+installer=$1 portable=$2 sbconvert=$3 source=$4 shots=$5
+[[ -x $sbconvert ]] || { echo "SKIP: no Linux tarvella-sbconvert given (TARVELLA_HOST_SBCONVERT)"; exit 77; }
+
+if [[ -z ${TARVELLA_ON_DESKTOP:-} ]]; then
+    export TARVELLA_ON_DESKTOP=1
+    exec "$here/../support/desktop_session.sh" --panel 0 1024x768 "$0" "$@"
+fi
+
+locale -a 2>/dev/null | grep -qix 'ru_RU.utf8' || { echo "SKIP: the ru_RU.UTF-8 locale is not generated"; exit 77; }
+export LANG=ru_RU.UTF-8
+# Wine links the Windows user's folders to the Unix home: a home of its own.
+session=$(mktemp -d)
+export HOME=$session/home WINEPREFIX=$session/wine
+mkdir -p "$HOME"
+unset XDG_CONFIG_HOME XDG_DOCUMENTS_DIR
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wine=/usr/lib/wine/wine64
+[[ -x $wine ]] || wine=$(command -v wine64)
+wineserver="$(dirname "$wine")/wineserver"
+[[ -x $wineserver ]] || wineserver=$(command -v wineserver)
+cleanup() {
+    "$wineserver" -k 2>/dev/null || true
+    rm -rf "$session"
+}
+trap cleanup EXIT
+mkdir -p "$shots"
+
+"$wine" wineboot --init >/dev/null 2>&1
+"$wineserver" -w
+
+# --- The silent install.
+"$wine" "$installer" /S
+"$wineserver" -w
+drive=$WINEPREFIX/drive_c
+installed="$drive/Program Files/Тарвелла"
+menu="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Тарвелла"
+user=$(id -un)
+documents="$drive/users/$user/Documents"
+[[ -d $documents ]] || documents=$(find "$drive/users" -mindepth 2 -maxdepth 2 -name Documents -not -path '*/Public/*' | head -n 1)
+for file in bin/Tarvella.exe bin/TarvellaEditor.exe bin/tarvella-sbconvert.exe bin/platforms/qwindows.dll \
+            bin/SDL2_mixer.dll share/tarvella/Default.sb translations/qtbase_ru.qm Uninstall.exe; do
+    [[ -f $installed/$file ]] || fail "the installer left out $file"
+done
+for entry in "Тарвелла" "Редактор вопросов Тарвелла"; do
+    [[ -f $menu/$entry.lnk ]] || fail "no Start-menu entry «$entry»"
+done
+"$wine" reg query 'HKCR\.sb' 2>/dev/null | grep -q Tarvella.Bank || fail ".sb files are not given to the editor"
+
+# Started as the menu starts it: Wine opens the shortcut itself.
+start_entry() { # entry
+    (cd "$WINEPREFIX" && "$wine" start /unix "$menu/$1.lnk")
+}
+# Whether a process of the named program runs in the prefix.
+running() { pgrep -f "$1" >/dev/null; }
+
+# The question line's text, as seen: the field is pure white when empty.
+question_shown() {
+    local mean
+    mean=$(import -window root -crop 880x28+124+558 +repage -colorspace Gray -format '%[fx:mean]' info:)
+    awk -v m="$mean" 'BEGIN { exit !(m < 0.995) }'
+}
+wait_until() { # seconds command...
+    local seconds=$1
+    shift
+    for _ in $(seq $((seconds * 10))); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+not() { ! "$@"; }
+
+# --- The game, from its menu entry, laid out on the 1024 x 768 design.
+start_entry "Тарвелла"
+wait_for_window '^Тарвелла$' 60 >/dev/null || fail "the game's window did not show"
+sleep 2
+[[ -f $documents/Тарвелла/Default.sb ]] || fail "the game did not make Документы\\Тарвелла"
+import -window root "$shots/game-1024x768.png"
+# A cell's centre on the design: the left board's А1 at (60, 148), 40 pixels a cell.
+cell() { # board(0|1) row column
+    echo $((60 + 456 * $1 + 40 * ($3 - 1))) $((148 + 40 * ($2 - 1)))
+}
+# Shots go left, right, left...: a miss passes the move, so both players
+# shoot in turn until one hits and a question waits.
+hit=0
+for n in $(seq 0 99); do
+    for board in 0 1; do
+        read -r x y < <(cell "$board" $((n / 10 + 1)) $((n % 10 + 1)))
+        xdotool mousemove "$x" "$y" click 1
+        if wait_until 2 question_shown; then
+            hit=1
+            break 2
+        fi
+    done
+done
+((hit)) || fail "no shot of the whole boards showed a question"
+import -window root "$shots/game-question-1024x768.png"
+# The first variant, then «Стрелять»: the answer is judged and the question goes.
+xdotool mousemove 100 645 click 1
+sleep 0.3
+xdotool mousemove 512 708 click 1
+wait_until 30 not question_shown || fail "the answer was not judged: the question stayed"
+import -window root "$shots/game-answered-1024x768.png"
+xdotool mousemove 957 516 click 1
+wait_until 30 not running 'Tarvella.exe' || fail "«Выход» did not end the game"
+
+# --- Banks across the systems, in the Cyrillic working folder.
+folder=$documents/Тарвелла
+sed '2s/^[^\t]*/Сколько будет 7 · 8?/' "$source/tools/Default.tsv" >"$session/bank.tsv"
+"$sbconvert" to-sb "$session/bank.tsv" "$folder/Из Linux.sb" >/dev/null
+start_entry "Редактор вопросов Тарвелла"
+editor=$(wait_for_window 'Редактор вопросов' 60) || fail "the editor's window did not show"
+sleep 2
+import -window root "$shots/editor-1024x768.png"
+# The system's own dialogs open in the working folder; Latin names are typed,
+# the folder is Cyrillic.
+# The dialog is the large window that was not there before; Wine names only
+# some of them.
+visible_windows() {
+    # A window that goes while it is listed makes xdotool fail: the rest count.
+    { xdotool search --onlyvisible --name '' 2>/dev/null || true; } | sort
+}
+new_large_window() { # windows before
+    local id width height
+    for id in $(comm -13 <(echo "$1") <(visible_windows)); do
+        read -r width height < <(xwininfo -id "$id" 2>/dev/null | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
+        if ((${width:-0} > 300 && ${height:-0} > 200)); then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+# «Файл» and one of its items, by the mouse: after a dialog the window
+# manager may leave the keyboard's focus with another of Wine's windows.
+# Where the editor's window is, as X has it (xdotool counts the frame twice).
+file_menu() { # item's row: 1 «Открыть», 2 «Сохранить», 3 «Выход»
+    local x y
+    read -r x y < <(xwininfo -id "$editor" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}')
+    xdotool mousemove $((x + 20)) $((y + 9)) click 1
+    sleep 1
+    xdotool mousemove $((x + 70)) $((y + 3 + 34 * $1)) click 1
+}
+file_dialog() { # item's row, name [the dialog's title, where Wine gives one]
+    local before dialog=
+    before=$(visible_windows)
+    file_menu "$1"
+    for _ in $(seq 300); do
+        if [[ -n ${3:-} ]]; then
+            dialog=$(xdotool search --onlyvisible --name "$3" 2>/dev/null | head -n 1) && [[ -n $dialog ]] && break
+        else
+            dialog=$(new_large_window "$before") && break
+        fi
+        sleep 0.1
+    done
+    [[ -n $dialog ]] || { import -window root "$shots/editor-no-dialog.png"; fail "«Файл», item $1, opened no file dialog"; }
+    sleep 1
+    import -window root "$shots/editor-dialog-$2.png"
+    xdotool type --delay 40 "$2"
+    xdotool key Return
+    wait_until 30 not viewable "$dialog" || fail "the file dialog did not take «$2»"
+}
+viewable() { # window
+    xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'
+}
+cp "$folder/Из Linux.sb" "$folder/Linux.sb"
+file_dialog 1 "Linux.sb"
+file_dialog 2 "Wine.sb" 'Сохранение файла вопросов'
+wait_until 20 test -f "$folder/Wine.sb" || fail "the editor saved nothing into $folder"
+cmp -s "$folder/Из Linux.sb" "$folder/Wine.sb" || fail "the bank saved on Windows differs from the one Linux wrote"
+"$sbconvert" to-tsv "$folder/Wine.sb" "$session/back.tsv" >/dev/null || fail "the Linux build cannot read the bank saved on Windows"
+grep -q 'Сколько будет 7 · 8?' "$session/back.tsv" || fail "the Cyrillic question did not come back"
+# The Windows converter reads the Linux bank through a Cyrillic path too.
+"$wine" "$installed/bin/tarvella-sbconvert.exe" to-tsv 'C:\users\'"$user"'\Documents\Тарвелла\Из Linux.sb' \
+    'C:\users\'"$user"'\Documents\Тарвелла\Из Linux.tsv' >/dev/null \
+    || fail "the Windows converter cannot read a bank under a Cyrillic path"
+cmp -s <(tr -d '\r' <"$folder/Из Linux.tsv") <(tr -d '\r' <"$session/back.tsv") \
+    || fail "the two systems' converters write different tables from one bank"
+file_menu 3
+wait_until 30 not running TarvellaEditor.exe || { import -window root "$shots/editor-not-quit.png"; fail "the editor did not quit"; }
+"$wineserver" -k 2>/dev/null || true
+
+# --- The uninstaller: the programs go, the teacher's folder stays.
+"$wine" "$installed/Uninstall.exe" /S
+"$wineserver" -w
+wait_until 30 not test -e "$installed/bin/Tarvella.exe" || fail "the uninstaller left the programs"
+[[ ! -e $menu ]] || fail "the uninstaller left the Start-menu entries: $(ls "$menu")"
+[[ -f $folder/Wine.sb && -f $folder/Default.sb ]] || fail "the uninstaller touched the teacher's folder"
+! "$wine" reg query 'HKCR\Tarvella.Bank' >/dev/null 2>&1 || fail "the uninstaller left the .sb file type"
+# --- The portable copy, from a stick's folder of its own.
+stick="$drive/Флешка"
+mkdir -p "$stick"
+unzip -q "$portable" -d "$stick"
+(cd "$WINEPREFIX" && "$wine" "$stick/$(basename "$portable" .zip)/bin/Tarvella.exe" >/dev/null 2>&1 &)
+wait_for_window '^Тарвелла$' 60 >/dev/null || fail "the portable game did not start"
+sleep 2
+xdotool mousemove 957 516 click 1
+wait_until 30 not running 'Tarvella.exe' || fail "«Выход» did not end the portable game"
+echo "installer session passed"

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds Tarvella for 64-bit Windows on this Debian machine and tests it under
+# Wine: Qt, libzip and SDL2 from Debian's own sources, built once into a cache
+# outside the checkout (see the README for how long), then
+# the programs, their tests, the installer and the portable .zip in build/win64.
+#   ./windows.sh            build, test under Wine, pack
+#   ./windows.sh --no-tests build and pack only
+set -euo pipefail
+top=$(cd "$(dirname "$0")" && pwd)
+source "$top/tools/deps.sh"
+source "$top/tools/configure.sh"
+source "$top/tools/win64/deps.sh"
+source "$top/tools/win64/project.sh"
+install_missing "${win64_packages[@]}" xvfb xauth xdotool imagemagick
+
+win64_build_deps "$top/cmake/mingw-w64-x86_64.cmake"
+build="$top/build/win64"
+win64_build_project "$top" "$build"
+[[ ${1:-} == --no-tests ]] || win64_test_project "$build"
+(cd "$build" && cpack -G "NSIS;ZIP" >/dev/null)
+echo "Windows installer and portable copy:" "$build"/Tarvella-*-win64.{exe,zip}
