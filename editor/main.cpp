@@ -9,10 +9,15 @@
 #include "UrlOpener.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // A bank given on the command line, as the file manager opens one: named
+    // from the folder the program was started in, before it moves to its own.
+    const QStringList arguments = QApplication::arguments();
+    const QString startFile = arguments.size() > 1 ? QFileInfo(arguments.at(1)).absoluteFilePath() : QString();
     tarvella::enterWorkingFolder();
     QApplication::setApplicationName(QString::fromLatin1(editor::kApplicationTitle));
     tarvella::installQtTranslations();
@@ -25,6 +30,8 @@ int main(int argc, char** argv)
     TfrmAbout frmAbout(urls, &frmMain);
     frmMain.setAboutWindow(&frmAbout);
     frmMain.show();
+    if (!startFile.isEmpty())
+        frmMain.openFile(startFile);
     tarvella::showStartNotice(&frmMain);
     return QApplication::exec();
 }

@@ -481,29 +481,44 @@ void TfrmMain::goToQuestion(int number)
 
 void TfrmMain::ReadQuestionFile()
 {
-    if (const std::optional<QString> path = dialogs_.openFileName(this, openDialogFolder_)) {
-        // All or nothing: a failure leaves the store, the caption and the screen as they were.
-        // A spreadsheet table comes in as a bank not yet saved: its name in the caption
-        // until "Сохранить" asks for the *.sb to write.
-        if (editor::isTablePath(*path)) {
-            store_.QuestionBank = editor::importTable(*path, this);
-            unsaved_.markUnsaved();
-        } else {
-            try {
-                store_.QuestionBank = qb::readBankFile(path->toStdString());
-            } catch (const qb::FileError& error) {
-                // The dialog's path has forward slashes on Windows too; the
-                // box shows the system's own, as the replace question does.
-                throw editor::CommandFailure(qb::withDetail(
-                    qb::readFailureSentence(error, toStd(QDir::toNativeSeparators(*path))), error.what()));
-            }
-            unsaved_.markSaved(store_.QuestionBank);
-        }
-        showFileCaption(*path);
-    }
+    if (const std::optional<QString> path = dialogs_.openFileName(this, openDialogFolder_))
+        readFile(*path);
     store_.CurrentNumber = 1;
     ShowQuestion();
     refreshCaption();
+}
+
+void TfrmMain::readFile(const QString& path)
+{
+    // All or nothing: a failure leaves the store, the caption and the screen as they were.
+    // A spreadsheet table comes in as a bank not yet saved: its name in the caption
+    // until "Сохранить" asks for the *.sb to write.
+    if (editor::isTablePath(path)) {
+        store_.QuestionBank = editor::importTable(path, this);
+        unsaved_.markUnsaved();
+    } else {
+        try {
+            store_.QuestionBank = qb::readBankFile(path.toStdString());
+        } catch (const qb::FileError& error) {
+            // The dialog's path has forward slashes on Windows too; the
+            // box shows the system's own, as the replace question does.
+            throw editor::CommandFailure(qb::withDetail(
+                qb::readFailureSentence(error, toStd(QDir::toNativeSeparators(path))), error.what()));
+        }
+        unsaved_.markSaved(store_.QuestionBank);
+    }
+    showFileCaption(path);
+}
+
+void TfrmMain::openFile(const QString& path)
+{
+    runCommand([&] {
+        readFile(path);
+        store_.CurrentNumber = 1;
+        ShowQuestion();
+        refreshCaption();
+        UpdateCounters();
+    });
 }
 
 bool TfrmMain::WriteQuestionFile()

@@ -43,6 +43,11 @@ public:
     // The About window is created after this one; "О программе" shows it.
     void setAboutWindow(TfrmAbout* about);
 
+    // Opens a bank or a table as «Открыть» does, without the dialog: the file
+    // the program was started with (a bank opened from the file manager).
+    // A failure is shown in the error box and changes nothing.
+    void openFile(const QString& path);
+
     const editor::EditorStore& store() const { return store_; }
 
     // Where the questions before losing or changing work are asked; message
@@ -78,6 +83,7 @@ private:
     void buildMenu();
     void FormCreate();
     void ReadQuestionFile();
+    void readFile(const QString& path);
     bool WriteQuestionFile(); // whether the file was written
     bool saveBank();          // "Сохранить" with its error box; whether the file was written
     // With unsaved changes, asks whether to save them first; false when the

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -133,7 +134,12 @@ void TfrmAbout::Button1Click()
 
 void TfrmAbout::Label6Click()
 {
-    urls_.openUrl(QUrl(QString::fromUtf8(editor::about::kAuthorUrl)));
+    QUrl url(QString::fromUtf8(editor::about::kAuthorUrl));
+    // A relative address names a file of the installed tree, from the
+    // program's own folder (the Windows installer's share\doc\tarvella).
+    if (url.isRelative())
+        url = QUrl::fromLocalFile(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(url.path()));
+    urls_.openUrl(url);
 }
 
 void TfrmAbout::Label9Click()

@@ -92,6 +92,27 @@ TEST_F(FileCommands, OpenedNumbersAreCountedPerHalfOfTheBank)
     EXPECT_EQ(frmMain.windowTitle(), captionFor("counted.sb"));
 }
 
+TEST_F(FileCommands, AFileGivenAtStartOpensWithoutTheDialog)
+{
+    qb::QuestionBank bank;
+    bank[1] = {"Из проводника", "а", "б", "в", 2};
+    qb::writeBankFile(local(path("История.sb")), bank);
+
+    goTo(5);
+    frmMain.openFile(path("История.sb"));
+    EXPECT_TRUE(errors.shown.empty());
+    EXPECT_EQ(screen(), (Screen{"1", "Из проводника", "а", "б", "в", 2}));
+    EXPECT_EQ(counters(), (std::array<QString, 3>{"0/0", "1/0", "0/0"}));
+    EXPECT_EQ(frmMain.windowTitle(), captionFor("История.sb"));
+    EXPECT_FALSE(frmMain.hasUnsavedChanges());
+
+    // One that cannot be read is named in the box and changes nothing.
+    frmMain.openFile(path("Нет такого.sb"));
+    ASSERT_EQ(errors.shown.size(), 1u);
+    EXPECT_EQ(screen(), (Screen{"1", "Из проводника", "а", "б", "в", 2}));
+    EXPECT_EQ(frmMain.windowTitle(), captionFor("История.sb"));
+}
+
 TEST_F(FileCommands, ALopsidedBankIsCountedInFullWithinTheCounterLabels)
 {
     qb::QuestionBank bank;

@@ -6,6 +6,7 @@
 #    answered by clicks, then «Выход»;
 #  - the editor opening a bank the Linux build wrote into the Cyrillic working
 #    folder and saving it again: the Linux build reads it back byte for byte;
+#    a bank opened as the file manager opens it, through its file type;
 #  - the uninstaller removing the programs and leaving the teacher's folder;
 #  - the portable .zip unpacked into a Cyrillic folder, as on a USB stick, starting.
 # Screenshots of the game and the editor go to the given folder.
@@ -195,6 +196,12 @@ cmp -s <(tr -d '\r' <"$folder/Из Linux.tsv") <(tr -d '\r' <"$session/back.tsv"
     || fail "the two systems' converters write different tables from one bank"
 file_menu 3
 wait_until 30 not running TarvellaEditor.exe || { import -window root "$shots/editor-not-quit.png"; fail "the editor did not quit"; }
+
+# A bank opened from the file manager comes up in the editor.
+(cd "$WINEPREFIX" && "$wine" start /unix "$folder/Из Linux.sb")
+editor=$(wait_for_window 'Из Linux.sb' 60) || fail "opening a .sb file did not show it in the editor"
+file_menu 3
+wait_until 30 not running TarvellaEditor.exe || fail "the editor opened with a bank did not quit"
 "$wineserver" -k 2>/dev/null || true
 
 # --- The uninstaller: the programs go, the teacher's folder stays.
