@@ -44,3 +44,17 @@ export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$build"
 ctest --output-on-failure -j"$jobs"
+
+# The Windows build, where its dependency cache has been made (./windows.sh
+# makes it once; it takes too long for every run): its tests under Wine and
+# the installer's session.
+source "$top/tools/win64/deps.sh"
+if win64_cache_ready; then
+    source "$top/tools/win64/project.sh"
+    install_missing "${win64_packages[@]}" "${win64_session_packages[@]}"
+    win64_russian_locale
+    win64_build_project "$top" "$top/build/win64" -DTARVELLA_HOST_SBCONVERT="$build/sbconvert/tarvella-sbconvert"
+    win64_test_project "$top/build/win64"
+else
+    echo "Windows build and its tests under Wine skipped: no dependency cache in $win64_cache (./windows.sh makes it once)"
+fi

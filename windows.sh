@@ -11,11 +11,15 @@ source "$top/tools/deps.sh"
 source "$top/tools/configure.sh"
 source "$top/tools/win64/deps.sh"
 source "$top/tools/win64/project.sh"
-install_missing "${win64_packages[@]}" xvfb xauth xdotool imagemagick
+install_missing "${build_packages[@]}" "${win64_packages[@]}" "${win64_session_packages[@]}"
+win64_russian_locale
 
 win64_build_deps "$top/cmake/mingw-w64-x86_64.cmake"
+# The Linux converter reads the banks the Windows programs write, and back.
+cmake -S "$top" -B "$top/build/release" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$top/build/release" -j"$(nproc)" --target sbconvert
 build="$top/build/win64"
-win64_build_project "$top" "$build"
+win64_build_project "$top" "$build" -DTARVELLA_HOST_SBCONVERT="$top/build/release/sbconvert/tarvella-sbconvert"
 [[ ${1:-} == --no-tests ]] || win64_test_project "$build"
-(cd "$build" && cpack -G "NSIS;ZIP" >/dev/null)
+[[ ${1:-} != --no-tests ]] || (cd "$build" && cpack -G "NSIS;ZIP" >/dev/null)
 echo "Windows installer and portable copy:" "$build"/Tarvella-*-win64.{exe,zip}

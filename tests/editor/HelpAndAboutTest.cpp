@@ -268,9 +268,16 @@ TEST_F(HelpAndAbout, LinkLabelsOpenTheirAddressesAndTheWindowStays)
     }
     QTest::mouseClick(aboutControl("Label7"), Qt::LeftButton); // a plain label opens nothing
 
-    const QUrl author(QString::fromUtf8(editor::about::kAuthorUrl));
     const QUrl school(QString::fromUtf8(editor::about::kSchoolUrl));
-    EXPECT_EQ(urls.opened, (std::vector<QUrl>{author, school, school}));
+    ASSERT_EQ(urls.opened.size(), 3u);
+    EXPECT_EQ(urls.opened[1], school);
+    EXPECT_EQ(urls.opened[2], school);
+    // The installed tree's copyright file, by an absolute address on either
+    // system (the Windows build names it from the programs' own folder).
+    const QUrl author = urls.opened[0];
+    EXPECT_TRUE(author.isLocalFile());
+    EXPECT_TRUE(QDir::isAbsolutePath(author.toLocalFile()));
+    EXPECT_TRUE(author.toLocalFile().endsWith(QStringLiteral("/doc/tarvella/copyright"))) << author.toString().toStdString();
     EXPECT_TRUE(author.isValid());
     EXPECT_TRUE(school.isValid());
     EXPECT_TRUE(frmAbout.isVisible());

@@ -22,3 +22,14 @@ win64_build_project() {
 win64_test_project() {
     (cd "$1" && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure -j"$(nproc)")
 }
+
+# The installer's session runs Wine as on a Russian school PC, which needs the
+# Russian UTF-8 locale on this machine.
+win64_russian_locale() {
+    locale -a 2>/dev/null | grep -qix 'ru_RU.utf8' && return 0
+    install_missing locales
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    grep -qx 'ru_RU.UTF-8 UTF-8' /etc/locale.gen || echo 'ru_RU.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
+    $sudo locale-gen >/dev/null
+}

@@ -12,7 +12,8 @@ export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
 export WINEPATH="$prefix/bin;$runtime;/usr/x86_64-w64-mingw32/lib"
-export QT_PLUGIN_PATH=$prefix/plugins
+# Wine hands a program the QT_ variables given with a WINE prefix.
+export WINEQT_PLUGIN_PATH=$prefix/plugins
 wine=/usr/lib/wine/wine64
 [[ -x $wine ]] || wine=$(command -v wine64 || command -v wine)
 
