@@ -73,6 +73,9 @@ std::string reasonForErrno(int err, Language language)
 {
     if (const ErrnoReason* reason = findErrnoReason(err))
         return std::string(language == Language::English ? reason->english : reason->russian);
+    // A Windows code without an errno of its own keeps its number, negated.
+    if (err < 0)
+        return (language == Language::Russian ? "ошибка Windows № " : "Windows error ") + std::to_string(-err);
     if (language == Language::Russian)
         return "системная ошибка № " + std::to_string(err);
     return sys::systemEnglish(err);

@@ -29,7 +29,8 @@ const ErrnoReason* findErrnoReason(int err);
 
 // The words for err; one without a row reads as the C library words it in
 // English ("Unknown error N" for a number it does not know) and "системная
-// ошибка № N" in Russian.
+// ошибка № N" in Russian; a negative one, a Windows code, as "Windows error N"
+// and "ошибка Windows № N".
 std::string reasonForErrno(int err, Language language);
 
 // The words for a path that names a pipe, a device or a socket rather than a file.

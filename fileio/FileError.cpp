@@ -36,7 +36,8 @@ const CodeText* findCode(int code)
 
 std::string ioErrorMessage(int code)
 {
-    return "I/O error " + std::to_string(code);
+    // A negative code is a Windows error without an errno of its own.
+    return code < 0 ? "Windows error " + std::to_string(-code) : "I/O error " + std::to_string(code);
 }
 
 bool isFolder(const std::string& path)

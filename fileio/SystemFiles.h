@@ -7,7 +7,8 @@
 
 // Paths are UTF-8 on every system (wide paths underneath on Windows); every
 // failure is an errno value, the system's own codes mapped onto them, so that
-// one table of reasons words them all.
+// one table of reasons words them all (a Windows code with no errno is kept
+// as its negative).
 namespace qb::sys {
 
 enum class Kind { Plain, Folder, Other };

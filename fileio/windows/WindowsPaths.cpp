@@ -98,7 +98,8 @@ int errnoFromWindows(unsigned long code)
         if (row.code == code)
             return row.err;
     }
-    return EIO;
+    // Kept by its own number, so that the box names it and nothing else.
+    return code == 0 || code > 0x7fffffffUL ? EIO : -static_cast<int>(code);
 }
 
 int lastErrno()

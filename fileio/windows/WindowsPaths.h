@@ -12,8 +12,8 @@ std::wstring widePath(const std::string& path);
 std::string utf8Text(const std::wstring& text);
 
 // The errno value for a Windows error code (GetLastError), so that one table
-// of reasons words both systems' failures. A code the table does not know
-// counts as an input/output error.
+// of reasons words both systems' failures. A code the table does not know is
+// kept as its negative ("ошибка Windows № N").
 int errnoFromWindows(unsigned long code);
 
 // The same for the calling thread's last error.

@@ -53,7 +53,8 @@ const WindowsError kErrors[] = {
     {"NetworkUnreachable", ERROR_NETWORK_UNREACHABLE, ENOTCONN, "сетевая папка недоступна"},
     {"DriveNotReady", ERROR_NOT_READY, ENODEV, "устройство не найдено"},
     {"NameTooLong", ERROR_FILENAME_EXCED_RANGE, ENAMETOOLONG, "слишком длинное имя файла"},
-    {"Unknown", 99999, EIO, "ошибка чтения или записи на диске (носитель повреждён или отключён)"},
+    // One the table has no errno for is named by its own number, not as a disk fault.
+    {"Unknown", 99999, -99999, "ошибка Windows № 99999"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Codes, WindowsErrors, testing::ValuesIn(kErrors),
