@@ -13,7 +13,9 @@
 #include <QSet>
 #include <QStringList>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <system_error>
 
 #ifdef Q_OS_WIN
@@ -55,6 +57,15 @@ bool renameOver(const QString& from, const QString& to)
 {
     std::error_code error;
     std::filesystem::rename(nativePath(from), nativePath(to), error);
+#ifdef Q_OS_WIN
+    // Windows refuses to replace a file another start has open at that
+    // moment (to check its sum): a short wait lets that start finish.
+    for (int attempt = 1; error && attempt <= 20; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10 * attempt));
+        error.clear();
+        std::filesystem::rename(nativePath(from), nativePath(to), error);
+    }
+#endif
     return !error;
 }
 
