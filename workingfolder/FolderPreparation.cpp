@@ -20,6 +20,7 @@
 
 #ifdef Q_OS_WIN
 #include <io.h>
+#include <windows.h>
 #else
 #include <cerrno>
 #include <sys/stat.h>
@@ -311,8 +312,12 @@ Preparation prepareWorkingFolder(const QString& shipped, const QString& folder)
             staging = makeStaging(folder, ignored);
         // A hidden name, which no shipped file has.
         const QString stagedList = inFolder(staging, kShippedListName);
-        if (!staging.isEmpty() && writeNew(stagedList, entries))
-            renameOver(stagedList, listPath);
+        if (!staging.isEmpty() && writeNew(stagedList, entries) && renameOver(stagedList, listPath)) {
+#ifdef Q_OS_WIN
+            // A dot does not hide a file in Explorer; the attribute does.
+            ::SetFileAttributesW(nativePath(listPath).c_str(), FILE_ATTRIBUTE_HIDDEN);
+#endif
+        }
     }
     if (!staging.isEmpty())
         QDir(staging).removeRecursively();
