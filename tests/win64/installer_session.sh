@@ -77,15 +77,6 @@ question_shown() {
     mean=$(import -window root -crop 880x28+124+558 +repage -colorspace Gray -format '%[fx:mean]' info:)
     awk -v m="$mean" 'BEGIN { exit !(m < 0.995) }'
 }
-wait_until() { # seconds command...
-    local seconds=$1
-    shift
-    for _ in $(seq $((seconds * 10))); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 not() { ! "$@"; }
 
 # --- The game, from its menu entry, laid out on the 1024 x 768 design.
