@@ -16,6 +16,8 @@ test_packages+=(qt6-base-private-dev)
 test_packages+=(xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils)
 # The names a screen reader reads, through the accessibility bus.
 test_packages+=(at-spi2-core python3-pyatspi)
+# The printed bank's tests read the exported PDF's text and pages.
+test_packages+=(poppler-utils)
 # tools/benchmark_game.sh: a sound server, and XCB for its map-event waiter.
 bench_packages=(pulseaudio libxcb1-dev)
 # Only for remaking the pictures, sounds and default bank (tools/make_media.sh).

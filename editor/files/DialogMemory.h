@@ -7,6 +7,7 @@ namespace editor {
 
 inline constexpr const char* kOpenDialogKey = "OpenDialog";
 inline constexpr const char* kSaveDialogKey = "SaveDialog";
+inline constexpr const char* kPdfDialogKey = "PdfDialog";
 
 struct DialogPlace {
     QString folder; // empty when none is remembered

@@ -112,6 +112,17 @@ std::unique_ptr<QFileDialog> makeSaveDialog(QWidget* parent)
     return dialog;
 }
 
+std::unique_ptr<QFileDialog> makePdfDialog(QWidget* parent, const QString& folder, const QString& fileName)
+{
+    auto dialog = makeBankDialog(parent, QFileDialog::AcceptSave);
+    dialog->setWindowTitle(QString::fromUtf8(kPdfDialogTitle));
+    dialog->setNameFilter(QString::fromUtf8(kPdfFilter));
+    dialog->setDefaultSuffix(QStringLiteral("pdf"));
+    recall(*dialog, kPdfDialogKey, folder);
+    dialog->selectFile(fileName);
+    return dialog;
+}
+
 std::optional<QString> QtFileDialogs::openFileName(QWidget* parent, const QString& initialFolder)
 {
     return chosenPath(*makeOpenDialog(parent, initialFolder), kOpenDialogKey);
@@ -120,6 +131,11 @@ std::optional<QString> QtFileDialogs::openFileName(QWidget* parent, const QStrin
 std::optional<QString> QtFileDialogs::saveFileName(QWidget* parent)
 {
     return chosenPath(*makeSaveDialog(parent), kSaveDialogKey);
+}
+
+std::optional<QString> QtFileDialogs::pdfFileName(QWidget* parent, const QString& folder, const QString& fileName)
+{
+    return chosenPath(*makePdfDialog(parent, folder, fileName), kPdfDialogKey);
 }
 
 } // namespace editor

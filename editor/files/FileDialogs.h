@@ -14,6 +14,8 @@ namespace editor {
 inline constexpr const char* kBankFilter = "Вопросы (*.sb)";
 inline constexpr const char* kBankSuffix = "sb";
 inline constexpr const char* kSaveDialogTitle = "Сохранение файла вопросов";
+inline constexpr const char* kPdfFilter = "PDF (*.pdf)";
+inline constexpr const char* kPdfDialogTitle = "Экспорт в PDF";
 
 // Where the main window asks for a file name; tests put their own answers here.
 class FileDialogs {
@@ -22,6 +24,9 @@ public:
     // The chosen path, or nothing when the user cancels.
     virtual std::optional<QString> openFileName(QWidget* parent, const QString& initialFolder) = 0;
     virtual std::optional<QString> saveFileName(QWidget* parent) = 0;
+    // Where to write a PDF; it offers fileName in the folder last chosen,
+    // else in folder.
+    virtual std::optional<QString> pdfFileName(QWidget* parent, const QString& folder, const QString& fileName) = 0;
 };
 
 // The real dialogs. Neither touches the process's working folder.
@@ -29,6 +34,7 @@ class QtFileDialogs final : public FileDialogs {
 public:
     std::optional<QString> openFileName(QWidget* parent, const QString& initialFolder) override;
     std::optional<QString> saveFileName(QWidget* parent) override;
+    std::optional<QString> pdfFileName(QWidget* parent, const QString& folder, const QString& fileName) override;
 };
 
 // Built apart from showing so their settings can be checked. The open dialog
@@ -40,5 +46,6 @@ public:
 // replacing a file: the main window asks, in its own words.
 std::unique_ptr<QFileDialog> makeOpenDialog(QWidget* parent, const QString& initialFolder);
 std::unique_ptr<QFileDialog> makeSaveDialog(QWidget* parent);
+std::unique_ptr<QFileDialog> makePdfDialog(QWidget* parent, const QString& folder, const QString& fileName);
 
 } // namespace editor

@@ -66,6 +66,37 @@ BankOverview::BankOverview(QWidget* parent) : QWidget(parent, Qt::Window)
     showBank(qb::QuestionBank{}, 1);
 }
 
+QStringList questionRemarks(const qb::Question& question)
+{
+    const std::string* texts[] = {&question.QuestionText, &question.Variant1, &question.Variant2,
+                                  &question.Variant3};
+    QStringList remarks;
+    QStringList empties;
+    for (int i = 0; i < 4; ++i) {
+        const TextCheck check = checkText(*texts[i]);
+        const QString name = QString::fromUtf8(kTextNames[i]);
+        if (check.blank)
+            empties << name;
+        if (check.tooLong)
+            remarks << QStringLiteral("%1 длиннее %2 знаков (%3)").arg(name).arg(qb::kTextCapacity).arg(check.length);
+        if (!check.unencodable.empty())
+            remarks << QStringLiteral("%1: знаки вне кодировки 1251 сохранятся как «?»").arg(name);
+    }
+    const bool allEmpty = empties.size() == 4;
+    if (allEmpty)
+        remarks.prepend(QStringLiteral("пустой вопрос"));
+    else if (!empties.isEmpty())
+        remarks.prepend(QStringLiteral("пусто: %1").arg(empties.join(QStringLiteral(", "))));
+    if (!hasRightVariant(question)) {
+        // An empty question says all there is to say.
+        if (question.RightVariant != 0)
+            remarks << QStringLiteral("нет варианта с номером %1").arg(question.RightVariant);
+        else if (!allEmpty)
+            remarks << QStringLiteral("не отмечен верный вариант");
+    }
+    return remarks;
+}
+
 void BankOverview::showBank(const qb::QuestionBank& bank, int currentNumber)
 {
     for (int number = 1; number <= qb::kQuestionCount; ++number) {
@@ -73,26 +104,13 @@ void BankOverview::showBank(const qb::QuestionBank& bank, int currentNumber)
         const int row = number - 1;
         const std::string* texts[] = {&question.QuestionText, &question.Variant1, &question.Variant2,
                                       &question.Variant3};
-        QStringList remarks;
-        bool allEmpty = true;
-        QStringList empties;
 
         tblBank->setItem(row, Number, cell(QString::number(number)));
         for (int i = 0; i < 4; ++i) {
             const std::string& text = *texts[i];
             QTableWidgetItem* item = cell(QString::fromStdString(text));
             const TextCheck check = checkText(text);
-            const QString name = QString::fromUtf8(kTextNames[i]);
-            QStringList faults;
-            if (check.blank)
-                empties << name;
-            else
-                allEmpty = false;
-            if (check.tooLong)
-                faults << QStringLiteral("%1 длиннее %2 знаков (%3)").arg(name).arg(qb::kTextCapacity).arg(check.length);
-            if (!check.unencodable.empty())
-                faults << QStringLiteral("%1: знаки вне кодировки 1251 сохранятся как «?»").arg(name);
-            if (check.blank || !faults.isEmpty())
+            if (check.blank || !check.fine())
                 mark(item);
             if (i > 0 && question.RightVariant == i) {
                 QFont font = item->font();
@@ -100,31 +118,25 @@ void BankOverview::showBank(const qb::QuestionBank& bank, int currentNumber)
                 item->setFont(font);
                 item->setForeground(kGreen);
             }
-            // The whole text, however narrow its column.
-            item->setToolTip((QStringList{QString::fromStdString(text)} + faults).join(QStringLiteral("\n")));
-            remarks << faults;
+            // The whole text, however narrow its column, with what is wrong with it.
+            const QString name = QString::fromUtf8(kTextNames[i]);
+            QStringList tip{QString::fromStdString(text)};
+            for (const QString& remark : questionRemarks(question))
+                if (remark.startsWith(name))
+                    tip << remark;
+            item->setToolTip(tip.join(QStringLiteral("\n")));
             tblBank->setItem(row, Question + i, item);
         }
-        if (allEmpty)
-            remarks.prepend(QStringLiteral("пустой вопрос"));
-        else if (!empties.isEmpty())
-            remarks.prepend(QStringLiteral("пусто: %1").arg(empties.join(QStringLiteral(", "))));
 
-        const bool hasRight = hasRightVariant(question);
-        // A file may bring any number; only 1..3 names a variant.
         const bool noneChosen = question.RightVariant == 0;
         QTableWidgetItem* right = cell(noneChosen ? QStringLiteral("—") : QString::number(question.RightVariant));
         right->setTextAlignment(Qt::AlignCenter);
-        if (!hasRight) {
+        // A file may bring any number; only 1..3 names a variant.
+        if (!hasRightVariant(question))
             mark(right);
-            // An empty question says all there is to say.
-            if (!noneChosen)
-                remarks << QStringLiteral("нет варианта с номером %1").arg(question.RightVariant);
-            else if (!allEmpty)
-                remarks << QStringLiteral("не отмечен верный вариант");
-        }
         tblBank->setItem(row, Right, right);
 
+        const QStringList remarks = questionRemarks(question);
         QTableWidgetItem* remarkItem = cell(remarks.join(QStringLiteral("; ")));
         remarkItem->setToolTip(remarks.join(QStringLiteral("\n")));
         if (!remarks.isEmpty())

@@ -4,6 +4,7 @@
 #include "QuestionBank.h"
 
 #include <QColor>
+#include <QStringList>
 #include <QWidget>
 
 class QTableWidget;
@@ -12,6 +13,11 @@ namespace editor {
 
 // Cells of empty, over-long or unencodable texts and of a missing right variant.
 inline const QColor kMarkColour{255, 214, 214};
+
+// What the table's last column says of a question, in its words: empty
+// texts, texts a save would change, a missing right variant. Empty when
+// there is nothing to fix.
+QStringList questionRemarks(const qb::Question& question);
 
 // A window of its own beside the editor. It shows the store as the moves
 // committed it; activating a row asks the editor for that question.

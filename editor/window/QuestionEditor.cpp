@@ -13,6 +13,7 @@
 #include "HelpWindow.h"
 #include "OpenDialogFolder.h"
 #include "PathNames.h"
+#include "PrintPreview.h"
 #include "TableImport.h"
 #include "TextFieldWarning.h"
 #include "TextProblems.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,6 +41,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionMenuItem>
 #include <QToolButton>
 #include <QUrl>
 
@@ -105,6 +108,22 @@ public:
         if (metric == PM_SmallIconSize)
             return kMenuIconSize;
         return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    // Items without a picture as tall as those with one: one even row pitch.
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override
+    {
+        QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (type == CT_MenuItem && item != nullptr && item->icon.isNull()
+            && item->menuItemType != QStyleOptionMenuItem::Separator) {
+            QStyleOptionMenuItem pictured = *item;
+            pictured.icon = QIcon(QStringLiteral(":/editor/menu-open.png"));
+            size.setHeight(std::max(size.height(),
+                                    QProxyStyle::sizeFromContents(type, &pictured, contents, widget).height()));
+        }
+        return size;
     }
 };
 
@@ -239,6 +258,16 @@ void TfrmMain::buildMenu()
                       QStringLiteral(":/editor/menu-open.png"), &TfrmMain::mnuOpenClick);
     mnuSave = addItem(mnuFile, "mnuSave", QStringLiteral("Сохранить"), QKeySequence(Qt::CTRL | Qt::Key_S),
                       QStringLiteral(":/editor/menu-save.png"), &TfrmMain::mnuSaveClick);
+    mnuPrint = addItem(mnuFile, "mnuPrint", QStringLiteral("Печать…"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                       QString(), &TfrmMain::mnuPrintClick);
+    mnuExportPdf = mnuFile->addMenu(QStringLiteral("Экспорт в PDF"));
+    mnuExportPdf->setObjectName(QStringLiteral("mnuExportPdfMenu"));
+    mnuExportPdf->menuAction()->setObjectName(QStringLiteral("mnuExportPdf"));
+    mnuPdfKey = addItem(mnuExportPdf, "mnuPdfKey", editor::printLayoutName(editor::PrintLayout::TeacherKey) + "…",
+                        QKeySequence(), QString(), &TfrmMain::mnuPdfKeyClick);
+    mnuPdfSheet = addItem(mnuExportPdf, "mnuPdfSheet",
+                          editor::printLayoutName(editor::PrintLayout::ClassSheet) + "…", QKeySequence(), QString(),
+                          &TfrmMain::mnuPdfSheetClick);
     mnuExit = addItem(mnuFile, "mnuExit", QStringLiteral("Выход"),
                       QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X), QStringLiteral(":/editor/menu-exit.png"),
                       &TfrmMain::mnuExitClick);
@@ -374,6 +403,7 @@ void TfrmMain::Button3Click()
     store_.ClearAllQuestions();
     // An empty bank of no file, as at start: nothing in it to lose.
     unsaved_.markSaved(store_.QuestionBank);
+    bankPath_.clear();
     showTexts();
     uncheckVariants();
     setNumberText(QStringLiteral("1"));
@@ -394,6 +424,51 @@ void TfrmMain::mnuOpenClick()
 void TfrmMain::mnuSaveClick()
 {
     saveBank();
+}
+
+editor::BankDocument TfrmMain::printedDocument(editor::PrintLayout layout) const
+{
+    // A copy: printing neither stores the screen nor changes what is unsaved.
+    return {editor::bankWithScreen(store_, screenQuestion()), bankName(), QDate::currentDate(), layout};
+}
+
+QString TfrmMain::bankName() const
+{
+    const QString name = QFileInfo(bankPath_).completeBaseName();
+    return name.isEmpty() ? QStringLiteral("Вопросы") : name;
+}
+
+void TfrmMain::mnuPrintClick()
+{
+    editor::runPrintPreview(
+        this, [this](editor::PrintLayout layout) { return printedDocument(layout); },
+        editor::PrintLayout::TeacherKey);
+}
+
+void TfrmMain::mnuPdfKeyClick()
+{
+    exportPdf(editor::PrintLayout::TeacherKey);
+}
+
+void TfrmMain::mnuPdfSheetClick()
+{
+    exportPdf(editor::PrintLayout::ClassSheet);
+}
+
+void TfrmMain::exportPdf(editor::PrintLayout layout)
+{
+    runCommand([this, layout] {
+        const QString folder = bankPath_.isEmpty() ? QString() : QFileInfo(bankPath_).absolutePath();
+        std::optional<QString> path;
+        do {
+            path = dialogs_.pdfFileName(this, folder, bankName() + QStringLiteral(".pdf"));
+            if (!path)
+                return;
+        } while (QFileInfo::exists(*path) && !confirmations_->askReplace(this, *path));
+        if (!editor::writePdf(*path, printedDocument(layout), bankName()))
+            throw editor::CommandFailure(
+                toStd(QStringLiteral("Не удалось записать файл «%1».").arg(QDir::toNativeSeparators(*path))));
+    });
 }
 
 void TfrmMain::mnuExitClick()
@@ -507,6 +582,7 @@ void TfrmMain::readFile(const QString& path)
         }
         unsaved_.markSaved(store_.QuestionBank);
     }
+    bankPath_ = path;
     showFileCaption(path);
 }
 
@@ -543,6 +619,7 @@ bool TfrmMain::WriteQuestionFile()
             qb::withDetail(qb::writeFailureSentence(error, toStd(QDir::toNativeSeparators(*path))), error.what()));
     }
     unsaved_.markSaved(store_.QuestionBank);
+    bankPath_ = *path;
     showFileCaption(*path);
     return true;
 }

@@ -1,6 +1,7 @@
 // The editor's main window TfrmMain: one question at a time, the file menu, help and About.
 #pragma once
 
+#include "BankDocument.h"
 #include "Confirmations.h"
 #include "EditorStore.h"
 #include "UnsavedChanges.h"
@@ -71,6 +72,9 @@ private slots:
     void Button3Click();
     void mnuOpenClick();
     void mnuSaveClick();
+    void mnuPrintClick();
+    void mnuPdfKeyClick();
+    void mnuPdfSheetClick();
     void mnuExitClick();
     void mnuHelpF1Click();
     void mnuAboutClick();
@@ -92,6 +96,10 @@ private:
     // Lists the texts a save would change; false after "go back".
     bool textsMayBeSaved();
     editor::ScreenQuestion screenQuestion() const;
+    // The bank as «Сохранить» would write it, named after its file, for paper.
+    editor::BankDocument printedDocument(editor::PrintLayout layout) const;
+    QString bankName() const;
+    void exportPdf(editor::PrintLayout layout);
     void showFileCaption(const QString& path);
     void showCaption(const QString& base);
     void refreshCaption(); // the base caption, marked with "*" while changes are unsaved
@@ -115,6 +123,7 @@ private:
     editor::EditorStore store_;
     editor::UnsavedChanges unsaved_;
     QString captionBase_;
+    QString bankPath_; // the file last opened or saved; empty for a new bank
     bool leaving_ = false; // "Выход" has asked already
     QString openDialogFolder_; // the program's own folder
 
@@ -140,6 +149,10 @@ private:
     QMenu* mnuFile = nullptr;
     QAction* mnuOpen = nullptr;
     QAction* mnuSave = nullptr;
+    QAction* mnuPrint = nullptr;
+    QMenu* mnuExportPdf = nullptr;
+    QAction* mnuPdfKey = nullptr;
+    QAction* mnuPdfSheet = nullptr;
     QAction* mnuExit = nullptr;
     QMenu* mnuView = nullptr;
     QAction* mnuBank = nullptr;

@@ -26,6 +26,7 @@
 
 #include <deque>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // Readable failure messages for Qt's strings.
@@ -41,7 +42,9 @@ class FakeFileDialogs final : public editor::FileDialogs {
 public:
     std::deque<std::optional<QString>> openAnswers;
     std::deque<std::optional<QString>> saveAnswers;
+    std::deque<std::optional<QString>> pdfAnswers;
     std::vector<QString> openFolders;
+    std::vector<std::pair<QString, QString>> pdfOffers; // folder and file name each PDF dialog offered
     int saveDialogs = 0;
 
     std::optional<QString> openFileName(QWidget*, const QString& initialFolder) override
@@ -53,6 +56,11 @@ public:
     {
         ++saveDialogs;
         return next(saveAnswers, "save");
+    }
+    std::optional<QString> pdfFileName(QWidget*, const QString& folder, const QString& fileName) override
+    {
+        pdfOffers.emplace_back(folder, fileName);
+        return next(pdfAnswers, "PDF");
     }
 
 private:

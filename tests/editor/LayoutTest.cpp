@@ -299,6 +299,8 @@ TEST_F(Layout, MenuItemsWithShortcutsAndPictures)
     const MenuCase items[] = {
         {"mnuFile", "mnuOpen", "Открыть", QKeySequence(Qt::CTRL | Qt::Key_O), ":/editor/menu-open.png"},
         {"mnuFile", "mnuSave", "Сохранить", QKeySequence(Qt::CTRL | Qt::Key_S), ":/editor/menu-save.png"},
+        {"mnuFile", "mnuPrint", "Печать…", QKeySequence(Qt::CTRL | Qt::Key_P), ""},
+        {"mnuFile", "mnuExportPdf", "Экспорт в PDF", QKeySequence(), ""},
         {"mnuFile", "mnuExit", "Выход", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X), ":/editor/menu-exit.png"},
         {"mnuView", "mnuBank", "Все вопросы", QKeySequence(Qt::CTRL | Qt::Key_B), ""},
         {"mnuHelp", "mnuHelpF1", "Помощь", QKeySequence(Qt::Key_F1), ":/editor/menu-help.png"},

@@ -1,0 +1,176 @@
+// The exported PDF read back with poppler's tools: every text whole and in order, marks, pages, fonts.
+#include "PrintFixture.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace printtest {
+namespace {
+
+// A poppler tool's output; a tool that fails fails the test.
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Wrapped lines and the layout's spacing do not count.
+QString squeezed(QString text)
+{
+    return text.remove(QRegularExpression(QStringLiteral("\\s+")));
+}
+
+QString squeezed(const std::string& text)
+{
+    return squeezed(QString::fromStdString(text));
+}
+
+int pageCount(const QString& pdf)
+{
+    const QRegularExpressionMatch match
+        = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run("pdfinfo", {pdf}));
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+QString pageText(const QString& pdf, int page)
+{
+    return run("pdftotext", {"-layout", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+}
+
+const char* itemFor(editor::PrintLayout layout)
+{
+    return layout == editor::PrintLayout::TeacherKey ? "mnuPdfKey" : "mnuPdfSheet";
+}
+
+class PdfText : public Print, public testing::WithParamInterface<editor::PrintLayout> {};
+
+TEST_P(PdfText, HoldsEveryTextInOrderWithMarksOnlyInTheKeyAndNoQuestionSplit)
+{
+    const bool key = GetParam() == editor::PrintLayout::TeacherKey;
+    const qb::QuestionBank bank = fullBank();
+    openBank(bank);
+    const QString pdf = exportPdf(itemFor(GetParam()));
+    ASSERT_TRUE(errors.shown.empty());
+
+    const QString all = squeezed(run("pdftotext", {"-layout", pdf, "-"}));
+    EXPECT_TRUE(all.startsWith(key ? "ХимияКлючдляучителя" : "ХимияЛистдлякласса")) << all.left(80).toStdString();
+    EXPECT_EQ(all.count("✓"), key ? 40 : 0);
+    EXPECT_FALSE(all.contains("Замечания"));
+    qsizetype at = 0;
+    for (int n = 1; n <= qb::kQuestionCount; ++n) {
+        SCOPED_TRACE(n);
+        if (n == 1 || n == 21) {
+            const QString half = n == 1 ? "Игрок1(левоеполе)" : "Игрок2(правоеполе)";
+            at = all.indexOf(half, at);
+            ASSERT_GE(at, 0) << half.toStdString();
+        }
+        const qb::Question& question = bank[n];
+        at = all.indexOf(QString::number(n) + "." + squeezed(question.QuestionText), at);
+        ASSERT_GE(at, 0);
+        const std::string* variants[] = {&question.Variant1, &question.Variant2, &question.Variant3};
+        for (int v = 1; v <= 3; ++v) {
+            const QString mark = key && question.RightVariant == v ? "✓" : "";
+            at = all.indexOf(mark + QString::number(v) + ")" + squeezed(*variants[v - 1]), at);
+            ASSERT_GE(at, 0) << "variant " << v;
+        }
+    }
+    if (key) {
+        // The very numbers of the editor's counters beside the answers.
+        const std::array<QString, 3> shownCounters = counters();
+        EXPECT_EQ(shownCounters, (std::array<QString, 3>{"6/7", "7/7", "7/6"}));
+        EXPECT_TRUE(all.contains(QStringLiteral("Верныеответы(игрок1/игрок2):вариант1—%1,вариант2—%2,вариант3—%3")
+                                     .arg(shownCounters[0], shownCounters[1], shownCounters[2])));
+    }
+
+    const int pages = pageCount(pdf);
+    ASSERT_GE(pages, 4);
+    std::vector<QString> texts;
+    for (int page = 1; page <= pages; ++page) {
+        texts.push_back(squeezed(pageText(pdf, page)));
+        EXPECT_TRUE(texts.back().contains(QStringLiteral("страница%1из%2").arg(page).arg(pages))) << page;
+    }
+    for (int n = 1; n <= qb::kQuestionCount; ++n) {
+        SCOPED_TRACE(n);
+        const qb::Question& question = bank[n];
+        int holding = 0;
+        for (const QString& text : texts) {
+            if (!text.contains(squeezed(question.QuestionText)))
+                continue;
+            ++holding;
+            for (const std::string* variant : {&question.Variant1, &question.Variant2, &question.Variant3})
+                EXPECT_TRUE(text.contains(squeezed(*variant))) << *variant;
+        }
+        EXPECT_EQ(holding, 1);
+    }
+    // The second half starts a page of its own.
+    for (const QString& text : texts)
+        EXPECT_FALSE(text.contains("Вопрос20текст") && text.contains("Вопрос21текст"));
+
+    // Cyrillic in the fonts the PDF carries, bold for the key's right answers.
+    const QString fonts = run("pdffonts", {pdf});
+    EXPECT_TRUE(fonts.contains("LiberationSans")) << fonts.toStdString();
+    EXPECT_EQ(fonts.contains("LiberationSans-Bold"), true);
+    for (const QString& line : fonts.split('\n').mid(2)) {
+        if (!line.isEmpty()) {
+            EXPECT_TRUE(line.contains(QRegularExpression("Identity-H\\s+yes\\s")))
+                << "not embedded: " << line.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, PdfText,
+                         testing::Values(editor::PrintLayout::TeacherKey, editor::PrintLayout::ClassSheet),
+                         [](const auto& info) {
+                             return info.param == editor::PrintLayout::TeacherKey ? std::string("Key")
+                                                                                  : std::string("Sheet");
+                         });
+
+struct RemarkCase {
+    const char* name;
+    std::function<qb::QuestionBank()> bank;
+    std::vector<const char*> remarks; // in order, as the bank view words them
+    int emptyQuestions;
+};
+
+// Empty and partly filled banks print with the bank view's remarks, in both layouts.
+TEST_F(Print, MarksWhatIsMissingAsTheBankViewDoes)
+{
+    const RemarkCase cases[] = {
+        {"empty", [] { return qb::QuestionBank{}; }, {}, 40},
+        {"partly filled",
+         [] {
+             qb::QuestionBank bank;
+             bank[1] = {"Столица Франции?", "Париж", "Лион", "Марсель", 1};
+             bank[2] = {"Сколько дней в неделе?", "Семь", "", "Пять", 0};
+             bank[3] = {"Самая длинная река?", "Нил", "Волга", "Амазонка", 5};
+             bank[40] = {"", "да", "нет", "", 2};
+             return bank;
+         },
+         {"Замечания:пусто:вариант2;неотмеченверныйвариант", "Замечания:нетвариантасномером5",
+          "Замечания:пусто:вопрос,вариант3"},
+         36},
+    };
+    for (const RemarkCase& c : cases) {
+        for (const char* item : {"mnuPdfKey", "mnuPdfSheet"}) {
+            SCOPED_TRACE(std::string(c.name) + " " + item);
+            openBank(c.bank(), QStringLiteral("bank.sb"));
+            const QString all = squeezed(run("pdftotext", {"-layout", exportPdf(item), "-"}));
+            qsizetype at = 0;
+            for (const char* remark : c.remarks) {
+                at = all.indexOf(QString::fromUtf8(remark), at);
+                EXPECT_GE(at, 0) << remark;
+            }
+            EXPECT_EQ(all.count("Замечания:пустойвопрос"), c.emptyQuestions);
+            EXPECT_GE(pageCount(path("bank.pdf")), 2);
+        }
+    }
+    EXPECT_TRUE(errors.shown.empty());
+}
+
+} // namespace
+} // namespace printtest
