@@ -201,10 +201,19 @@ int runSbconvert(const std::vector<std::string>& args, std::ostream& out, std::o
         } else
             words.push_back(arg);
     }
-    if (words.size() != 3 || (words[0] != "to-sb" && words[0] != "to-tsv")) {
-        err << kUsage;
+    // What was wrong first, then how it is used.
+    const auto mistake = [&](const std::string& what) {
+        err << kProgram << ": " << what << "\n" << kUsage;
         return kBadUsage;
-    }
+    };
+    if (words.empty())
+        return mistake("не указана команда (to-sb или to-tsv)");
+    if (words[0] != "to-sb" && words[0] != "to-tsv")
+        return mistake("неизвестная команда " + quoted(words[0]) + ": нужна to-sb или to-tsv");
+    if (words.size() < 3)
+        return mistake("команде " + words[0] + " нужны два файла: исходный и тот, что записать");
+    if (words.size() > 3)
+        return mistake("лишнее в команде: " + quoted(words[3]));
     request.command = words[0];
     request.input = words[1];
     request.output = words[2];

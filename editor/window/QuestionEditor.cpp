@@ -198,7 +198,7 @@ void TfrmMain::buildControls()
 
         QLineEdit* edit = textField(Gb, ("Editv" + number).constData(), {88, top, 209, 33});
         editor::applyFontB(edit);
-        editor::watchTextField(edit, QStringLiteral("Введите сюда варинат ответа"));
+        editor::watchTextField(edit, QStringLiteral("Введите сюда вариант ответа"));
         *edits[row] = edit;
 
         QLabel* counter = place<QLabel>(Gb, ("lblS" + number).constData(), {304, top, 29, 24});

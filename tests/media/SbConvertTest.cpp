@@ -112,7 +112,7 @@ TEST_F(SbConvertTest, OutputIntoAMissingFolderIsReported)
     EXPECT_NE(err.str().find("не удаётся записать"), std::string::npos) << err.str();
 }
 
-TEST_F(SbConvertTest, UsageMistakesShowTheHelpAndFail)
+TEST_F(SbConvertTest, UsageMistakesSayWhatWasWrongThenShowTheHelpAndFail)
 {
     EXPECT_EQ(run({"--help"}), kDone);
     EXPECT_NE(out.str().find("sbconvert to-sb"), std::string::npos);
@@ -121,13 +121,28 @@ TEST_F(SbConvertTest, UsageMistakesShowTheHelpAndFail)
     EXPECT_EQ(run({"--version"}), kDone);
     EXPECT_EQ(out.str(), std::string("tarvella-sbconvert ") + TARVELLA_VERSION + "\n");
 
-    for (const auto& args : std::vector<std::vector<std::string>>{
-             {}, {"to-sb"}, {"to-sb", "a.tsv"}, {"to-sb", "a", "b", "c"}, {"convert", "a", "b"},
-             {"-f"}, {"-x", "to-sb", "a", "b"}, {"to-sb", "a", "b", "--version"}}) {
+    // Each mistake is named on the first line, before the help.
+    const struct {
+        std::vector<std::string> args;
+        const char* firstLine;
+    } mistakes[] = {
+        {{}, "tarvella-sbconvert: не указана команда (to-sb или to-tsv)"},
+        {{"-f"}, "tarvella-sbconvert: не указана команда (to-sb или to-tsv)"},
+        {{"to-sb"}, "tarvella-sbconvert: команде to-sb нужны два файла: исходный и тот, что записать"},
+        {{"to-tsv", "a.sb"}, "tarvella-sbconvert: команде to-tsv нужны два файла: исходный и тот, что записать"},
+        {{"to-sb", "a", "b", "c"}, "tarvella-sbconvert: лишнее в команде: «c»"},
+        {{"convert", "a", "b"}, "tarvella-sbconvert: неизвестная команда «convert»: нужна to-sb или to-tsv"},
+        {{"-x", "to-sb", "a", "b"}, "tarvella-sbconvert: неизвестный параметр «-x»"},
+        {{"to-sb", "a", "b", "--version"}, "tarvella-sbconvert: неизвестный параметр «--version»"},
+    };
+    for (const auto& m : mistakes) {
+        SCOPED_TRACE(m.firstLine);
         out.str({});
         err.str({});
-        EXPECT_EQ(runSbconvert(args, out, err), kBadUsage);
+        EXPECT_EQ(runSbconvert(m.args, out, err), kBadUsage);
+        EXPECT_EQ(err.str().substr(0, err.str().find('\n')), m.firstLine);
         EXPECT_NE(err.str().find("sbconvert to-tsv"), std::string::npos);
+        EXPECT_TRUE(out.str().empty());
     }
 }
 
