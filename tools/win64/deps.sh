@@ -33,8 +33,20 @@ win64_source() {
     fi
 }
 
+# Configures, builds and installs one CMake project for Windows into the cache.
+# Usage: win64_cmake_build <toolchain> <source folder> <build name> [-DNAME=VALUE ...]
+win64_cmake_build() {
+    local toolchain=$1 src=$2 build="$win64_cache/build/$3"
+    shift 3
+    cmake -G Ninja -S "$src" -B "$build" \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DTARVELLA_WIN64_PREFIX="$win64_cache/prefix" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$win64_cache/prefix" "$@"
+    cmake --build "$build" -j"$(nproc)"
+    cmake --install "$build"
+}
+
 win64_build_qt() {
-    local toolchain=$1 src="$win64_cache/src/qtbase" build="$win64_cache/build/qtbase"
+    local src="$win64_cache/src/qtbase"
     win64_source qt6-base "$src"
     local options=(
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
@@ -50,11 +62,7 @@ win64_build_qt() {
         # Debian leaves out the tablet driver's headers (their licence forbids changes).
         -DFEATURE_tabletevent=OFF
     )
-    cmake -G Ninja -S "$src" -B "$build" \
-        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DTARVELLA_WIN64_PREFIX="$win64_cache/prefix" \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$win64_cache/prefix" "${options[@]}"
-    cmake --build "$build" -j"$(nproc)"
-    cmake --install "$build"
+    win64_cmake_build "$1" "$src" qtbase "${options[@]}"
 }
 
 # A library of the distribution's source package built with CMake for Windows.
@@ -62,13 +70,8 @@ win64_build_qt() {
 win64_cmake_package() {
     local toolchain=$1 package=$2 name=$3
     shift 3
-    local src="$win64_cache/src/$name" build="$win64_cache/build/$name"
-    win64_source "$package" "$src"
-    cmake -G Ninja -S "$src" -B "$build" \
-        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DTARVELLA_WIN64_PREFIX="$win64_cache/prefix" \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$win64_cache/prefix" -DBUILD_SHARED_LIBS=ON "$@"
-    cmake --build "$build" -j"$(nproc)"
-    cmake --install "$build"
+    win64_source "$package" "$win64_cache/src/$name"
+    win64_cmake_build "$toolchain" "$win64_cache/src/$name" "$name" -DBUILD_SHARED_LIBS=ON "$@"
 }
 
 win64_build_libzip() {
@@ -92,12 +95,7 @@ win64_build_sdl() {
 
 # Google Test from Debian's copy of its source, for the tests run under Wine.
 win64_build_gtest() {
-    local toolchain=$1 build="$win64_cache/build/googletest"
-    cmake -G Ninja -S /usr/src/googletest -B "$build" \
-        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DTARVELLA_WIN64_PREFIX="$win64_cache/prefix" \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$win64_cache/prefix" -Dgtest_disable_pthreads=OFF
-    cmake --build "$build" -j"$(nproc)"
-    cmake --install "$build"
+    win64_cmake_build "$1" /usr/src/googletest googletest -Dgtest_disable_pthreads=OFF
 }
 
 # Usage: win64_build_deps <toolchain file>
