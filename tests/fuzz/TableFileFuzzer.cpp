@@ -76,6 +76,19 @@ void writeFile(const std::string& path, const std::string& bytes)
     ::close(fd);
 }
 
+// Whether a message holds a C++ library's words ("std::bad_alloc") rather
+// than ours. What the message quotes of the table («…», whatever it holds,
+// closing quotes included) is the teacher's text, not the library's.
+bool looksLikeALibraryMessage(const std::string& message)
+{
+    const std::size_t open = message.find("«");
+    const std::size_t close = message.rfind("»");
+    std::string ours = message;
+    if (open != std::string::npos && close != std::string::npos && close > open)
+        ours = message.substr(0, open) + message.substr(close);
+    return ours.find("std::") != std::string::npos;
+}
+
 bool isControl(char32_t c)
 {
     return (c < 0x20 && c != U'\t' && c != U'\n' && c != U'\r') || (c >= 0x7F && c < 0xA0);
@@ -100,9 +113,9 @@ void checkRead(const banktable::TableFileRead& read)
         check(!read.failure.empty() || !read.table.problems.empty(), "refused without a reason");
         for (const auto& problem : read.table.problems) {
             check(!problem.message.empty() && qb::isUtf8(problem.message), "a message that is empty or not UTF-8");
-            check(problem.message.find("std::") == std::string::npos, "a message of the library, not ours");
+            check(!looksLikeALibraryMessage(problem.message), "a message of the library, not ours");
         }
-        check(read.failure.find("std::") == std::string::npos, "a failure of the library, not ours");
+        check(!looksLikeALibraryMessage(read.failure), "a failure of the library, not ours");
         return;
     }
     const qb::QuestionBank& bank = read.table.bank;
