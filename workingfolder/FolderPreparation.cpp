@@ -53,19 +53,29 @@ std::filesystem::path nativePath(const QString& path)
 }
 
 // Renames over the file there, in one step. QFile::rename never replaces a
-// file on Windows and falls back to copying; this never copies.
-bool renameOver(const QString& from, const QString& to)
+// file on Windows and falls back to copying; this never copies. With
+// replace off, a file that appeared there meanwhile stays and the rename
+// fails, so nobody ever sees the name missing between the two.
+bool renameOver(const QString& from, const QString& to, bool replace = true)
 {
     std::error_code error;
-    std::filesystem::rename(nativePath(from), nativePath(to), error);
 #ifdef Q_OS_WIN
+    const auto move = [&] {
+        const DWORD flags = MOVEFILE_WRITE_THROUGH | (replace ? MOVEFILE_REPLACE_EXISTING : 0);
+        const bool moved = ::MoveFileExW(nativePath(from).c_str(), nativePath(to).c_str(), flags) != 0;
+        const DWORD code = moved ? 0 : ::GetLastError();
+        error = code == 0 ? std::error_code() : std::error_code(int(code), std::system_category());
+        return code;
+    };
     // Windows refuses to replace a file another start has open at that
     // moment (to check its sum): a short wait lets that start finish.
-    for (int attempt = 1; error && attempt <= 20; ++attempt) {
+    for (int attempt = 1; move() != 0 && replace && attempt <= 20; ++attempt)
         std::this_thread::sleep_for(std::chrono::milliseconds(10 * attempt));
-        error.clear();
-        std::filesystem::rename(nativePath(from), nativePath(to), error);
-    }
+#else
+    // A rename is atomic here: whoever looks sees the old file or the new
+    // one, so a file that appeared meanwhile may as well be replaced.
+    static_cast<void>(replace);
+    std::filesystem::rename(nativePath(from), nativePath(to), error);
 #endif
     return !error;
 }
@@ -289,7 +299,14 @@ Preparation prepareWorkingFolder(const QString& shipped, const QString& folder)
             const QString staged = inFolder(staging, name);
             const QString copy = inFolder(folder, name);
             const QByteArray sum = shippedSums.value(name);
-            if (copyWhole(inFolder(shipped, name), staged, sum) && renameOver(staged, copy))
+            // Another start at the same moment may have put it there whole:
+            // replacing it again would only race that start's readers.
+            const Entry before = entryAt(copy);
+            if (before == Entry::PlainFile && sumOf(copy) == sum) {
+                kept.insert(name, sum);
+                continue;
+            }
+            if (copyWhole(inFolder(shipped, name), staged, sum) && renameOver(staged, copy, before != Entry::Missing))
                 moved.insert(name);
             else if (entryAt(copy) == Entry::PlainFile && sumOf(copy) == sum)
                 kept.insert(name, sum); // put there by another start at the same moment
