@@ -247,7 +247,10 @@ Preparation prepareWorkingFolder(const QString& shipped, const QString& folder)
     const auto fallBack = [&](PreparationFailure failure) {
         return Preparation{shipped, preparationNotice(folder, shipped, failure)};
     };
-    if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir() || !QFileInfo(folder).isWritable())
+    // On Windows, mkpath fails when another start makes the same folder at
+    // that moment; a second try finds it there.
+    const bool made = QDir().mkpath(folder) || QDir().mkpath(folder);
+    if (!made || !QFileInfo(folder).isDir() || !QFileInfo(folder).isWritable())
         return fallBack(PreparationFailure::NoFolder);
     removeStaleStaging(folder);
 
