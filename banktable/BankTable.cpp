@@ -7,6 +7,7 @@
 #include "TextDecoding.h"
 #include "Utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -120,7 +121,7 @@ std::string where(int line, int column)
 
 class Checker {
 public:
-    explicit Checker(std::vector<Problem>& problems) : problems_(problems) {}
+    explicit Checker(ParsedTable& table) : table_(table) {}
 
     // Checks one record; fills the question when its fields can be read.
     void check(const TableRow& row, qb::Question& question)
@@ -200,10 +201,10 @@ private:
 
     void add(int line, Fault fault, std::string message)
     {
-        problems_.push_back(Problem{line, fault, std::move(message)});
+        table_.addProblem(Problem{line, fault, std::move(message)});
     }
 
-    std::vector<Problem>& problems_;
+    ParsedTable& table_;
 };
 
 std::string quoteIfNeeded(const std::string& text)
@@ -222,6 +223,41 @@ std::string quoteIfNeeded(const std::string& text)
 
 } // namespace
 
+void ParsedTable::addProblem(Problem problem)
+{
+    if (problems.size() < kListedProblems) {
+        problems.push_back(std::move(problem));
+        return;
+    }
+    ++unlistedProblems;
+    if (!unlistedOfOtherKinds) {
+        unlistedOfOtherKinds = std::none_of(problems.begin(), problems.end(),
+                                            [&](const Problem& listed) { return listed.fault == problem.fault; });
+    }
+}
+
+std::vector<std::string> problemLines(const ParsedTable& table)
+{
+    std::vector<std::string> lines;
+    lines.reserve(table.problems.size() + 1);
+    for (const Problem& problem : table.problems)
+        lines.push_back(problem.message);
+    if (table.unlistedProblems == 0)
+        return lines;
+    const std::size_t n = table.unlistedProblems;
+    const std::size_t lastTwo = n % 100;
+    const char* noun = lastTwo >= 11 && lastTwo <= 14 ? "ошибок"
+        : n % 10 == 1                                  ? "ошибка"
+        : n % 10 >= 2 && n % 10 <= 4                   ? "ошибки"
+                                                       : "ошибок";
+    std::string count = std::to_string(n);
+    for (auto at = count.size(); at > 3; at -= 3)
+        count.insert(at - 3, " ");
+    lines.push_back("… и ещё " + count + " " + noun
+                    + (table.unlistedOfOtherKinds ? "" : " того же рода"));
+    return lines;
+}
+
 ParsedTable checkTableRows(const TableRows& rows)
 {
     ParsedTable table;
@@ -230,7 +266,7 @@ ParsedTable checkTableRows(const TableRows& rows)
         if (isBlank(row))
             continue;
         if (filled.size() == kMaxFilledRows) {
-            table.problems.push_back(Problem{0, Fault::Unreadable, "в таблице больше "
+            table.addProblem(Problem{0, Fault::Unreadable, "в таблице больше "
                 + std::to_string(kMaxFilledRows) + " заполненных строк, а вопросов нужно 40"});
             return table;
         }
@@ -244,7 +280,7 @@ ParsedTable checkTableRows(const TableRows& rows)
             + " — заголовок таблицы (в ней нет номера правильного варианта), она пропущена";
         ++first;
     }
-    Checker checker(table.problems);
+    Checker checker(table);
     int count = 0;
     qb::Question spare; // questions after the 40th are checked all the same
     for (auto row = first; row != filled.end(); ++row) {
@@ -252,7 +288,7 @@ ParsedTable checkTableRows(const TableRows& rows)
         checker.check(**row, count <= qb::kQuestionCount ? table.bank[count] : spare);
     }
     if (count != qb::kQuestionCount) {
-        table.problems.push_back(Problem{0, Fault::QuestionCount,
+        table.addProblem(Problem{0, Fault::QuestionCount,
             "вопросов в таблице: " + std::to_string(count) + ", а нужно ровно "
                 + std::to_string(qb::kQuestionCount)});
     }
@@ -264,7 +300,7 @@ ParsedTable parseBankTable(std::string_view bytes)
     const DecodedText decoded = decodeTableText(bytes);
     if (!decoded.fault.empty()) {
         ParsedTable table;
-        table.problems.push_back(Problem{0, Fault::Unreadable, decoded.fault});
+        table.addProblem(Problem{0, Fault::Unreadable, decoded.fault});
         return table;
     }
     if (!decoded.badBytes.empty()) {
@@ -272,10 +308,11 @@ ParsedTable parseBankTable(std::string_view bytes)
         for (const BadByte& bad : decoded.badBytes) {
             char value[8];
             std::snprintf(value, sizeof value, "0x%02X", bad.value);
-            table.problems.push_back(Problem{bad.line, Fault::Encoding, "строка " + std::to_string(bad.line)
+            table.addProblem(Problem{bad.line, Fault::Encoding, "строка " + std::to_string(bad.line)
                 + ": байт " + std::to_string(bad.inLine) + " строки (" + value + ") — не знак UTF-8;"
                 " таблица сохранена в UTF-8, но этот знак испорчен: исправьте его"});
         }
+        table.unlistedProblems += decoded.unlistedBadBytes;
         return table;
     }
     return checkTableRows(splitDelimitedText(decoded.text));

@@ -32,16 +32,30 @@ struct Problem {
     std::string message; // for the teacher, in Russian, naming the line
 };
 
+// Faults listed at most; a longer list is read by nobody, and a file of
+// broken bytes would make it megabytes long.
+inline constexpr std::size_t kListedProblems = 100;
+
 struct ParsedTable {
     qb::QuestionBank bank;
-    std::vector<Problem> problems; // every fault found, in the order of the lines
+    // The first kListedProblems faults found, in the order of the lines, and
+    // how many more there are.
+    std::vector<Problem> problems;
+    std::size_t unlistedProblems = 0;
+    bool unlistedOfOtherKinds = false; // some of those are unlike any listed
     // A first row taken for a header and skipped (its line; 0 when none), and
     // a word on it for the teacher.
     int headerLine = 0;
     std::string note;
 
     bool ok() const { return problems.empty(); }
+    // Lists the problem, or only counts it once the list is full.
+    void addProblem(Problem problem);
 };
+
+// The problems one a line, as the teacher reads them: those listed, then
+// «… и ещё N ошибок того же рода» for the rest.
+std::vector<std::string> problemLines(const ParsedTable& table);
 
 // Checks the rows of a table and makes the bank of them. Blank rows are
 // skipped, and empty cells right of the fifth are not columns. Of 41 rows, a

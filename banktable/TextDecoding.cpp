@@ -54,17 +54,21 @@ bool looksLikeUtf16(std::string_view bytes)
 // Malformed sequences of a text that is mostly UTF-8: more characters beyond
 // ASCII are whole than broken. Text in code page 1251 is the other way round,
 // as its letters seldom happen to form a UTF-8 sequence.
-std::vector<BadByte> brokenUtf8(std::string_view bytes, std::size_t offset, bool& mostlyUtf8)
+std::vector<BadByte> brokenUtf8(std::string_view bytes, std::size_t offset, bool& mostlyUtf8,
+                                std::size_t& unlisted)
 {
     std::vector<BadByte> broken;
     std::size_t whole = 0;
+    unlisted = 0;
     int line = 1;
     std::size_t lineStart = 0;
     qb::Utf8Reader reader(bytes);
     while (!reader.atEnd()) {
         const std::size_t at = reader.position();
         const auto codePoint = reader.next();
-        if (!codePoint) {
+        if (!codePoint && broken.size() == kListedBadBytes) {
+            ++unlisted;
+        } else if (!codePoint) {
             broken.push_back(BadByte{line, offset + at - lineStart + 1, static_cast<unsigned char>(bytes[at])});
         } else if (*codePoint == U'\n') {
             ++line;
@@ -74,13 +78,13 @@ std::vector<BadByte> brokenUtf8(std::string_view bytes, std::size_t offset, bool
             ++whole;
         }
     }
-    mostlyUtf8 = whole > broken.size();
+    mostlyUtf8 = whole > broken.size() + unlisted;
     return broken;
 }
 
 DecodedText failed(std::string fault)
 {
-    return DecodedText{{}, std::move(fault), {}};
+    return DecodedText{{}, std::move(fault), {}, 0};
 }
 
 } // namespace
@@ -92,7 +96,7 @@ DecodedText decodeTableText(std::string_view bytes)
         auto utf8 = utf16ToUtf8(bytes.substr(2), littleEndian);
         if (!utf8)
             return failed("таблица в кодировке UTF-16 повреждена (сохраните её как текст в UTF-8)");
-        return DecodedText{std::move(*utf8), {}, {}};
+        return DecodedText{std::move(*utf8), {}, {}, 0};
     }
     std::size_t offset = 0; // of the first byte kept in its line
     if (bytes.starts_with("\xEF\xBB\xBF")) {
@@ -106,12 +110,13 @@ DecodedText decodeTableText(std::string_view bytes)
         return failed("в файле есть нулевые байты: это не текстовая таблица");
     }
     if (qb::isUtf8(bytes))
-        return DecodedText{std::string(bytes), {}, {}};
+        return DecodedText{std::string(bytes), {}, {}, 0};
     bool mostlyUtf8 = false;
-    auto broken = brokenUtf8(bytes, offset, mostlyUtf8);
+    std::size_t unlisted = 0;
+    auto broken = brokenUtf8(bytes, offset, mostlyUtf8, unlisted);
     if (mostlyUtf8)
-        return DecodedText{{}, {}, std::move(broken)};
-    return DecodedText{qb::decodeCp1251(bytes), {}, {}};
+        return DecodedText{{}, {}, std::move(broken), unlisted};
+    return DecodedText{qb::decodeCp1251(bytes), {}, {}, 0};
 }
 
 } // namespace banktable

@@ -22,8 +22,12 @@ struct BadByte {
 struct DecodedText {
     std::string text;
     std::string fault; // for the teacher, in Russian; empty when decoded
-    std::vector<BadByte> badBytes;
+    std::vector<BadByte> badBytes; // the first kListedBadBytes of them
+    std::size_t unlistedBadBytes = 0;
 };
+
+// Broken bytes named at most; the rest are only counted.
+inline constexpr std::size_t kListedBadBytes = 100;
 
 DecodedText decodeTableText(std::string_view bytes);
 

@@ -8,9 +8,10 @@
 #include "SystemFiles.h"
 #include "QuestionRecord.h"
 #include "TableFile.h"
-
+#include "Utf8.h"
 
 #include <cctype>
+#include <cstdio>
 #include <ostream>
 #include <string_view>
 
@@ -42,9 +43,39 @@ constexpr std::string_view kUsage =
     "с её строкой и не записывает файл. Файл результата не может быть\n"
     "исходным файлом; уже существующий файл заменяется только с -f.\n";
 
+// A name as the terminal may show it: control characters, direction marks and
+// broken bytes written as \xHH or \u{HHHH}, so that a name can neither move
+// the cursor nor retitle or recolour the teacher's terminal.
+std::string printable(const std::string& name)
+{
+    std::string out;
+    qb::Utf8Reader reader(name);
+    char code[16];
+    while (!reader.atEnd()) {
+        const auto start = reader.position();
+        const auto c = reader.next();
+        if (!c) {
+            for (auto at = start; at < reader.position(); ++at) {
+                std::snprintf(code, sizeof code, "\\x%02X", static_cast<unsigned char>(name[at]));
+                out += code;
+            }
+        } else if (*c < 0x20 || *c == 0x7F) {
+            std::snprintf(code, sizeof code, "\\x%02X", static_cast<unsigned>(*c));
+            out += code;
+        } else if ((*c >= 0x80 && *c < 0xA0) || (*c >= 0x200E && *c <= 0x200F) || (*c >= 0x202A && *c <= 0x202E)
+                   || (*c >= 0x2066 && *c <= 0x2069)) {
+            std::snprintf(code, sizeof code, "\\u{%04X}", static_cast<unsigned>(*c));
+            out += code;
+        } else {
+            out.append(name, start, reader.position() - start);
+        }
+    }
+    return out;
+}
+
 std::string quoted(const std::string& path)
 {
-    return "«" + path + "»";
+    return "«" + printable(path) + "»";
 }
 
 // 11520 -> "11 520", as numbers are written in Russian texts.
@@ -142,8 +173,8 @@ int tableToBank(const Request& r, std::ostream& out, std::ostream& err)
     const banktable::ParsedTable& table = read.table;
     if (!table.ok()) {
         err << kProgram << ": ошибки в таблице " << quoted(r.input) << ":\n";
-        for (const banktable::Problem& problem : table.problems)
-            err << "  " << problem.message << "\n";
+        for (const std::string& line : banktable::problemLines(table))
+            err << "  " << line << "\n";
         err << "Файл " << quoted(r.output) << " не записан.\n";
         return kFailed;
     }

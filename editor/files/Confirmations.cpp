@@ -5,12 +5,21 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace editor {
 
 namespace {
+
+// File names and typed texts are shown as they are, never as markup.
+void showAsPlainText(QMessageBox& box)
+{
+    box.setTextFormat(Qt::PlainText);
+    for (QLabel* label : box.findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+}
 
 // Qt's standard button, worded in Russian whatever the desktop's language.
 void name(QMessageBox& box, QMessageBox::StandardButton which, const char* text)
@@ -45,6 +54,7 @@ bool MessageConfirmations::askReplace(QWidget* parent, const QString& path)
     QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kApplicationTitle),
                     QStringLiteral("Файл «%1» уже есть. Заменить его?").arg(QDir::toNativeSeparators(path)),
                     QMessageBox::NoButton, parent);
+    showAsPlainText(box);
     name(box, QMessageBox::Yes, "Да");
     name(box, QMessageBox::No, "Нет");
     box.setDefaultButton(QMessageBox::No);
@@ -59,6 +69,7 @@ bool MessageConfirmations::askSaveAnyway(QWidget* parent, const QString& list, i
                     QStringLiteral("Эти тексты будут записаны в файл не так, как набраны:"), QMessageBox::NoButton,
                     parent);
     box.setInformativeText(list);
+    showAsPlainText(box);
     QPushButton* save = box.addButton(QStringLiteral("Сохранить так"), QMessageBox::AcceptRole);
     QPushButton* back
         = box.addButton(QStringLiteral("Вернуться к вопросу %1").arg(firstNumber), QMessageBox::RejectRole);

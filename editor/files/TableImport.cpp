@@ -18,6 +18,7 @@ void showNote(QWidget* parent, const std::string& text)
     delete parent->findChild<QMessageBox*>(QString::fromLatin1(kTableNoteName));
     auto* box = new QMessageBox(QMessageBox::Information, QString::fromLatin1(kApplicationTitle),
                                 QString::fromStdString(text), QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText); // a file's name is no markup
     box->setObjectName(QString::fromLatin1(kTableNoteName));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
@@ -37,16 +38,15 @@ qb::QuestionBank importTable(const QString& path, QWidget* noteParent)
     const std::string table = "Таблица «" + PathFileName(path.toStdString()) + "»";
     if (!read.failure.empty())
         throw TableRejected(table + " не открыта: " + read.failure + ".");
-    const auto& problems = read.table.problems;
-    if (problems.empty()) {
+    if (read.table.ok()) {
         if (!read.table.note.empty())
             showNote(noteParent, table + " открыта; " + read.table.note + ".");
         return read.table.bank;
     }
-    // Every fault: the error box scrolls a long list.
+    // The error box scrolls a long list; past the first hundred it only counts.
     std::string text = table + " не открыта, в ней есть ошибки:";
-    for (const banktable::Problem& problem : problems)
-        text += "\n" + problem.message;
+    for (const std::string& line : banktable::problemLines(read.table))
+        text += "\n" + line;
     throw TableRejected(text);
 }
 

@@ -18,23 +18,25 @@ constexpr int kLinesInList = 15;
 void MessageErrorBox::showError(QWidget* parent, const QString& caption, const QString& text)
 {
     const qsizetype firstBreak = text.indexOf(QLatin1Char('\n'));
-    if (text.count(QLatin1Char('\n')) < kLinesInText) {
-        QMessageBox::critical(parent, caption, text);
+    const bool list = text.count(QLatin1Char('\n')) >= kLinesInText;
+    // The first line of a long list leads as the box's text; the whole list
+    // scrolls below it, shown from the start.
+    QMessageBox box(QMessageBox::Critical, caption, list ? text.left(firstBreak) : text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText); // file names and cell texts are never markup
+    if (!list) {
+        box.exec();
         return;
     }
-    // The first line leads as the box's text; the whole list scrolls below it,
-    // shown from the start.
-    QMessageBox box(QMessageBox::Critical, caption, text.left(firstBreak), QMessageBox::Ok, parent);
     box.setDetailedText(text.mid(firstBreak + 1));
     for (QAbstractButton* button : box.buttons()) {
         if (box.buttonRole(button) == QMessageBox::ActionRole)
             button->click();
     }
-    if (auto* list = box.findChild<QTextEdit*>()) {
-        const QFontMetrics metrics(list->font());
-        list->setFixedHeight(metrics.lineSpacing() * kLinesInList + 2 * list->frameWidth()
-                             + 2 * static_cast<int>(list->document()->documentMargin()));
-        list->setMinimumWidth(metrics.averageCharWidth() * 80);
+    if (auto* details = box.findChild<QTextEdit*>()) {
+        const QFontMetrics metrics(details->font());
+        details->setFixedHeight(metrics.lineSpacing() * kLinesInList + 2 * details->frameWidth()
+                                + 2 * static_cast<int>(details->document()->documentMargin()));
+        details->setMinimumWidth(metrics.averageCharWidth() * 80);
     }
     box.exec();
 }

@@ -30,6 +30,14 @@ std::string join(const std::vector<std::string>& lines, const std::string& end =
     return text;
 }
 
+std::string repeated(const std::string& piece, std::size_t times)
+{
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i)
+        out += piece;
+    return out;
+}
+
 std::string cyrillic(std::size_t letters)
 {
     std::string text;
@@ -260,6 +268,32 @@ TEST(BankTable, ReportsEveryFaultAtTheLineOfTheFile)
     EXPECT_EQ(table.problems[2].fault, Fault::EmptyText);
     EXPECT_EQ(table.problems[3].line, 34);
     EXPECT_EQ(table.problems[3].fault, Fault::NotInCp1251);
+}
+
+// A list for a person: the first hundred faults, then how many more, and
+// "of the same kind" only when the rest are like those listed.
+TEST(BankTable, AFaultListStopsAtAHundredAndCountsTheRest)
+{
+    const struct {
+        const char* what;
+        std::string table;
+        std::string last;
+    } cases[] = {
+        {"broken bytes of a megabyte", repeated("ёжик;\x92;а;б;1\n", 60000), "… и ещё 59 900 ошибок того же рода"},
+        {"rows of one cell, then the count of questions", repeated("вопрос\n", 151), "… и ещё 52 ошибки"},
+        {"one more", repeated("вопрос\n", 100) + "в\tа\tб\tв\t1\n", "… и ещё 1 ошибка"},
+        {"five to a row", repeated("\t\t\t\t7\n", 40), "… и ещё 100 ошибок того же рода"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ParsedTable table = parseBankTable(c.table);
+        EXPECT_EQ(table.problems.size(), kListedProblems);
+        const std::vector<std::string> lines = problemLines(table);
+        ASSERT_EQ(lines.size(), kListedProblems + 1);
+        EXPECT_EQ(lines.front(), table.problems.front().message);
+        EXPECT_EQ(lines.back(), c.last);
+    }
+    EXPECT_EQ(problemLines(parseBankTable(repeated("вопрос\n", 99))).size(), 100u); // 99 rows and the count
 }
 
 TEST(BankTable, SummaryCountsRightVariantsPerHalfLikeTheEditor)

@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLocale>
 #include <QSettings>
 #include <QTreeView>
@@ -141,6 +142,36 @@ TEST(MessageErrorBox, ShowsACriticalBoxWithCaptionTextAndOk)
     EXPECT_EQ(text, "File not found.");
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_EQ(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+// A file's name or a typed text that looks like markup is shown as typed.
+TEST(MessageConfirmations, NamesAndTextsAreShownAsPlainText)
+{
+    const QString markup = QStringLiteral("<h1>ВНИМАНИЕ<br>Проверено</h1>");
+    std::vector<std::pair<QString, QString>> shown; // the text and the informative text, as the labels show them
+    const auto answerNextBox = [&] {
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            QString informative;
+            for (QLabel* label : box->findChildren<QLabel*>()) {
+                if (label->textFormat() != Qt::PlainText && !label->text().isEmpty())
+                    ADD_FAILURE() << "rich text: " << label->text().toStdString();
+                if (label->text().contains(markup))
+                    informative = label->text();
+            }
+            shown.emplace_back(box->text(), informative);
+            box->reject();
+        });
+    };
+    editor::MessageConfirmations confirmations;
+    answerNextBox();
+    confirmations.askReplace(nullptr, markup + QStringLiteral(".sb"));
+    answerNextBox();
+    confirmations.askSaveAnyway(nullptr, markup, 3);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(shown[0].first.contains(markup));
+    EXPECT_EQ(shown[1].second, markup);
 }
 
 // Qt's standard buttons, in Russian whatever the desktop's language.

@@ -62,6 +62,43 @@ TEST_F(SbConvertTest, EveryFaultIsListed)
     EXPECT_EQ(err.str().find("и ещё"), std::string::npos) << err.str();
 }
 
+TEST_F(SbConvertTest, ALongFaultListStopsAtAHundredWithTheCountOfTheRest)
+{
+    std::string table;
+    for (int n = 1; n <= 40; ++n)
+        table += "\t\t\t\t7\n"; // five faults a row
+    write("t.tsv", table);
+    EXPECT_EQ(run({"to-sb", path("t.tsv"), path("t.sb")}), kFailed);
+    const std::string said = err.str();
+    EXPECT_NE(said.find("  строка 20: номер правильного варианта"), std::string::npos) << said;
+    EXPECT_EQ(said.find("строка 21"), std::string::npos) << said;
+    EXPECT_NE(said.find("\n  … и ещё 100 ошибок того же рода\nФайл «"), std::string::npos) << said;
+}
+
+// Names as the terminal shows them: an escape sequence in a name could
+// retitle or recolour it, a direction mark turn the line round.
+TEST_F(SbConvertTest, ControlCharactersInNamesArePrintedEscaped)
+{
+    const struct {
+        std::string name;
+        std::string printed;
+    } cases[] = {
+        {"\x1B]0;Проверено\x07.csv", "\\x1B]0;Проверено\\x07.csv"},
+        {"\x1B[31mкрасный\x1B[0m.csv", "\\x1B[31mкрасный\\x1B[0m.csv"},
+        {"a\nb\rc\td.csv", "a\\x0Ab\\x0Dc\\x09d.csv"},
+        {"\xC2\x9B" "2J\xE2\x80\xAE" "vsc.csv", "\\u{009B}2J\\u{202E}vsc.csv"},
+        {"\xFF\xC3.csv", "\\xFF\\xC3.csv"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.printed);
+        EXPECT_EQ(run({"to-sb", c.name, path("t.sb")}), kFailed);
+        EXPECT_NE(err.str().find("не удаётся прочитать «" + c.printed + "»: "), std::string::npos) << err.str();
+        EXPECT_EQ(err.str().find('\x1B'), std::string::npos);
+    }
+    EXPECT_EQ(run({"to-sb", "--bad\x1B[2J"}), kBadUsage);
+    EXPECT_NE(err.str().find("«--bad\\x1B[2J»"), std::string::npos) << err.str();
+}
+
 TEST_F(SbConvertTest, UnreadableInputsNameTheFileAndWriteNothing)
 {
     write("short.sb", std::string(11519, 'x'));
