@@ -15,7 +15,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -151,12 +150,6 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event)
 bool KeyboardPlay::keyPress(QKeyEvent* event)
 {
     const int key = event->key();
-    if (QApplication::focusWidget() == controls_.EditQ) {
-        if (key != Qt::Key_Escape)
-            return false;
-        controls_.EditQ->clearFocus();
-        return true;
-    }
     if (key == Qt::Key_Escape) {
         if (!event->isAutoRepeat())
             escape();

@@ -28,8 +28,7 @@ QString rowLetter(int row);
 // Every key ends in the same handler a mouse click on that control runs
 // (a cell button's, a variant's, "Стрелять"'s), so the rules treat a key
 // exactly as a click. Keys act only on the board to move; nothing the mouse
-// does depends on them. While the question line has the focus, the keys are
-// its own, except Esc, which gives them back to the game.
+// does depends on them.
 class KeyboardPlay : public QObject {
     Q_OBJECT
 public:

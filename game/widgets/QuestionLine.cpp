@@ -25,8 +25,7 @@ FittedText QuestionLine::fittedText() const
 void QuestionLine::paintEvent(QPaintEvent* event)
 {
     const FittedText fitted = fittedText();
-    // Only text typed in by hand is shown the line edit's own way, with its cursor.
-    if ((hasFocus() && isModified()) || fitsAsDesigned(font(), fitted)) {
+    if (fitsAsDesigned(font(), fitted)) {
         QLineEdit::paintEvent(event);
         return;
     }

@@ -5,9 +5,8 @@
 
 #include <QLineEdit>
 
-// The question line. A question too wide for it is shown whole: in a smaller
-// font, then on two lines. Once someone types into it, it is a plain line
-// edit again until the next question.
+// The question line, which only shows. A question too wide for it is shown
+// whole: in a smaller font, then on two lines.
 class QuestionLine : public QLineEdit {
     Q_OBJECT
 public:

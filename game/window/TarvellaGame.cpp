@@ -18,15 +18,21 @@
 #include "VariantGroup.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QToolButton>
+#include <QTreeView>
+#include <QUrl>
 
 #include <algorithm>
 #include <exception>
@@ -116,8 +122,12 @@ void TForm1::buildControls()
     c.Button1 = layout_.add(new QPushButton(QStringLiteral("Выход"), this), "Button1", {912, 496, 91, 41}, 24, true);
 
     c.EditQ = layout_.add(new QuestionLine(this), "EditQ", {112, 552, 905, 42}, 29, true);
-    // No limit on what may be typed there, unlike the line edit's default.
+    // No limit on a question's length, unlike the line edit's default.
     c.EditQ->setMaxLength(std::numeric_limits<int>::max());
+    // It only shows the question: nobody types over it, and the keys of play
+    // never land in it.
+    c.EditQ->setReadOnly(true);
+    c.EditQ->setFocusPolicy(Qt::NoFocus);
     look::setTextColour(c.EditQ, look::Navy);
 
     c.RadioGroup1 = layout_.add(new QGroupBox(QStringLiteral("Выбор варианта"), this), "RadioGroup1", {8, 600, 1009, 81},
@@ -152,7 +162,7 @@ void TForm1::buildControls()
     new KeyboardPlay(this, controls_);
     new AccessibleNames(this, controls_);
 
-    QWidget* tabOrder[] = {c.Button1, c.EditQ, c.RB1, c.RB2, c.RB3, c.btnBomb, c.Button2, c.btnAgain, c.Button3};
+    QWidget* tabOrder[] = {c.Button1, c.RB1, c.RB2, c.RB3, c.btnBomb, c.Button2, c.btnAgain, c.Button3};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -286,6 +296,25 @@ void TForm1::Button3Click()
     });
 }
 
+namespace {
+
+// The game's working folder, where its banks are kept and may be saved, and
+// the teacher's documents; not only the shipped folder, which is read-only.
+QList<QUrl> openDialogPlaces()
+{
+    QList<QUrl> places;
+    const QString folders[] = {QDir::currentPath(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                               QDir::homePath()};
+    for (const QString& folder : folders) {
+        const QUrl url = QUrl::fromLocalFile(QDir(folder).absolutePath());
+        if (!folder.isEmpty() && QFileInfo(folder).isDir() && !places.contains(url))
+            places << url;
+    }
+    return places;
+}
+
+} // namespace
+
 QFileDialog& TForm1::openDialog()
 {
     // One dialog for the whole run: it also remembers the folder last used.
@@ -296,15 +325,30 @@ QFileDialog& TForm1::openDialog()
         openDialog_->setFileMode(QFileDialog::AnyFile);
         openDialog_->setNameFilter(QStringLiteral("Вопросы (*.sb)"));
         openDialog_->setDefaultSuffix(QStringLiteral("sb"));
+        openDialog_->setSidebarUrls(openDialogPlaces());
         // Never under the statistics window, which stays on top.
         openDialog_->setWindowFlag(Qt::WindowStaysOnTopHint);
     }
     return *openDialog_;
 }
 
+void TForm1::fitOpenDialog(QFileDialog& dialog) const
+{
+    // Letters the class can read on the projector, and room for whole names:
+    // two thirds of the game's screen each way.
+    dialog.setFont(look::sansFont(scale_.fontPixels(kOpenDialogFontPixels), false));
+    const QSize screen = size();
+    const QSize room(std::max(screen.width() * 2 / 3, std::min(screen.width(), kOpenDialogLeast.width())),
+                     std::max(screen.height() * 2 / 3, std::min(screen.height(), kOpenDialogLeast.height())));
+    dialog.resize(room);
+    if (auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
+        view->header()->resizeSection(0, room.width() / 2);
+}
+
 void TForm1::OpenQuestionFile()
 {
     QFileDialog& dialog = openDialog();
+    fitOpenDialog(dialog);
     if (runOpenDialog(dialog) != QDialog::Accepted)
         return;
     const QStringList files = dialog.selectedFiles();

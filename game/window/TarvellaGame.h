@@ -14,6 +14,7 @@
 
 #include <QPointer>
 #include <QRect>
+#include <QSize>
 
 #include <functional>
 #include <memory>
@@ -33,6 +34,9 @@ class TForm1 : public QWidget {
 public:
     static const QString kBankAtStartUp;    // "Default.sb"
     static const QString kSoundAtStartUp;   // "waves.mp3"
+    // The "Открыть" dialog's letters at the design's scale, and its least size.
+    static constexpr int kOpenDialogFontPixels = 13;
+    static constexpr QSize kOpenDialogLeast{980, 580};
 
     // Builds every control, opens the start-up sound (not played) and runs
     // FormCreate. Throws MediaError when the sound cannot be opened; the
@@ -81,6 +85,8 @@ private:
     void buildControls();
     std::vector<QToolButton*> cellButtons() const;
     QFileDialog& openDialog();
+    // Its size and letters for the game's screen, at every showing.
+    void fitOpenDialog(QFileDialog& dialog) const;
     // Runs one event handler; a failure ends it and shows its error box.
     template <typename Handler>
     void guarded(Handler&& handler);

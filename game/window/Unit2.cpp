@@ -68,8 +68,9 @@ TForm2::TForm2(QWidget* parent)
     Label2 = makeLabel("Label2", QStringLiteral("Попаданий игрока 2"), {408, 16, 254, 29}, look::Yellow);
     Label3 = makeLabel("Label3", QStringLiteral("Набрано очков игроком 1"), {0, 48, 320, 29}, look::Yellow);
     Label4 = makeLabel("Label4", QStringLiteral("Набрано очков игроком 2"), {408, 48, 320, 29}, look::Yellow);
-    Label1 = makeLabel("Label1", QStringLiteral("Попаданий игрока 1"), {0, 8, 254, 29}, look::Yellow);
-    lblRa = makeLabel("lblRa", QStringLiteral("0"), {344, 8, 30, 33}, look::Aqua);
+    // Player 1's hits on the line of player 2's, not 8 pixels above it.
+    Label1 = makeLabel("Label1", QStringLiteral("Попаданий игрока 1"), {0, 16, 254, 29}, look::Yellow);
+    lblRa = makeLabel("lblRa", QStringLiteral("0"), {344, 16, 30, 33}, look::Aqua);
 
     lblOutcome = makeLabel("lblOutcome", QString(), {0, 96, 800, 40}, look::Yellow, 32);
     lblCloseHint = makeLabel("lblCloseHint", QStringLiteral("Щёлкните по картинке, чтобы закрыть это окно"),

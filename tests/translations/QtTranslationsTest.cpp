@@ -1,4 +1,4 @@
-// Qt's own Russian texts: found for the locale and shown in dialogs and boxes.
+// Qt's own Russian texts: found whatever the desktop's locale and shown in dialogs and boxes.
 #include "QtTranslations.h"
 
 #include <QDialogButtonBox>
@@ -23,9 +23,10 @@ protected:
 
 bool QtTranslationsTest::installed_ = false;
 
-TEST_F(QtTranslationsTest, AreFoundForTheDesktopLocale)
+// The test program runs once under a Russian desktop and once under the C
+// locale: Qt's texts are Russian under both.
+TEST_F(QtTranslationsTest, AreFoundWhateverTheDesktopLocale)
 {
-    ASSERT_EQ(QLocale::system().language(), QLocale::Russian) << "the test runs under a Russian locale";
     EXPECT_TRUE(installed_);
 }
 

@@ -295,17 +295,27 @@ TEST_F(KeyboardPlayTest, EscClosesTheAnswerNoticeAndTheStatisticsWindow)
     EXPECT_SOON(statistics->isHidden());
 }
 
-TEST_F(KeyboardPlayTest, TheQuestionLineKeepsItsKeysUntilEsc)
+TEST_F(KeyboardPlayTest, TheQuestionLineTakesNoTypedKeyAndTheKeysOfPlayStillWork)
 {
     form->activateWindow();
-    EditQ(*form)->setFocus();
-    ASSERT_SOON(EditQ(*form)->hasFocus());
-    QTest::keyClicks(EditQ(*form), QStringLiteral("12"));
-    EXPECT_EQ(EditQ(*form)->text(), QStringLiteral("12"));
-    key(Qt::Key_Escape);
+    click(fixedShipCells(1)[0]);
+    const QString question = EditQ(*form)->text();
+    ASSERT_FALSE(question.isEmpty());
+    // Neither Tab nor a click puts the focus there.
+    for (int i = 0; i < 12; ++i) {
+        key(Qt::Key_Tab);
+        ASSERT_FALSE(EditQ(*form)->hasFocus());
+    }
+    clickWidget(EditQ(*form));
     EXPECT_FALSE(EditQ(*form)->hasFocus());
-    key(0x0410, QStringLiteral("а"));
-    EXPECT_EQ(keyboardPlay(*form)->typedName(), QStringLiteral("А"));
+    // Even typed straight at it, a key changes nothing there.
+    QTest::keyClicks(EditQ(*form), QStringLiteral("1"));
+    EXPECT_EQ(EditQ(*form)->text(), question);
+    // The keys of play reach the game: a variant by its number, Enter shoots.
+    key(Qt::Key_2, QStringLiteral("2"));
+    EXPECT_EQ(checkedVariant(*form), 2);
+    key(Qt::Key_Return);
+    EXPECT_FALSE(form->matchState().AnswerPending);
 }
 
 } // namespace

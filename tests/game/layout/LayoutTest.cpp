@@ -117,7 +117,7 @@ TEST_F(LayoutTest, MainWindowIsBorderlessSkyBlueAndStartsAsTheFormSays)
 
     EXPECT_TRUE(Frame11(*form)->GroupBox1->isEnabled());
     EXPECT_FALSE(Frame12(*form)->GroupBox1->isEnabled());
-    EXPECT_FALSE(EditQ(*form)->isReadOnly());
+    EXPECT_TRUE(EditQ(*form)->isReadOnly());
     EXPECT_EQ(EditQ(*form)->maxLength(), std::numeric_limits<int>::max());
     for (int cell = 1; cell <= 200; ++cell)
         ASSERT_TRUE(button(cell)->icon().isNull()) << "cell " << cell << " has a picture before any match";
@@ -153,7 +153,7 @@ TEST_F(LayoutTest, VariantsAreOneExclusiveGroupOfTheWindowCheckableOnlyWhileAQue
 
 TEST_F(LayoutTest, TabOrderRunsThroughTheCommandsAsDesigned)
 {
-    const QStringList expected{"Button1", "EditQ",    "RB1",      "RB2",    "RB3",
+    const QStringList expected{"Button1", "RB1",     "RB2",      "RB3",
                                "btnBomb", "Button2", "btnAgain", "Button3"};
     QStringList order;
     QWidget* widget = Button1(*form);
@@ -163,8 +163,9 @@ TEST_F(LayoutTest, TabOrderRunsThroughTheCommandsAsDesigned)
         widget = widget->nextInFocusChain();
     } while (widget != Button1(*form) && order.size() < expected.size());
     EXPECT_EQ(order, expected);
-    // The cells are clicked, never tabbed to.
+    // The cells are clicked, never tabbed to; the question line only shows.
     EXPECT_EQ(button(1)->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(EditQ(*form)->focusPolicy(), Qt::NoFocus);
 }
 
 TEST_F(LayoutTest, BoardCellsLieOnTheirFortyPixelGridWithNamesInRowOrder)
@@ -252,9 +253,12 @@ TEST_F(LayoutTest, StatisticsWindowIsAHiddenToolWindowWithItsTexts)
         {"Label2", {408, 16, 254, 29}, "Попаданий игрока 2", 24, true, look::Yellow, true},
         {"Label3", {0, 48, 320, 29}, "Набрано очков игроком 1", 24, true, look::Yellow, true},
         {"Label4", {408, 48, 320, 29}, "Набрано очков игроком 2", 24, true, look::Yellow, true},
-        {"Label1", {0, 8, 254, 29}, "Попаданий игрока 1", 24, true, look::Yellow, true},
-        {"lblRa", {344, 8, 30, 33}, "0", 24, true, look::Aqua, true},
+        {"Label1", {0, 16, 254, 29}, "Попаданий игрока 1", 24, true, look::Yellow, true},
+        {"lblRa", {344, 16, 30, 33}, "0", 24, true, look::Aqua, true},
     });
+    // Both players' hits stand on one line, as their points do.
+    EXPECT_EQ(Label1(form2)->y(), Label2(form2)->y());
+    EXPECT_EQ(lblRa(form2)->y(), lblRb(form2)->y());
     // The texts lie over the picture.
     const QObjectList& children = form2.children();
     EXPECT_LT(children.indexOf(Image1(form2)), children.indexOf(lblRb(form2)));

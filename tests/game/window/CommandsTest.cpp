@@ -7,9 +7,15 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
+#include <QUrl>
 
 #include <optional>
 
@@ -144,6 +150,53 @@ TEST_F(OpenCommandTest, OneDialogServesEveryOpenAndStaysAboveTheStatisticsWindow
     EXPECT_EQ(dialogs[0]->objectName(), QStringLiteral("OpenDialog"));
     EXPECT_EQ(form->findChildren<QFileDialog*>().size(), 1);
     EXPECT_TRUE(dialogs[0]->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+TEST_F(OpenCommandTest, TheDialogOffersTheWorkingFolderAndDocumentsAndFitsTheScreen)
+{
+    // A desktop whose documents folder is one of its own (the XDG way; a
+    // Windows profile has its own Documents).
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QDir(home.path()).mkpath(QStringLiteral("config"));
+    QDir(home.path()).mkpath(QStringLiteral("Документы"));
+    writeBytes(home.filePath(QStringLiteral("config/user-dirs.dirs")),
+               QStringLiteral("XDG_DOCUMENTS_DIR=\"%1\"\n").arg(home.filePath(QStringLiteral("Документы"))).toUtf8());
+    const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+
+    const QString longName = QStringLiteral("Вопросы для 10 класса — история, вариант 2.sb");
+    for (const QSize screen : {QSize(1024, 768), QSize(1920, 1080)}) {
+        SCOPED_TRACE(::testing::PrintToString(screen));
+        form->resize(screen);
+        form->applyScale(DesignScale::forScreen(screen));
+        QList<QUrl> places;
+        QSize size;
+        int nameColumn = 0;
+        int nameWidth = 0;
+        form->runOpenDialog = [&](QFileDialog& dialog) {
+            places = dialog.sidebarUrls();
+            size = dialog.size();
+            if (auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+                nameColumn = view->header()->sectionSize(0);
+                nameWidth = view->fontMetrics().horizontalAdvance(longName);
+            }
+            return int(QDialog::Rejected);
+        };
+        clickWidget(Button3(*form));
+        EXPECT_TRUE(places.contains(QUrl::fromLocalFile(QDir(folder.path()).absolutePath())));
+        if (QFileInfo(documents).isDir()) {
+            EXPECT_TRUE(places.contains(QUrl::fromLocalFile(QDir(documents).absolutePath())));
+        }
+        EXPECT_GE(size.width(), screen.width() * 2 / 3);
+        EXPECT_GE(size.height(), screen.height() * 2 / 3);
+        EXPECT_LE(size.width(), screen.width());
+        EXPECT_LE(size.height(), screen.height());
+        // A long bank name shows whole, with room for the file's icon.
+        EXPECT_GT(nameColumn, nameWidth + 24);
+    }
+    qputenv("XDG_CONFIG_HOME", previous);
 }
 
 TEST_F(OpenCommandTest, ChosenBankServesTheNextHitAndTheMatchGoesOn)
