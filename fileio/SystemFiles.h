@@ -32,6 +32,9 @@ std::string folderOf(const std::string& path);
 // Whether anything has the name, a link to nothing included.
 bool nameExists(const std::string& path);
 
+// Removes the file's name: 0, or the errno (ENOENT when there was none).
+int removeFile(const std::string& path);
+
 // Whether two paths name one file: through links, other spellings, hard links.
 bool sameFile(const std::string& a, const std::string& b);
 

@@ -1,6 +1,7 @@
 // Tarvella: the quiz game on two naval-battle boards.
 #include "TarvellaGame.h"
 #include "FailureText.h"
+#include "KeptMatchPlace.h"
 #include "QtTranslations.h"
 #include "ScreenChoice.h"
 #include "StartFolder.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QSettings>
+#include <QTimer>
 
 #include <exception>
 #include <memory>
@@ -22,10 +24,11 @@ int main(int argc, char** argv)
     tarvella::installQtTranslations();
 
     // Building the window opens the start-up sound and runs FormCreate
-    // (the first match and "Default.sb"); a failure to build ends the program.
+    // (the first match and "Default.sb", and a look at the match kept by the
+    // last run); a failure to build ends the program.
     std::unique_ptr<TForm1> form1;
     try {
-        form1 = std::make_unique<TForm1>();
+        form1 = std::make_unique<TForm1>(nullptr, nullptr, keptMatchFile());
     } catch (const std::exception& error) {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"),
                         QString::fromStdString(tarvella::startUpFailureText(error)));
@@ -41,7 +44,9 @@ int main(int argc, char** argv)
     QSettings settings(QStringLiteral("Tarvella"), QStringLiteral("Tarvella"));
     GameScreens screens(form1.get(), &settings);
     screens.showOnChosenScreen();
-    tarvella::showStartNotice(form1.get());
+    tarvella::showStartNotice(form1.get(), form1->takeStartUpLine());
+    // Asked once the window is on screen: the class sees what it continues.
+    QTimer::singleShot(0, form1.get(), [window = form1.get()] { window->offerKeptMatch(); });
 
     return app.exec();
 }

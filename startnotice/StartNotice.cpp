@@ -24,7 +24,7 @@ void setStartNotice(const QString& text)
     ownNotice() = text;
 }
 
-void showStartNotice(QWidget* window)
+void showStartNotice(QWidget* window, const QString& alsoSay)
 {
     QString text = ownNotice().trimmed();
     ownNotice().clear();
@@ -32,6 +32,8 @@ void showStartNotice(QWidget* window)
     qunsetenv(kStartNoticeVariable);
     if (text.isEmpty())
         text = launchers;
+    if (!alsoSay.isEmpty())
+        text = text.isEmpty() ? alsoSay : text + QStringLiteral("\n\n") + alsoSay;
     if (text.isEmpty())
         return;
     QTimer::singleShot(0, window, [window = QPointer<QWidget>(window), text] {

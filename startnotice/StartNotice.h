@@ -1,7 +1,8 @@
 // The notice a program may have for the user at start-up, from its own start or from a launcher.
 #pragma once
 
-class QString;
+#include <QString>
+
 class QWidget;
 
 namespace tarvella {
@@ -17,7 +18,8 @@ void setStartNotice(const QString& text);
 // environment, and when there is one shows it once, in a warning box over
 // window as soon as the event loop runs. The variable is taken out of the
 // environment either way, so that nothing the program starts inherits it.
-// The box does not block: the window goes on behind it.
-void showStartNotice(QWidget* window);
+// The box does not block: the window goes on behind it. A line the program
+// has to tell at start anyway (alsoSay) joins the notice, or makes one.
+void showStartNotice(QWidget* window, const QString& alsoSay = {});
 
 } // namespace tarvella

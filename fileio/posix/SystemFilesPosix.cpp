@@ -51,6 +51,11 @@ bool nameExists(const std::string& path)
     return ::lstat(path.c_str(), &status) == 0;
 }
 
+int removeFile(const std::string& path)
+{
+    return ::unlink(path.c_str()) == 0 ? 0 : errno;
+}
+
 bool sameFile(const std::string& a, const std::string& b)
 {
     struct stat first {};

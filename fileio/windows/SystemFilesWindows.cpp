@@ -89,6 +89,11 @@ bool nameExists(const std::string& path)
     return ::GetFileAttributesW(widePath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+int removeFile(const std::string& path)
+{
+    return ::DeleteFileW(widePath(path).c_str()) ? 0 : lastErrno();
+}
+
 bool sameFile(const std::string& a, const std::string& b)
 {
     if (namesAPipe(a) || namesAPipe(b))

@@ -5,6 +5,7 @@
 #include "CellNumbers.h"
 #include "FleetPlacement.h"
 #include "MediaFailures.h"
+#include "PictureFiles.h"
 
 #include <stdexcept>
 
@@ -12,10 +13,6 @@ namespace tarvella {
 
 namespace {
 
-constexpr const char* kFreePicture = "free.bmp";
-constexpr const char* kWaterPicture = "море.bmp";
-constexpr const char* kShipPicture = "ship.bmp";
-constexpr const char* kAnsweredPicture = "w.bmp";
 constexpr const char* kHitSound = "BLAM.wav";
 constexpr const char* kMissSound = "waves.wav";
 constexpr const char* kRightAnswerSound = "ex-phs-7.wav";
@@ -30,8 +27,9 @@ void setAllVariantsEnabled(GameView& view, bool enabled)
         view.setVariantEnabled(variant, enabled);
 }
 
-void clearQuestion(GameView& view)
+void clearQuestion(MatchState& state, GameView& view)
 {
+    state.QuestionShown = 0;
     view.setQuestionLine(std::string());
     for (int variant = 1; variant <= 3; ++variant)
         view.setVariantCaption(variant, kVariantCaptions[variant - 1]);
@@ -104,7 +102,7 @@ void GameRules::PassTurn()
         enabled = !enabled;
         view_.setBoardEnabled(board, enabled);
     }
-    clearQuestion(view_);
+    clearQuestion(state_, view_);
 }
 
 void GameRules::shoot(int cell)
@@ -146,6 +144,7 @@ void GameRules::shoot(int cell)
         view_.uncheckVariants();
         const auto& question = state_.QuestionBank[value];
         view_.setQuestionLine(question.QuestionText);
+        state_.QuestionShown = static_cast<std::uint8_t>(value);
         view_.setVariantCaption(1, question.Variant1);
         view_.setVariantCaption(2, question.Variant2);
         view_.setVariantCaption(3, question.Variant3);
@@ -226,7 +225,7 @@ void GameRules::btnAgainClick()
     view_.setMoveLabelVisible(2, false);
     view_.setBoardEnabled(1, true);
     view_.setBoardEnabled(2, false);
-    clearQuestion(view_);
+    clearQuestion(state_, view_);
     // No question waits in a fresh match: nothing to check, nothing checked.
     view_.uncheckVariants();
     DisableVariants();
@@ -235,6 +234,78 @@ void GameRules::btnAgainClick()
     for (int cell = 1; cell <= kCellCount; ++cell)
         failures.attempt([&] { view_.ShowCellPicture(cell, kFreePicture); });
     view_.setAgainVisible(false);
+    failures.reportTo(view_);
+}
+
+KeptMatch GameRules::keptMatch(const std::array<ShownPicture, kCellCount + 1>& pictures, bool againShown,
+                               const KeptBank& bank) const
+{
+    KeptMatch match;
+    match.Board1 = state_.Board1;
+    match.Board2 = state_.Board2;
+    match.ShipCellsLeft1 = state_.ShipCellsLeft1;
+    match.ShipCellsLeft2 = state_.ShipCellsLeft2;
+    match.GameOn = state_.GameOn;
+    match.CellFree = state_.CellFree;
+    match.AnswerPending = state_.AnswerPending;
+    match.Points1 = state_.Points1;
+    match.Points2 = state_.Points2;
+    match.CurrentQuestion = state_.CurrentQuestion;
+    match.CurrentCell = state_.CurrentCell;
+    match.QuestionShown = state_.QuestionShown;
+    match.mover = state_.MoveLabelShown[2] ? 2 : 1;
+    match.againShown = againShown;
+    match.pictures = pictures;
+    match.bank = bank;
+    return match;
+}
+
+void GameRules::ResumeMatch(const KeptMatch& match)
+{
+    state_.Board1 = match.Board1;
+    state_.Board2 = match.Board2;
+    state_.NextShipNumber = 2 * kShipCellsPerBoard + 1;
+    state_.ShipCellsLeft1 = match.ShipCellsLeft1;
+    state_.ShipCellsLeft2 = match.ShipCellsLeft2;
+    state_.GameOn = match.GameOn;
+    state_.CellFree = match.CellFree;
+    state_.AnswerPending = match.AnswerPending;
+    state_.Points1 = match.Points1;
+    state_.Points2 = match.Points2;
+    state_.CurrentQuestion = match.CurrentQuestion;
+    state_.CurrentCell = match.CurrentCell;
+
+    view_.setPointsCaption(1, pointsCaption(state_.Points1));
+    view_.setPointsCaption(2, pointsCaption(state_.Points2));
+    for (int player = 1; player <= 2; ++player) {
+        const bool moves = player == match.mover;
+        state_.MoveLabelShown[static_cast<std::size_t>(player)] = moves;
+        state_.BoardEnabled[static_cast<std::size_t>(player)] = moves;
+        view_.setMoveLabelVisible(player, moves);
+        view_.setBoardEnabled(player, moves);
+    }
+    const int shown = match.QuestionShown;
+    if (shown >= 1 && shown <= qb::kQuestionCount) {
+        const auto& question = state_.QuestionBank[shown];
+        view_.setQuestionLine(question.QuestionText);
+        view_.setVariantCaption(1, question.Variant1);
+        view_.setVariantCaption(2, question.Variant2);
+        view_.setVariantCaption(3, question.Variant3);
+        state_.QuestionShown = static_cast<std::uint8_t>(shown);
+    } else {
+        clearQuestion(state_, view_);
+    }
+    view_.uncheckVariants();
+    setAllVariantsEnabled(view_, state_.AnswerPending == 1);
+    view_.setAgainVisible(match.againShown);
+    view_.refreshStatistics(statistics());
+
+    MediaFailures failures;
+    for (int cell = 1; cell <= kCellCount; ++cell) {
+        const ShownPicture picture = match.pictures[static_cast<std::size_t>(cell)];
+        if (picture != ShownPicture::None)
+            failures.attempt([&] { view_.ShowCellPicture(cell, pictureFile(picture)); });
+    }
     failures.reportTo(view_);
 }
 

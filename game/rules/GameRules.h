@@ -2,6 +2,7 @@
 #pragma once
 
 #include "GameView.h"
+#include "KeptMatch.h"
 #include "MatchState.h"
 #include "RandomSource.h"
 
@@ -29,6 +30,15 @@ public:
     void PassTurn();
 
     Statistics statistics() const;
+
+    // The running match as it is kept: the state, with what the window shows
+    // of it and the bank it is played on.
+    KeptMatch keptMatch(const std::array<ShownPicture, kCellCount + 1>& pictures, bool againShown,
+                        const KeptBank& bank) const;
+    // Puts a kept match back into the state and on screen, its bank already
+    // loaded: fleets, pictures, points, move and a waiting question with no
+    // variant checked. The cells it names no picture for are left as they are.
+    void ResumeMatch(const KeptMatch& match);
 
     // "Набрано очков: " and the points, as the form, judging and a new match write it.
     static std::string pointsCaption(int points);

@@ -39,6 +39,8 @@ struct MatchState {
     std::uint8_t Points2 = 0;
     std::uint8_t CurrentQuestion = 0;
     std::uint8_t CurrentCell = 0;
+    // The question the question line and the variants show, 0 once cleared.
+    std::uint8_t QuestionShown = 0;
     // Whose move it is, index 1..2: which move label shows and which board may
     // be shot at. The window starts with player 1's; PassTurn inverts each of
     // the four, a new match gives the move to player 1.

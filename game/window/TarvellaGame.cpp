@@ -4,11 +4,14 @@
 #include "AccessibleNames.h"
 #include "AnswerNotice.h"
 #include "BankFailureText.h"
+#include "BankTitle.h"
 #include "BoardMarker.h"
 #include "CellNumbers.h"
 #include "ClockRandom.h"
 #include "FailureText.h"
+#include "FileError.h"
 #include "GameLook.h"
+#include "KeptMatchText.h"
 #include "KeyboardPlay.h"
 #include "QuestionLine.h"
 #include "SoundPlayer.h"
@@ -26,6 +29,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QHeaderView>
 #include <QRadioButton>
@@ -38,13 +42,14 @@
 #include <exception>
 #include <iterator>
 #include <limits>
+#include <utility>
 
 using namespace tarvella;
 
 const QString TForm1::kBankAtStartUp = QStringLiteral("Default.sb");
 const QString TForm1::kSoundAtStartUp = QStringLiteral("waves.mp3");
 
-TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget* parent)
+TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget* parent, const QString& keptMatchFile)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , runOpenDialog([](QFileDialog& dialog) { return dialog.exec(); })
     , mp_(new SoundPlayer(this))
@@ -58,6 +63,7 @@ TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget* parent)
     // The start-up sound is opened, not played; it stays open, silent,
     // until the first cue. Without it the game does not start.
     mp_->open(kSoundAtStartUp.toStdString());
+    keeper_ = MatchKeeper(keptMatchFile.toStdString());
     FormCreate();
 }
 
@@ -253,28 +259,97 @@ void TForm1::loadBank(const std::string& path, bool atStartUp)
     } catch (const std::exception& error) {
         throw ExplainedFailure(qb::withDetail(bankFailureSentence(error, path, atStartUp), error.what()));
     }
+    bank_.path = QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString();
+    // A bank read whole a moment ago; should it change in between, the kept
+    // match is merely not offered next time.
+    bank_.checksum = bankChecksum(bank_.path).value_or(0);
+    showBankTitle();
+}
+
+void TForm1::showBankTitle()
+{
+    const QString title = QString::fromStdString(gameTitle(bank_.path));
+    controls_.Label2->setText(title);
+    setWindowTitle(title);
+    if (form2_)
+        form2_->setBankTitle(title);
 }
 
 void TForm1::FormCreate()
 {
     rules_.SetUpMatch();
+    try {
+        kept_ = keeper_.look();
+    } catch (const std::exception&) {
+        kept_ = {};
+    }
+    startUpLine_ = QString::fromStdString(keptMatchDropLine(kept_, keeper_.file()));
     // A failed load still leaves the complete match set up above.
-    guarded([this] { loadBank(kBankAtStartUp.toStdString(), true); });
+    guarded([this] {
+        try {
+            loadBank(kBankAtStartUp.toStdString(), true);
+        } catch (const ExplainedFailure& failure) {
+            // The start-up's one box tells of a kept match not offered too.
+            const QString line = takeStartUpLine();
+            if (line.isEmpty())
+                throw;
+            throw ExplainedFailure(std::string(failure.what()) + "\n" + line.toStdString());
+        }
+    });
+}
+
+QString TForm1::takeStartUpLine()
+{
+    return std::exchange(startUpLine_, QString());
+}
+
+void TForm1::offerKeptMatch()
+{
+    const KeptMatchLook kept = std::exchange(kept_, KeptMatchLook{});
+    if (kept.found != KeptMatchLook::Found::Match) {
+        // Nothing, or a match that cannot be played on: dropped.
+        if (kept.found != KeptMatchLook::Found::Nothing)
+            guarded([this] { keeper_.forget(); });
+        return;
+    }
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Тарвелла"),
+                    QString::fromStdString(keptMatchQuestion(kept.match)), QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("KeptMatchOffer"));
+    QPushButton* resume = box.addButton(QStringLiteral("Продолжить"), QMessageBox::AcceptRole);
+    QPushButton* anew = box.addButton(QStringLiteral("Новая игра"), QMessageBox::RejectRole);
+    resume->setObjectName(QStringLiteral("btnResume"));
+    anew->setObjectName(QStringLiteral("btnNewMatch"));
+    box.setDefaultButton(resume);
+    box.setEscapeButton(anew);
+    box.exec();
+    if (box.clickedButton() != resume) {
+        guarded([this] { keeper_.forget(); });
+        return;
+    }
+    guarded([this, &kept] {
+        if (kept.match.bank.path != bank_.path)
+            loadBank(kept.match.bank.path, false);
+        rules_.ResumeMatch(kept.match);
+    });
+    keepMatch();
 }
 
 void TForm1::cellClick(int cell)
 {
     guarded([this, cell] { rules_.shoot(cell); });
+    keepMatch();
 }
 
 void TForm1::btnBombClick()
 {
     guarded([this] { rules_.btnBombClick(controls_.checkedVariant()); });
+    keepMatch();
 }
 
 void TForm1::btnAgainClick()
 {
     guarded([this] { rules_.btnAgainClick(); });
+    keepMatch();
 }
 
 void TForm1::Button1Click()
@@ -294,6 +369,24 @@ void TForm1::Button3Click()
         // Also after a cancelled dialog, so a new match can use the bank.
         view_.setAgainVisible(true);
     });
+    keepMatch();
+}
+
+void TForm1::keepMatch()
+{
+    if (!keeper_.keeps())
+        return;
+    std::array<ShownPicture, kCellCount + 1> pictures{};
+    for (int cell = 1; cell <= kCellCount; ++cell)
+        pictures[static_cast<std::size_t>(cell)] =
+            shownPicture(controls_.cellButton(cell)->property(kCellPictureProperty).toString().toStdString());
+    try {
+        keeper_.keep(rules_.keptMatch(pictures, !controls_.btnAgain->isHidden(), bank_));
+    } catch (const qb::FileError& error) {
+        // Once a run: the match goes on, only unkept.
+        if (!std::exchange(keepFailureShown_, true))
+            view_.reportError(keepFailureSentence(error, keeper_.file()));
+    }
 }
 
 namespace {
@@ -366,6 +459,7 @@ void TForm1::setStatisticsWindow(TForm2* form2)
     // full-screen main window, not in the layer beneath it.
     form2_->setParent(this, form2_->windowFlags());
     form2_->applyScale(scale_);
+    form2_->setBankTitle(QString::fromStdString(gameTitle(bank_.path)));
 }
 
 TForm2* TForm1::statisticsWindow() const

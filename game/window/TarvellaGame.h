@@ -7,6 +7,7 @@
 #include "Form1Controls.h"
 #include "Form1View.h"
 #include "GameRules.h"
+#include "MatchKeeper.h"
 #include "MatchState.h"
 #include "RandomSource.h"
 
@@ -41,7 +42,10 @@ public:
     // Builds every control, opens the start-up sound (not played) and runs
     // FormCreate. Throws MediaError when the sound cannot be opened; the
     // window is then unusable and the program must end.
-    explicit TForm1(std::unique_ptr<tarvella::RandomSource> random = nullptr, QWidget* parent = nullptr);
+    // keptMatchFile is where the running match is kept between runs; with
+    // none, nothing is kept or offered.
+    explicit TForm1(std::unique_ptr<tarvella::RandomSource> random = nullptr, QWidget* parent = nullptr,
+                    const QString& keptMatchFile = {});
     ~TForm1() override;
 
     // The statistics window is created after the main window; it takes the
@@ -68,6 +72,15 @@ public:
 
     void OpenQuestionFile();
 
+    // Once the window shows: offers the match kept by the last run when its
+    // bank is the same, as a question box; Enter continues, Esc starts anew.
+    void offerKeptMatch();
+    // The line to tell at start-up of a kept match not offered, unless the
+    // start-up's own error box has told it already; "" when there is none.
+    QString takeStartUpLine();
+    // The bank in play: its absolute path ("" before one is loaded).
+    const tarvella::KeptBank& bank() const { return bank_; }
+
     QToolButton* cellButton(int cell) const { return controls_.cellButton(cell); }
     const tarvella::MatchState& matchState() const { return state_; }
     // What the rules show through; tests may show a question or a box directly.
@@ -93,6 +106,9 @@ private:
     // LoadQuestionBank with the failure explained for the box.
     void loadBank(const std::string& path, bool atStartUp);
     QRect boardNoticePlace() const;
+    // Writes the running match after a step that may have changed it.
+    void keepMatch();
+    void showBankTitle();
 
     Form1Controls controls_;
     tarvella::SoundPlayer* mp_ = nullptr;
@@ -105,4 +121,10 @@ private:
     DesignLayout layout_;
     DesignScale scale_;
     QFileDialog* openDialog_ = nullptr;
+    tarvella::MatchKeeper keeper_;
+    tarvella::KeptBank bank_;
+    // What the start found kept, until offerKeptMatch has dealt with it.
+    tarvella::KeptMatchLook kept_;
+    QString startUpLine_;
+    bool keepFailureShown_ = false;
 };

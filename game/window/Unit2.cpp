@@ -75,7 +75,9 @@ TForm2::TForm2(QWidget* parent)
     lblOutcome = makeLabel("lblOutcome", QString(), {0, 96, 800, 40}, look::Yellow, 32);
     lblCloseHint = makeLabel("lblCloseHint", QStringLiteral("Щёлкните по картинке, чтобы закрыть это окно"),
                              {0, 140, 800, 20}, Qt::white, 15);
-    for (QLabel* line : {lblOutcome, lblCloseHint}) {
+    // Along the bottom: which bank the figures are of.
+    lblBank = makeLabel("lblBank", QStringLiteral("Тарвелла"), {0, 440, 800, 32}, look::Yellow);
+    for (QLabel* line : {lblOutcome, lblCloseHint, lblBank}) {
         line->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         // They lie on the picture; a click on them is a click on the picture.
         line->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -145,6 +147,11 @@ void TForm2::refreshFigures(const Statistics& statistics)
     lblBallsa->setText(QString::number(statistics.points1));
     lblBallsb->setText(QString::number(statistics.points2));
     lblOutcome->setText(QString::fromStdString(outcomeLine(statistics)));
+}
+
+void TForm2::setBankTitle(const QString& title)
+{
+    lblBank->setText(title);
 }
 
 void TForm2::Image1Click()

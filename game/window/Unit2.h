@@ -48,6 +48,8 @@ public:
     void ShowStatistics(const tarvella::Statistics& statistics);
     // Fills them without showing: an open window shows them at once.
     void refreshFigures(const tarvella::Statistics& statistics);
+    // The bank in play, as the main window's title strip names it.
+    void setBankTitle(const QString& title);
 
     // Lays out the picture, the texts and their fonts at the scale, and
     // centres the window on the screen.
@@ -78,6 +80,7 @@ private:
     // Added under the figures: who won (or leads), and how to close the window.
     QLabel* lblOutcome = nullptr;
     QLabel* lblCloseHint = nullptr;
+    QLabel* lblBank = nullptr;
 
     QLabel* makeLabel(const char* name, const QString& text, QRect design, const QColor& colour,
                       int fontPixels = kTextPixels);

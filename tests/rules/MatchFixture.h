@@ -83,6 +83,7 @@ inline ::testing::AssertionResult sameState(const MatchState& a, const MatchStat
     if (a.Points2 != b.Points2) return fail("Points2");
     if (a.CurrentQuestion != b.CurrentQuestion) return fail("CurrentQuestion");
     if (a.CurrentCell != b.CurrentCell) return fail("CurrentCell");
+    if (a.QuestionShown != b.QuestionShown) return fail("QuestionShown");
     if (a.MoveLabelShown != b.MoveLabelShown) return fail("MoveLabelShown");
     if (a.BoardEnabled != b.BoardEnabled) return fail("BoardEnabled");
     if (!(a.QuestionBank == b.QuestionBank)) return fail("QuestionBank");

@@ -1,0 +1,404 @@
+// The kept match's file: text lines written in one order, read back with every field checked.
+#include "KeptMatch.h"
+
+#include "PictureFiles.h"
+
+#include <charconv>
+#include <cstdio>
+#include <vector>
+
+namespace tarvella {
+
+namespace {
+
+constexpr std::string_view kMagic = "tarvella-kept-match ";
+constexpr std::string_view kVersion = "1";
+constexpr std::size_t kLongestPath = 4096;
+constexpr int kLastQuestionOfBoard1 = 20;
+
+constexpr char kPictureLetters[] = {'.', 'f', 'w', 's', 'a'};
+
+std::string hex64(std::uint64_t value)
+{
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+    return text;
+}
+
+const BoardGrid& boardOf(const KeptMatch& match, int board)
+{
+    return board == 1 ? match.Board1 : match.Board2;
+}
+
+BoardGrid& boardOf(KeptMatch& match, int board)
+{
+    return board == 1 ? match.Board1 : match.Board2;
+}
+
+std::int32_t cellValue(const KeptMatch& match, int cell)
+{
+    const int board = cell > 100 ? 2 : 1;
+    const int button = cell - (board - 1) * 100;
+    return boardOf(match, board).at((button - 1) / kBoardSize + 1, (button - 1) % kBoardSize + 1);
+}
+
+// The lines of a file, each taken whole; a file that does not end in a line
+// break is cut short.
+class Lines {
+public:
+    explicit Lines(std::string_view bytes) : rest_(bytes) {}
+
+    // The next line's text after "key ", or nothing when the line is not that.
+    std::optional<std::string_view> next(std::string_view key)
+    {
+        const auto end = rest_.find('\n');
+        if (end == std::string_view::npos)
+            return std::nullopt;
+        std::string_view line = rest_.substr(0, end);
+        if (line.size() <= key.size() || line.substr(0, key.size()) != key || line[key.size()] != ' ')
+            return std::nullopt;
+        rest_.remove_prefix(end + 1);
+        return line.substr(key.size() + 1);
+    }
+
+    bool atEnd() const { return rest_.empty(); }
+
+private:
+    std::string_view rest_;
+};
+
+// A decimal number in its one spelling: no sign but a minus, no leading
+// zeros, no "-0".
+std::optional<long> number(std::string_view text)
+{
+    if (text.empty() || text.size() > 6)
+        return std::nullopt;
+    const bool negative = text.front() == '-';
+    const std::string_view digits = negative ? text.substr(1) : text;
+    if (digits.empty() || (digits.size() > 1 && digits.front() == '0') || (negative && digits == "0"))
+        return std::nullopt;
+    for (char c : digits)
+        if (c < '0' || c > '9')
+            return std::nullopt;
+    long value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+// Numbers parted by one blank each.
+std::optional<std::vector<long>> numbers(std::string_view text, std::size_t count)
+{
+    std::vector<long> values;
+    while (values.size() < count) {
+        const auto blank = text.find(' ');
+        const std::string_view item = text.substr(0, blank);
+        const auto value = number(item);
+        if (!value)
+            return std::nullopt;
+        values.push_back(*value);
+        if (blank == std::string_view::npos)
+            text = {};
+        else
+            text.remove_prefix(blank + 1);
+        if (values.size() < count && blank == std::string_view::npos)
+            return std::nullopt;
+    }
+    if (!text.empty())
+        return std::nullopt;
+    return values;
+}
+
+std::optional<std::uint64_t> hexNumber(std::string_view text)
+{
+    if (text.size() != 16)
+        return std::nullopt;
+    std::uint64_t value = 0;
+    for (char c : text) {
+        int digit;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else
+            return std::nullopt;
+        value = value << 4 | static_cast<std::uint64_t>(digit);
+    }
+    return value;
+}
+
+bool inRange(long value, long lowest, long highest)
+{
+    return value >= lowest && value <= highest;
+}
+
+// Ship numbers once each on their own board, halo water exactly where a ship
+// is near: the grid a placement leaves.
+bool fleetHolds(const BoardGrid& grid, int firstShip)
+{
+    std::array<int, kShipCellsPerBoard> seen{};
+    for (int row = 1; row <= kBoardSize; ++row)
+        for (int column = 1; column <= kBoardSize; ++column) {
+            const std::int32_t value = grid.at(row, column);
+            if (value > 0) {
+                if (value < firstShip || value >= firstShip + kShipCellsPerBoard)
+                    return false;
+                ++seen[static_cast<std::size_t>(value - firstShip)];
+                continue;
+            }
+            bool nearShip = false;
+            for (int r = row - 1; r <= row + 1; ++r)
+                for (int c = column - 1; c <= column + 1; ++c)
+                    if (r >= 1 && r <= kBoardSize && c >= 1 && c <= kBoardSize && grid.at(r, c) > 0)
+                        nearShip = true;
+            if ((value == -1) != nearShip)
+                return false;
+        }
+    for (int count : seen)
+        if (count != 1)
+            return false;
+    return true;
+}
+
+bool consistent(const KeptMatch& m)
+{
+    if (!fleetHolds(m.Board1, 1) || !fleetHolds(m.Board2, kShipCellsPerBoard + 1))
+        return false;
+    std::array<int, 3> shipsLeft{};
+    std::array<int, 3> shipsHit{};
+    bool shot = false;
+    for (int cell = 1; cell <= kCellCount; ++cell) {
+        const bool free = m.CellFree[static_cast<std::size_t>(cell)] == 1;
+        shot = shot || !free;
+        if (cellValue(m, cell) > 0)
+            ++(free ? shipsLeft : shipsHit)[cell > 100 ? 2 : 1];
+    }
+    if (m.ShipCellsLeft1 != shipsLeft[1] || m.ShipCellsLeft2 != shipsLeft[2])
+        return false;
+    if (m.GameOn != (m.ShipCellsLeft1 > 0 && m.ShipCellsLeft2 > 0 ? 1 : 0))
+        return false;
+    if (m.GameOn == 0 && !m.againShown)
+        return false;
+    if (m.QuestionShown != 0 && m.QuestionShown != m.CurrentQuestion)
+        return false;
+    int waitingOn = 0;
+    if (m.AnswerPending == 1) {
+        if (m.CurrentQuestion == 0 || m.CurrentCell == 0 || m.QuestionShown != m.CurrentQuestion)
+            return false;
+        if (m.CellFree[m.CurrentCell] != 0 || cellValue(m, m.CurrentCell) != m.CurrentQuestion)
+            return false;
+        waitingOn = m.CurrentQuestion <= kLastQuestionOfBoard1 ? 1 : 2;
+    }
+    // A point is an answered hit on the board that hides its question.
+    if (m.Points1 > shipsHit[1] - (waitingOn == 1 ? 1 : 0) || m.Points2 > shipsHit[2] - (waitingOn == 2 ? 1 : 0))
+        return false;
+    return shot && worthKeeping(m);
+}
+
+KeptMatchReading refused(KeptMatchFault fault)
+{
+    KeptMatchReading reading;
+    reading.fault = fault;
+    return reading;
+}
+
+} // namespace
+
+ShownPicture shownPicture(std::string_view fileName)
+{
+    for (auto picture : {ShownPicture::Free, ShownPicture::Water, ShownPicture::Ship, ShownPicture::Answered})
+        if (fileName == pictureFile(picture))
+            return picture;
+    return ShownPicture::None;
+}
+
+const char* pictureFile(ShownPicture picture)
+{
+    switch (picture) {
+    case ShownPicture::Free:
+        return kFreePicture;
+    case ShownPicture::Water:
+        return kWaterPicture;
+    case ShownPicture::Ship:
+        return kShipPicture;
+    case ShownPicture::Answered:
+        return kAnsweredPicture;
+    case ShownPicture::None:
+        break;
+    }
+    return "";
+}
+
+bool worthKeeping(const KeptMatch& match)
+{
+    bool shot = false;
+    for (int cell = 1; cell <= kCellCount; ++cell)
+        shot = shot || match.CellFree[static_cast<std::size_t>(cell)] == 0;
+    return shot && (match.GameOn == 1 || match.AnswerPending == 1);
+}
+
+std::uint64_t checksum64(std::string_view bytes)
+{
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (unsigned char byte : bytes) {
+        hash ^= byte;
+        hash *= 1099511628211ULL;
+    }
+    return hash;
+}
+
+std::string encodeKeptMatch(const KeptMatch& m)
+{
+    std::string out;
+    out.reserve(2048);
+    out.append(kMagic).append(kVersion).append("\n");
+    out.append("bank ").append(hex64(m.bank.checksum)).append(" ").append(m.bank.path).append("\n");
+    for (int board = 1; board <= 2; ++board) {
+        out.append(board == 1 ? "board1" : "board2");
+        for (int row = 1; row <= kBoardSize; ++row)
+            for (int column = 1; column <= kBoardSize; ++column)
+                out.append(" ").append(std::to_string(boardOf(m, board).at(row, column)));
+        out.append("\n");
+    }
+    out.append("free ");
+    for (int cell = 1; cell <= kCellCount; ++cell)
+        out.push_back(m.CellFree[static_cast<std::size_t>(cell)] != 0 ? '1' : '0');
+    out.append("\npictures ");
+    for (int cell = 1; cell <= kCellCount; ++cell)
+        out.push_back(kPictureLetters[static_cast<std::size_t>(m.pictures[static_cast<std::size_t>(cell)])]);
+    const auto line = [&out](const char* key, std::initializer_list<int> values) {
+        out.append("\n").append(key);
+        for (int value : values)
+            out.append(" ").append(std::to_string(value));
+    };
+    line("left", {m.ShipCellsLeft1, m.ShipCellsLeft2});
+    line("on", {m.GameOn});
+    line("points", {m.Points1, m.Points2});
+    line("move", {m.mover});
+    line("pending", {m.AnswerPending});
+    line("question", {m.CurrentQuestion});
+    line("cell", {m.CurrentCell});
+    line("shown", {m.QuestionShown});
+    line("again", {m.againShown ? 1 : 0});
+    out.append("\n");
+    const std::string sum = hex64(checksum64(out));
+    out.append("sum ").append(sum).append("\n");
+    return out;
+}
+
+KeptMatchReading decodeKeptMatch(std::string_view bytes)
+{
+    if (bytes.size() > kKeptMatchMaxBytes)
+        return refused(KeptMatchFault::NotKeptMatch);
+    Lines lines(bytes);
+    if (bytes.substr(0, kMagic.size()) != kMagic)
+        return refused(KeptMatchFault::NotKeptMatch);
+    const auto version = lines.next(kMagic.substr(0, kMagic.size() - 1));
+    if (!version)
+        return refused(KeptMatchFault::Malformed);
+    if (*version != kVersion)
+        return refused(KeptMatchFault::OtherVersion);
+
+    KeptMatchReading reading;
+    KeptMatch& m = reading.match;
+    bool outOfRange = false;
+    const auto check = [&outOfRange](long value, long lowest, long highest) {
+        if (!inRange(value, lowest, highest))
+            outOfRange = true;
+        return static_cast<std::uint8_t>(inRange(value, lowest, highest) ? value : 0);
+    };
+
+    const auto bank = lines.next("bank");
+    if (!bank || bank->size() < 18 || (*bank)[16] != ' ')
+        return refused(KeptMatchFault::Malformed);
+    const auto bankChecksum = hexNumber(bank->substr(0, 16));
+    if (!bankChecksum)
+        return refused(KeptMatchFault::Malformed);
+    m.bank.checksum = *bankChecksum;
+    m.bank.path = std::string(bank->substr(17));
+    if (m.bank.path.size() > kLongestPath)
+        outOfRange = true;
+    for (unsigned char c : m.bank.path)
+        if (c < 0x20 || c == 0x7f)
+            outOfRange = true;
+
+    for (int board = 1; board <= 2; ++board) {
+        const auto line = lines.next(board == 1 ? "board1" : "board2");
+        const auto values = line ? numbers(*line, kBoardSize * kBoardSize) : std::nullopt;
+        if (!values)
+            return refused(KeptMatchFault::Malformed);
+        for (int i = 0; i < kBoardSize * kBoardSize; ++i) {
+            const long value = (*values)[static_cast<std::size_t>(i)];
+            if (!inRange(value, -1, 2 * kShipCellsPerBoard))
+                outOfRange = true;
+            boardOf(m, board).at(i / kBoardSize + 1, i % kBoardSize + 1) = static_cast<std::int32_t>(value);
+        }
+    }
+
+    const auto free = lines.next("free");
+    if (!free || free->size() != kCellCount)
+        return refused(KeptMatchFault::Malformed);
+    for (int cell = 1; cell <= kCellCount; ++cell) {
+        const char c = (*free)[static_cast<std::size_t>(cell - 1)];
+        if (c != '0' && c != '1')
+            outOfRange = true;
+        m.CellFree[static_cast<std::size_t>(cell)] = c == '1' ? 1 : 0;
+    }
+    const auto pictures = lines.next("pictures");
+    if (!pictures || pictures->size() != kCellCount)
+        return refused(KeptMatchFault::Malformed);
+    for (int cell = 1; cell <= kCellCount; ++cell) {
+        const char c = (*pictures)[static_cast<std::size_t>(cell - 1)];
+        std::size_t kind = 0;
+        while (kind < std::size(kPictureLetters) && kPictureLetters[kind] != c)
+            ++kind;
+        if (kind == std::size(kPictureLetters))
+            outOfRange = true;
+        else
+            m.pictures[static_cast<std::size_t>(cell)] = static_cast<ShownPicture>(kind);
+    }
+
+    const auto values = [&lines](const char* key, std::size_t count) {
+        const auto line = lines.next(key);
+        return line ? numbers(*line, count) : std::nullopt;
+    };
+    const auto left = values("left", 2);
+    const auto on = left ? values("on", 1) : std::nullopt;
+    const auto points = on ? values("points", 2) : std::nullopt;
+    const auto move = points ? values("move", 1) : std::nullopt;
+    const auto pending = move ? values("pending", 1) : std::nullopt;
+    const auto question = pending ? values("question", 1) : std::nullopt;
+    const auto cell = question ? values("cell", 1) : std::nullopt;
+    const auto shown = cell ? values("shown", 1) : std::nullopt;
+    const auto again = shown ? values("again", 1) : std::nullopt;
+    if (!again)
+        return refused(KeptMatchFault::Malformed);
+    m.ShipCellsLeft1 = check((*left)[0], 0, kShipCellsPerBoard);
+    m.ShipCellsLeft2 = check((*left)[1], 0, kShipCellsPerBoard);
+    m.GameOn = check((*on)[0], 0, 1);
+    m.Points1 = check((*points)[0], 0, kShipCellsPerBoard);
+    m.Points2 = check((*points)[1], 0, kShipCellsPerBoard);
+    m.mover = check((*move)[0], 1, 2);
+    m.AnswerPending = check((*pending)[0], 0, 1);
+    m.CurrentQuestion = check((*question)[0], 0, qb::kQuestionCount);
+    m.CurrentCell = check((*cell)[0], 0, kCellCount);
+    m.QuestionShown = check((*shown)[0], 0, qb::kQuestionCount);
+    m.againShown = check((*again)[0], 0, 1) == 1;
+
+    const auto sum = lines.next("sum");
+    if (!sum || !lines.atEnd())
+        return refused(KeptMatchFault::Malformed);
+    const auto written = hexNumber(*sum);
+    if (!written)
+        return refused(KeptMatchFault::Malformed);
+    if (outOfRange)
+        return refused(KeptMatchFault::OutOfRange);
+    if (!consistent(m))
+        return refused(KeptMatchFault::Inconsistent);
+    // The sum covers every line but its own, which is the last.
+    const std::size_t sumLine = bytes.size() - (4 + 16 + 1);
+    if (checksum64(bytes.substr(0, sumLine)) != *written)
+        return refused(KeptMatchFault::ChecksumWrong);
+    return reading;
+}
+
+} // namespace tarvella

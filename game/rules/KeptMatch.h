@@ -1,0 +1,86 @@
+// A running match as it is kept between two runs of the game: its file form and its checks.
+#pragma once
+
+#include "MatchState.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tarvella {
+
+// What a cell button shows: no picture yet, or one of the four.
+enum class ShownPicture : std::uint8_t { None, Free, Water, Ship, Answered };
+
+// The picture of a picture file's name; None for any other name.
+ShownPicture shownPicture(std::string_view fileName);
+// The file of a picture; "" for None.
+const char* pictureFile(ShownPicture picture);
+
+// The bank a match is played on: where it is and a checksum of its bytes.
+struct KeptBank {
+    std::string path; // UTF-8, absolute
+    std::uint64_t checksum = 0;
+    bool operator==(const KeptBank&) const = default;
+};
+
+// Everything the class saw of a running match, and the bank it is played on.
+struct KeptMatch {
+    BoardGrid Board1;
+    BoardGrid Board2;
+    std::uint8_t ShipCellsLeft1 = 0;
+    std::uint8_t ShipCellsLeft2 = 0;
+    std::uint8_t GameOn = 0;
+    std::array<std::uint8_t, kCellCount + 1> CellFree{}; // index 1..200
+    std::uint8_t AnswerPending = 0;
+    std::uint8_t Points1 = 0;
+    std::uint8_t Points2 = 0;
+    std::uint8_t CurrentQuestion = 0;
+    std::uint8_t CurrentCell = 0;
+    // The question on the question line and the variants, 0 when they are cleared.
+    std::uint8_t QuestionShown = 0;
+    int mover = 1; // whose move it is, 1 or 2
+    bool againShown = false;
+    std::array<ShownPicture, kCellCount + 1> pictures{}; // index 1..200
+    KeptBank bank;
+
+    bool operator==(const KeptMatch&) const = default;
+};
+
+// Why a kept file was refused.
+enum class KeptMatchFault {
+    None,
+    NotKeptMatch,  // not this game's file at all
+    OtherVersion,  // a kept match of another version of the game
+    Malformed,     // cut short, a line missing, extra or out of order
+    OutOfRange,    // a value outside its field's range
+    Inconsistent,  // values that no match of the rules can reach
+    ChecksumWrong, // changed after it was written
+};
+
+struct KeptMatchReading {
+    KeptMatchFault fault = KeptMatchFault::None;
+    KeptMatch match; // valid when fault is None
+    bool ok() const { return fault == KeptMatchFault::None; }
+};
+
+// Whether a match is worth keeping: one shot at least, and not over (the
+// last hit's question may still wait for its answer).
+bool worthKeeping(const KeptMatch& match);
+
+// The file's bytes: text lines, the last one a checksum of all before it.
+std::string encodeKeptMatch(const KeptMatch& match);
+
+// Reads a kept file's bytes, trusting none of them: every field is checked
+// against its range and against the others before the match is given back.
+KeptMatchReading decodeKeptMatch(std::string_view bytes);
+
+// The most bytes a kept file may have.
+inline constexpr std::size_t kKeptMatchMaxBytes = 16 * 1024;
+
+// FNV-1a, 64 bits: the checksum of a bank's bytes and of a kept file's lines.
+std::uint64_t checksum64(std::string_view bytes);
+
+} // namespace tarvella

@@ -1,0 +1,58 @@
+// The Russian lines of a kept match: the offer, a match dropped, a file refused, a match not kept.
+#include "KeptMatchText.h"
+
+#include "FileError.h"
+
+#include <filesystem>
+
+namespace tarvella {
+
+namespace {
+
+// As the system writes it: backslashes on Windows.
+std::string shownPath(const std::string& path)
+{
+    std::filesystem::path full(std::u8string(path.begin(), path.end()));
+    const std::u8string text = full.make_preferred().u8string();
+    return {text.begin(), text.end()};
+}
+
+std::string fileName(const std::string& path)
+{
+    const auto slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+} // namespace
+
+std::string keptMatchQuestion(const KeptMatch& match)
+{
+    return "Продолжить прерванную игру? Счёт " + std::to_string(match.Points1) + " : " + std::to_string(match.Points2)
+           + ", ход игрока " + std::to_string(match.mover) + ".";
+}
+
+std::string keptMatchDropLine(const KeptMatchLook& look, const std::string& keptFile)
+{
+    const std::string bank = "«" + fileName(look.match.bank.path) + "»";
+    switch (look.found) {
+    case KeptMatchLook::Found::BankGone:
+        return "Прерванная игра не продолжена: её файла вопросов " + bank + " больше нет.";
+    case KeptMatchLook::Found::BankChanged:
+        return "Прерванная игра не продолжена: её файл вопросов " + bank + " с тех пор изменён.";
+    case KeptMatchLook::Found::Refused:
+        return "Прерванная игра не продолжена: файл «" + shownPath(keptFile)
+               + "» повреждён или записан другой версией игры.";
+    case KeptMatchLook::Found::Nothing:
+    case KeptMatchLook::Found::Match:
+        break;
+    }
+    return {};
+}
+
+std::string keepFailureSentence(const qb::FileError& error, const std::string& keptFile)
+{
+    return "Игра не сохраняется на случай перерыва: " + error.russianReason() + " («" + shownPath(keptFile)
+           + "»); играть можно дальше";
+}
+
+} // namespace tarvella
