@@ -162,6 +162,9 @@ if ((compositor)); then
 fi
 
 export DESKTOP_PANEL=$panel
+# What the programs keep between runs (an interrupted match) stays in the
+# session, so no test offers another's match.
+export XDG_DATA_HOME=$session/data
 rc=0
 "$@" || rc=$?
 exit "$rc"
