@@ -15,6 +15,7 @@
 #include "KeyboardPlay.h"
 #include "QuestionLine.h"
 #include "SoundPlayer.h"
+#include "TextFit.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "VariantButton.h"
@@ -109,8 +110,10 @@ void TForm1::buildControls()
         look::setTextColour(label, look::Navy);
     c.lblHod2->hide();
 
-    c.lblPoints1 = layout_.add(new QLabel(QStringLiteral("Набрано очков: 0"), this), "lblPoints1", {8, 64, 215, 29}, 24, true);
-    c.lblPoints2 = layout_.add(new QLabel(QStringLiteral("Набрано очков: 0"), this), "lblPoints2", {464, 64, 215, 29}, 24, true);
+    // Wider than the classic font needed, so that twenty points show whole;
+    // they end short of the cell name typed beside them.
+    c.lblPoints1 = layout_.add(new QLabel(QStringLiteral("Набрано очков: 0"), this), "lblPoints1", {8, 64, 230, 29}, 24, true);
+    c.lblPoints2 = layout_.add(new QLabel(QStringLiteral("Набрано очков: 0"), this), "lblPoints2", {464, 64, 230, 29}, 24, true);
     for (QLabel* label : {c.lblPoints1, c.lblPoints2})
         look::setTextColour(label, look::Fuchsia);
     // A label's text starts at its top-left corner, however tall the label.
@@ -208,6 +211,12 @@ void TForm1::applyScale(const DesignScale& scale)
             return control.widget == c.EditQ ? scale.answerFontPixels(control.fontPixels)
                                              : scale.fontPixels(control.fontPixels);
         });
+    // The highest score whole at any scale: smaller letters only where the
+    // design's do not fit.
+    for (QLabel* label : {c.lblPoints1, c.lblPoints2}) {
+        const QString widest = QString::fromStdString(GameRules::pointsCaption(kShipCellsPerBoard));
+        label->setFont(fitText(label->font(), widest, label->contentsRect().size(), 1).font(label->font()));
+    }
     for (TFrame1* frame : {c.Frame11, c.Frame12})
         frame->applyScale(scale, designRect(frame).topLeft());
     media_.setScale(scale_.factor, cellButtons());

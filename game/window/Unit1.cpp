@@ -4,10 +4,14 @@
 #include "DesignScale.h"
 #include "GameLook.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace tarvella;
 
@@ -20,14 +24,12 @@ namespace {
 struct RowLetter {
     const char* name;
     const char* letter;
-    int top;
 };
 
 // The tenth row is "К": the alphabet's "Й" is skipped.
 constexpr RowLetter kRowLetters[] = {
-    {"Label2", "А", 40},  {"Label3", "Б", 80},  {"Label4", "В", 128}, {"Label5", "Г", 168},
-    {"Label6", "Д", 208}, {"Label7", "Е", 248}, {"Label8", "Ж", 288}, {"Label9", "З", 328},
-    {"Label10", "И", 368}, {"Label11", "К", 408},
+    {"Label2", "А"}, {"Label3", "Б"}, {"Label4", "В"}, {"Label5", "Г"}, {"Label6", "Д"},
+    {"Label7", "Е"}, {"Label8", "Ж"}, {"Label9", "З"}, {"Label10", "И"}, {"Label11", "К"},
 };
 
 constexpr int kFirstCell = 32;
@@ -35,10 +37,11 @@ constexpr int kPitch = 40;
 constexpr int kCellSize = 41;
 constexpr QSize kFrameSize{455, 452};
 constexpr int kGroupBoxSize = 441;
-constexpr QRect kColumnNumbersRect{40, 16, 377, 16};
-constexpr int kRowLetterLeft = 16;
-constexpr int kLabelHeight = 16;
-constexpr int kLabelFontPixels = 13;
+// The cell names are called out across the room: their letters are as large
+// as the margin before the cells holds, clear of the frame that marks the
+// board to move.
+constexpr int kLabelFontPixels = 17;
+constexpr int kNamesMargin = 4;
 
 QPoint cellPos(int number)
 {
@@ -48,8 +51,8 @@ QPoint cellPos(int number)
 }
 
 // The column numbers are one text spaced with blanks for the classic screen
-// font; our font's blanks are narrower, so the letters are spread until one
-// digit and its eight blanks span one 40-pixel column again.
+// font; our font's blanks differ, so the letters are spread until one digit
+// and its eight blanks span one column again.
 QFont columnNumbersFont(QFont font, qreal pitch)
 {
     const QString column = QStringLiteral("1        ");
@@ -118,16 +121,30 @@ void TFrame1::applyScale(const DesignScale& scale, QPoint frameAt)
         SpeedButton(number)->setGeometry(scale.rectIn(QRect(boxAt + cellPos(number), QSize(kCellSize, kCellSize)), boxAt));
 
     const QFont labelFont = look::sansFont(scale.fontPixels(kLabelFontPixels), true);
-    Label1->setFont(columnNumbersFont(labelFont, kPitch * scale.factor));
-    Label1->setGeometry(scale.rectIn(kColumnNumbersRect.translated(boxAt), boxAt));
+    // In the group box's own pixels.
+    const QPoint firstCell = SpeedButton(1)->geometry().center();
+    const QPoint margin(scale.length(kNamesMargin), scale.length(kNamesMargin));
+    const QPoint cellsStart = SpeedButton(1)->geometry().topLeft();
 
+    // The numbers end just above the cells, the first digit over the middle
+    // of the first column.
+    const QFont numbersFont = columnNumbersFont(labelFont, kPitch * scale.factor);
+    Label1->setFont(numbersFont);
+    const QFontMetricsF numbers(numbersFont);
+    const qreal firstDigit = numbers.horizontalAdvance(kColumnNumbers.left(2)) + numbers.horizontalAdvance(QStringLiteral("1")) / 2;
+    const int numbersHeight = std::min(numbers.height() > 0 ? int(std::ceil(numbers.height())) : 1, cellsStart.y() - margin.y());
+    const int numbersLeft = int(std::lround(firstCell.x() - firstDigit));
+    Label1->setGeometry(numbersLeft, cellsStart.y() - numbersHeight,
+                        int(std::ceil(numbers.horizontalAdvance(kColumnNumbers))) + 1, numbersHeight);
+
+    // Each letter in the middle of the margin left of the cells, level with its row.
+    const QFontMetrics letters(labelFont);
     for (std::size_t i = 0; i < rowLetters_.size(); ++i) {
         QLabel* label = rowLetters_[i];
         label->setFont(labelFont);
-        const QRect design(boxAt + QPoint(kRowLetterLeft, kRowLetters[i].top), QSize(1, kLabelHeight));
-        QRect place = scale.rectIn(design, boxAt);
-        // Sized to its letter, not to the design.
-        place.setWidth(label->fontMetrics().horizontalAdvance(label->text()));
-        label->setGeometry(place);
+        const int rowMiddle = SpeedButton(int(i) * 10 + 1)->geometry().center().y();
+        const QSize size(letters.horizontalAdvance(label->text()), letters.height());
+        const int left = margin.x() + (cellsStart.x() - margin.x() - size.width()) / 2;
+        label->setGeometry(QRect(QPoint(left, rowMiddle - size.height() / 2), size));
     }
 }

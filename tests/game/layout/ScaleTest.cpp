@@ -2,11 +2,14 @@
 // the design's area centred, nothing pushed off screen or onto another control.
 #include "DesignScale.h"
 #include "GameFixture.h"
+#include "GameRules.h"
+#include "KeyboardPlay.h"
 #include "Unit1.h"
 #include "VariantButton.h"
 #include "WaitChecks.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -132,6 +135,10 @@ TEST_F(ScaledWindowTest, EveryControlIsOnScreenScaledAndOverlapsOnlyWhereTheDesi
                 EXPECT_EQ(place.width(), screen.size.width()) << "the banner spans the screen";
                 continue;
             }
+            // The cell names are placed by their letters' size, beside the
+            // cells they name (checked on their own below).
+            if (name.contains(QLatin1String("GroupBox1/Label")))
+                continue;
             // Placed from the design's own position in the window; the question
             // band across the screen's whole width, the variants sharing its frame.
             const bool inBand = std::find(std::begin(kAnswerBand), std::end(kAnswerBand), name) != std::end(kAnswerBand);
@@ -278,6 +285,103 @@ TEST_F(ScaledWindowTest, StatisticsWindowScalesWithTheGameAndStaysCentred)
     fitTo(*form, screen.size());
     EXPECT_EQ(Image1(form2)->pixmap().size(), Image1(form2)->size());
     EXPECT_LE((form2.frameGeometry().center() - screen.center()).manhattanLength(), 1);
+}
+
+TEST_F(ScaledWindowTest, CellNamesAreLargeEnoughToCallOutAndStandByTheirRowsAndColumns)
+{
+    for (const QSize screen : {QSize(800, 600), QSize(1024, 768), QSize(1920, 1080)}) {
+        SCOPED_TRACE(nameOf(screen));
+        fitTo(*form, screen);
+        const int points = lblPoints1(*form)->font().pixelSize();
+        for (TFrame1* frame : {Frame11(*form), Frame12(*form)}) {
+            QGroupBox* box = frame->GroupBox1;
+            // Inside the board's frame, clear of the marker's stripe along its
+            // inner edge and of the cells.
+            const int stripe = (box->width() * 3 + 440) / 441;
+            const QRect inner = box->rect().adjusted(stripe, stripe, -stripe, -stripe);
+            QRect cells;
+            for (int number = 1; number <= 100; ++number)
+                cells |= frame->SpeedButton(number)->geometry();
+
+            auto* numbers = box->findChild<QLabel*>(QStringLiteral("Label1"));
+            EXPECT_GE(numbers->font().pixelSize() * 3, points * 2);
+            EXPECT_TRUE(inner.contains(numbers->geometry())) << numbers->geometry().y();
+            EXPECT_FALSE(numbers->geometry().intersects(cells));
+            // Each number over the middle of its column.
+            const QFontMetricsF metrics(numbers->font());
+            const QString text = numbers->text();
+            int column = 0;
+            for (qsizetype at = 0; at < text.size(); ++at) {
+                if (text.at(at) == QLatin1Char(' '))
+                    continue;
+                const qsizetype end = text.indexOf(QLatin1Char(' '), at) < 0 ? text.size() : text.indexOf(QLatin1Char(' '), at);
+                ++column;
+                const qreal middle = numbers->x() + metrics.horizontalAdvance(text.left(at))
+                                     + metrics.horizontalAdvance(text.mid(at, end - at)) / 2;
+                const QRect cell = frame->SpeedButton(column)->geometry();
+                EXPECT_LE(std::abs(middle - cell.center().x()), cell.width() / 6.0) << "column " << column;
+                at = end;
+            }
+            EXPECT_EQ(column, 10);
+
+            for (int row = 1; row <= 10; ++row) {
+                SCOPED_TRACE(row);
+                const auto letters = box->findChildren<QLabel*>(QStringLiteral("Label%1").arg(row + 1));
+                ASSERT_EQ(letters.size(), 1);
+                const QLabel* letter = letters.first();
+                EXPECT_GE(letter->font().pixelSize() * 3, points * 2);
+                EXPECT_TRUE(inner.contains(letter->geometry()));
+                EXPECT_FALSE(letter->geometry().intersects(cells));
+                EXPECT_GE(letter->width(), QFontMetrics(letter->font()).horizontalAdvance(letter->text()));
+                const QRect cell = frame->SpeedButton((row - 1) * 10 + 1)->geometry();
+                EXPECT_LE(std::abs(letter->geometry().center().y() - cell.center().y()), 2);
+            }
+        }
+    }
+}
+
+// Whether a label shows its text whole on one line in its own room.
+::testing::AssertionResult shownWhole(const QLabel& label)
+{
+    const int width = QFontMetrics(label.font()).horizontalAdvance(label.text());
+    if (width <= label.contentsRect().width())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << label.objectName().toStdString() << " «" << label.text().toStdString()
+                                         << "» needs " << width << " px, has " << label.contentsRect().width();
+}
+
+TEST_F(ScaledWindowTest, ScoresAndTheStatisticsCaptionsAreWholeOnEveryScreen)
+{
+    for (const QSize screen : {QSize(800, 600), QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080)}) {
+        for (const int points : {0, 19, 20}) {
+            SCOPED_TRACE(nameOf(screen) + ", " + std::to_string(points) + " points");
+            fitTo(*form, screen);
+            for (int player = 1; player <= 2; ++player)
+                form->view().setPointsCaption(player, GameRules::pointsCaption(points));
+            statistics->ShowStatistics({20, 20, points, points});
+            const QRect window(QPoint(0, 0), screen);
+            for (QLabel* label : {lblPoints1(*form), lblPoints2(*form)}) {
+                EXPECT_TRUE(shownWhole(*label));
+                EXPECT_TRUE(window.contains(label->geometry()));
+                // In the design's letters wherever they fit.
+                EXPECT_GE(label->font().pixelSize(), form->scale().fontPixels(24) - 1) << label->objectName().toStdString();
+            }
+            // Clear of the move labels, the commands and the name being typed.
+            for (QWidget* other : std::initializer_list<QWidget*>{
+                     lblHod2(*form), Button2(*form), Frame12(*form), keyboardPlay(*form)->typedBox()}) {
+                QRect place = other->geometry();
+                if (other == keyboardPlay(*form)->typedBox())
+                    place = form->scale().rect({240, 38, 208, 56});
+                EXPECT_FALSE(lblPoints1(*form)->geometry().intersects(place)) << other->objectName().toStdString();
+            }
+            EXPECT_FALSE(lblPoints2(*form)->geometry().intersects(Button2(*form)->geometry()));
+            EXPECT_FALSE(lblPoints2(*form)->geometry().intersects(form->scale().rect({696, 38, 208, 56})));
+            for (QLabel* label : {Label1(*statistics), Label2(*statistics), Label3(*statistics), Label4(*statistics),
+                                  lblRa(*statistics), lblRb(*statistics), lblBallsa(*statistics),
+                                  lblBallsb(*statistics)})
+                EXPECT_TRUE(shownWhole(*label));
+        }
+    }
 }
 
 } // namespace
