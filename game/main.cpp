@@ -1,5 +1,6 @@
 // Tarvella: the quiz game on two naval-battle boards.
 #include "TarvellaGame.h"
+#include "ErrorBox.h"
 #include "FailureText.h"
 #include "KeptMatchPlace.h"
 #include "QtTranslations.h"
@@ -9,7 +10,6 @@
 #include "Unit2.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QSettings>
 #include <QTimer>
 
@@ -20,7 +20,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     // Before the window: it reads the working folder's files as it is built.
-    tarvella::enterWorkingFolder();
+    tarvella::setShippedFilesComeBack(tarvella::enterWorkingFolder());
     tarvella::installQtTranslations();
 
     // Building the window opens the start-up sound and runs FormCreate
@@ -30,11 +30,12 @@ int main(int argc, char** argv)
     try {
         form1 = std::make_unique<TForm1>(nullptr, nullptr, keptMatchFile());
     } catch (const std::exception& error) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"),
-                        QString::fromStdString(tarvella::startUpFailureText(error)));
-        box.exec();
+        tarvella::showErrorBox(nullptr, tarvella::startUpFailure(error));
         return 1;
     }
+    // Left from the box about a bank that did not load.
+    if (form1->quitChosen())
+        return 0;
 
     TForm2 form2;
     form1->setStatisticsWindow(&form2);

@@ -1,6 +1,10 @@
 // Sentences for failed bank file reads and writes.
 #include "BankFailureText.h"
 
+#include "ErrnoReasons.h"
+#include "QuestionBank.h"
+#include "SystemFiles.h"
+
 namespace qb {
 
 namespace {
@@ -31,6 +35,31 @@ std::string readFailureSentence(const FileError& error, const std::string& path)
         return "Файл вопросов " + quoted(path) + " короче 40 вопросов — выберите другой файл.";
     default:
         return "Не удалось прочитать " + file + " — выберите другой файл.";
+    }
+}
+
+std::string readFailureReason(const FileError& error, const std::string& path)
+{
+    if (const auto* shortFile = dynamic_cast<const ShortBankFile*>(&error)) {
+        // No numeral to agree with: "5 из 40", not "5 вопросов".
+        return "файл кончился раньше, чем ожидалось (целых вопросов в нём " + std::to_string(shortFile->recordsRead())
+               + " из " + std::to_string(kQuestionCount) + ")";
+    }
+    switch (error.code()) {
+    case FileError::FileNotFound:
+        return sys::nameExists(path) ? "это ссылка на файл, которого нет" : "файл не найден";
+    case FileError::PathNotFound:
+        return "нет папки, в которой он должен быть";
+    case FileError::AccessDenied: {
+        const sys::PathInfo info = sys::pathInfo(path);
+        if (info.error == 0 && info.kind == sys::Kind::Folder)
+            return "это папка, а не файл";
+        if (info.error == 0 && info.kind == sys::Kind::Other)
+            return notAFileReason(Language::Russian);
+        return "нет прав на чтение этого файла";
+    }
+    default:
+        return error.russianReason();
     }
 }
 

@@ -13,6 +13,11 @@ std::string readFailureSentence(const FileError& error, const std::string& path)
 // Writing the file at path failed with error.
 std::string writeFailureSentence(const FileError& error, const std::string& path);
 
+// Why reading the file at path failed, in a few Russian words without a
+// full stop ("файл не найден", "это папка, а не файл"); the path is looked
+// at again to tell a link to nothing or a folder from a missing file.
+std::string readFailureReason(const FileError& error, const std::string& path);
+
 // The game found no bank to start with in folder.
 std::string missingStartBankSentence(const std::string& folder);
 

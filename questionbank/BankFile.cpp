@@ -6,6 +6,7 @@
 #include "QuestionRecord.h"
 #include "WholeFile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 
@@ -18,8 +19,13 @@ QuestionBank readBankFile(const std::string& path)
         throw FileError(FileError::AccessDenied);
     if (!file.ok())
         throw FileError::fromErrno(file.error, path);
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(file.bytes.data());
-    const int records = static_cast<int>(file.bytes.size() / kRecordSize);
+    return decodeBankFile(file.bytes);
+}
+
+QuestionBank decodeBankFile(std::string_view file)
+{
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(file.data());
+    const int records = static_cast<int>(std::min<std::size_t>(file.size() / kRecordSize, kQuestionCount));
     if (records < kQuestionCount)
         throw ShortBankFile(records);
     QuestionBank bank; // filled aside, so a short file leaves the caller's bank alone

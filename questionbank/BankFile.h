@@ -4,6 +4,7 @@
 #include "QuestionBank.h"
 
 #include <string>
+#include <string_view>
 
 namespace qb {
 
@@ -11,6 +12,10 @@ namespace qb {
 // after record 40 are never read. Throws FileError; on failure nothing of the
 // file is returned, so a caller's bank stays as it was.
 QuestionBank readBankFile(const std::string& path);
+
+// The 40 records at the start of bytes, as readBankFile reads a file's.
+// Throws ShortBankFile when fewer are there.
+QuestionBank decodeBankFile(std::string_view bytes);
 
 // Writes the 40 records to a temporary file beside the target, flushes it and
 // renames it over the target. Throws FileError; on failure the target is

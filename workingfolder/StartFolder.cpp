@@ -16,12 +16,12 @@ QString shippedFolderBeside(const QString& executableFolder)
     return QDir::cleanPath(executableFolder + QStringLiteral("/../share/tarvella"));
 }
 
-void enterWorkingFolder()
+bool enterWorkingFolder()
 {
     const QString shipped = shippedFolderBeside(QCoreApplication::applicationDirPath());
     // A build tree has none: run.sh and the tests start it in the folder they choose.
     if (!QFileInfo(shipped).isDir())
-        return;
+        return false;
     const QString folder = chooseWorkingFolder(currentUserFolders());
     Preparation prepared = prepareWorkingFolder(shipped, folder);
     if (!QDir::setCurrent(prepared.folder)) {
@@ -32,7 +32,9 @@ void enterWorkingFolder()
         qWarning("cannot fill %s; starting in %s", qUtf8Printable(QDir::toNativeSeparators(folder)),
                  qUtf8Printable(QDir::toNativeSeparators(shipped)));
         setStartNotice(prepared.notice);
+        return false;
     }
+    return true;
 }
 
 } // namespace tarvella

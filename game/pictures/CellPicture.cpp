@@ -14,7 +14,8 @@ QByteArray readCellPictureFile(const std::string& fileName)
     const std::string path = workingFolderPath(fileName);
     const qb::WholeFile file = qb::readWholeFile(path);
     if (!file.ok())
-        throw MediaError("Cannot open file \"" + path + "\". " + file.reason(qb::Language::English));
+        throw MediaError(file.reason(qb::Language::Russian),
+                         "Cannot open file \"" + path + "\". " + file.reason(qb::Language::English));
     return QByteArray(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
 }
 
@@ -23,7 +24,7 @@ QImage decodeCellPicture(const QByteArray& bytes)
     QImage image;
     // The content decides, not the name: anything but a BMP is refused.
     if (!image.loadFromData(bytes, "BMP") || image.isNull())
-        throw MediaError("Bitmap image is not valid");
+        throw MediaError("это не рисунок BMP или он повреждён", "Bitmap image is not valid");
     return image;
 }
 

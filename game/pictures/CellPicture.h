@@ -9,11 +9,12 @@
 namespace tarvella {
 
 // The bytes of a picture file in the working folder, read afresh at every
-// call. Throws MediaError: "Cannot open file "<full path>". <reason>".
+// call. Throws MediaError: the reason in Russian, with the details
+// "Cannot open file "<full path>". <reason>".
 QByteArray readCellPictureFile(const std::string& fileName);
 
-// The BMP picture those bytes hold. Throws MediaError "Bitmap image is not
-// valid" when they hold none.
+// The BMP picture those bytes hold. Throws MediaError (details "Bitmap image
+// is not valid") when they hold none.
 QImage decodeCellPicture(const QByteArray& bytes);
 
 } // namespace tarvella

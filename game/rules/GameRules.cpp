@@ -21,6 +21,9 @@ constexpr const char* kVariantCaptions[] = {"Вариант 1", "Вариант 
 
 constexpr int kLastQuestionOfBoard1 = 20;
 
+constexpr const char* kBankMissingLine =
+    "Банк вопросов не загружен — нажмите «Открыть», чтобы выбрать файл или взять стандартный банк";
+
 void setAllVariantsEnabled(GameView& view, bool enabled)
 {
     for (int variant = 1; variant <= 3; ++variant)
@@ -47,6 +50,17 @@ std::string rightVariantText(const qb::GameQuestion& question)
     default:
         return {};
     }
+}
+
+bool blank(const std::string& text)
+{
+    return text.find_first_not_of(" \t") == std::string::npos;
+}
+
+// Nothing to ask or nothing to count as right: such a question is never judged.
+bool unfilled(const qb::GameQuestion& question)
+{
+    return blank(question.QuestionText) || blank(rightVariantText(question));
 }
 
 } // namespace
@@ -76,7 +90,23 @@ void GameRules::SetUpMatch()
 
 void GameRules::LoadQuestionBank(const std::string& path)
 {
-    state_.QuestionBank = qb::toGameBank(qb::readBankFile(path));
+    takeQuestionBank(qb::readBankFile(path));
+}
+
+void GameRules::takeQuestionBank(const qb::QuestionBank& bank)
+{
+    state_.QuestionBank = qb::toGameBank(bank);
+    if (state_.BankLoaded != 0)
+        return;
+    state_.BankLoaded = 1;
+    // The line said how to get a bank; no question was ever shown.
+    view_.setQuestionLine(std::string());
+}
+
+void GameRules::showBankMissing()
+{
+    if (state_.BankLoaded == 0)
+        view_.setQuestionLine(kBankMissingLine);
 }
 
 void GameRules::EnableVariants()
@@ -109,6 +139,13 @@ void GameRules::shoot(int cell)
 {
     if (!isCellNumber(cell))
         throw std::out_of_range("cell number out of 1..200");
+
+    // No bank, no questions: the boards wait for one.
+    if (state_.BankLoaded == 0) {
+        showBankMissing();
+        view_.showHint(Hint::OpenBankFirst);
+        return;
+    }
 
     // A shown question is answered before the next shot; otherwise a team
     // could shoot on past any question it does not know.
@@ -143,15 +180,19 @@ void GameRules::shoot(int cell)
         // Each question starts with no answer given.
         view_.uncheckVariants();
         const auto& question = state_.QuestionBank[value];
-        view_.setQuestionLine(question.QuestionText);
-        state_.QuestionShown = static_cast<std::uint8_t>(value);
-        view_.setVariantCaption(1, question.Variant1);
-        view_.setVariantCaption(2, question.Variant2);
-        view_.setVariantCaption(3, question.Variant3);
-        EnableVariants();
-        // Last: a hit cut short before its question is on screen leaves
-        // nothing to answer, so nothing can hold up the match.
-        state_.AnswerPending = 1;
+        if (unfilled(question)) {
+            passOverUnfilled(value);
+        } else {
+            view_.setQuestionLine(question.QuestionText);
+            state_.QuestionShown = static_cast<std::uint8_t>(value);
+            view_.setVariantCaption(1, question.Variant1);
+            view_.setVariantCaption(2, question.Variant2);
+            view_.setVariantCaption(3, question.Variant3);
+            EnableVariants();
+            // Last: a hit cut short before its question is on screen leaves
+            // nothing to answer, so nothing can hold up the match.
+            state_.AnswerPending = 1;
+        }
     } else {
         failures.attempt([&] { view_.ShowCellPicture(cell, kWaterPicture); });
         PassTurn();
@@ -173,10 +214,27 @@ bool GameRules::questionWaits()
     return false;
 }
 
+void GameRules::passOverUnfilled(int question)
+{
+    // Nobody can answer it, so nobody loses the move over it: the shooter
+    // keeps the move and the hit, without a point.
+    view_.setQuestionLine("Вопрос № " + std::to_string(question) + " в банке не заполнен");
+    for (int variant = 1; variant <= 3; ++variant)
+        view_.setVariantCaption(variant, kVariantCaptions[variant - 1]);
+    DisableVariants();
+}
+
 void GameRules::btnBombClick(int chosen)
 {
     if (!questionWaits())
         return;
+    // A bank opened while the question waited may have left it unfilled.
+    if (unfilled(state_.QuestionBank[state_.CurrentQuestion])) {
+        state_.AnswerPending = 0;
+        view_.uncheckVariants();
+        passOverUnfilled(state_.CurrentQuestion);
+        return;
+    }
     // Only an answer someone gave is judged; the question keeps waiting.
     if (chosen < 1 || chosen > 3) {
         view_.showHint(Hint::ChooseAnswer);
@@ -234,6 +292,7 @@ void GameRules::btnAgainClick()
     for (int cell = 1; cell <= kCellCount; ++cell)
         failures.attempt([&] { view_.ShowCellPicture(cell, kFreePicture); });
     view_.setAgainVisible(false);
+    showBankMissing();
     failures.reportTo(view_);
 }
 

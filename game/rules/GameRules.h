@@ -19,6 +19,10 @@ public:
     void SetUpMatch();
     // Throws qb::FileError; the bank is replaced only when all 40 records were read.
     void LoadQuestionBank(const std::string& path);
+    // A bank read whole from elsewhere (the one built into the game).
+    void takeQuestionBank(const qb::QuestionBank& bank);
+    // Until a bank is loaded the question line says how to get one.
+    void showBankMissing();
 
     void shoot(int cell);      // a click on cell 1..200
     // "Стрелять" with the variant checked on screen, 0 when none is.
@@ -49,6 +53,9 @@ private:
     // Whether a question is on screen waiting for "Стрелять"; drops a
     // pending answer that has no question.
     bool questionWaits();
+    // A question the bank left empty or without a right variant: the hit
+    // stands, nobody answers, the move stays.
+    void passOverUnfilled(int question);
 
     MatchState& state_;
     GameView& view_;

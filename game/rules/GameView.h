@@ -8,9 +8,9 @@
 namespace tarvella {
 
 // A short word to the players where they look: a cell clicked while a
-// question waits (over the board to move), "Стрелять" with no variant checked
-// (where the answer's result shows).
-enum class Hint { AnswerFirst, ChooseAnswer };
+// question waits or before any bank is loaded (over the board to move),
+// "Стрелять" with no variant checked (where the answer's result shows).
+enum class Hint { AnswerFirst, ChooseAnswer, OpenBankFirst };
 
 struct Statistics {
     int hits1 = 0;   // 20 - ShipCellsLeft1
@@ -51,10 +51,10 @@ public:
     virtual void showAnswerResult(bool /*right*/, const std::string& /*rightVariant*/) {}
     virtual void showHint(Hint /*hint*/) {}
 
-    // One error box; the message comes without its final full stop. Several
-    // failures of one rule come as one message, one a line, each line but the
-    // last already ending in a full stop.
-    virtual void reportError(const std::string& message) = 0;
+    // One error box; its text and details come without their final full
+    // stops. Several failures of one rule come as one report, one a line,
+    // each line but the last already ending in a full stop.
+    virtual void reportError(const ErrorReport& report) = 0;
 };
 
 } // namespace tarvella

@@ -47,6 +47,8 @@ struct MatchState {
     std::array<bool, 3> MoveLabelShown{false, true, false};
     std::array<bool, 3> BoardEnabled{false, true, false};
     qb::GameQuestionBank QuestionBank;
+    // 1 once a bank was read whole; until then no shot is taken.
+    std::uint8_t BankLoaded = 0;
 };
 
 } // namespace tarvella

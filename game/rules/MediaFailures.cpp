@@ -1,35 +1,48 @@
-// Joins the collected media failures into one message and reports it.
+// Joins the collected media failures into one report and hands it to the view.
 #include "MediaFailures.h"
 
 #include <algorithm>
 
 namespace tarvella {
 
-void MediaFailures::add(const std::string& message)
+namespace {
+
+void appendLine(std::string& text, const std::string& line)
 {
-    // A missing "free.bmp" fails 200 times in one new match; say it once.
-    if (std::find(messages_.begin(), messages_.end(), message) == messages_.end())
-        messages_.push_back(message);
+    if (line.empty())
+        return;
+    if (!text.empty()) {
+        if (text.back() != '.')
+            text += '.';
+        text += '\n';
+    }
+    text += line;
 }
 
-std::string MediaFailures::message() const
+} // namespace
+
+void MediaFailures::add(ErrorReport failure)
 {
-    std::string text;
-    for (std::size_t i = 0; i < messages_.size(); ++i) {
-        if (i > 0) {
-            if (!text.empty() && text.back() != '.')
-                text += '.';
-            text += '\n';
-        }
-        text += messages_[i];
+    // A missing "free.bmp" fails 200 times in one new match; say it once.
+    const auto sameText = [&](const ErrorReport& known) { return known.text == failure.text; };
+    if (std::none_of(failures_.begin(), failures_.end(), sameText))
+        failures_.push_back(std::move(failure));
+}
+
+ErrorReport MediaFailures::report() const
+{
+    ErrorReport joined;
+    for (const ErrorReport& failure : failures_) {
+        appendLine(joined.text, failure.text);
+        appendLine(joined.details, failure.details);
     }
-    return text;
+    return joined;
 }
 
 void MediaFailures::reportTo(GameView& view) const
 {
     if (!empty())
-        view.reportError(message());
+        view.reportError(report());
 }
 
 } // namespace tarvella

@@ -19,21 +19,23 @@ public:
         try {
             std::forward<Step>(step)();
         } catch (const MediaError& error) {
-            add(error.what());
+            add({error.what(), error.details()});
         }
     }
 
-    bool empty() const { return messages_.empty(); }
+    bool empty() const { return failures_.empty(); }
 
-    // One report: distinct messages in the order they first failed, one a line.
-    // Every line but the last gets its full stop here; the window adds the last.
-    std::string message() const;
+    // One report: the distinct texts in the order they first failed, one a
+    // line, and their details likewise. Every line but the last gets its
+    // full stop here; the window adds the last.
+    ErrorReport report() const;
+    std::string message() const { return report().text; }
     void reportTo(GameView& view) const;
 
 private:
-    void add(const std::string& message);
+    void add(ErrorReport failure);
 
-    std::vector<std::string> messages_;
+    std::vector<ErrorReport> failures_;
 };
 
 } // namespace tarvella

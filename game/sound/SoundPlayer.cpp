@@ -184,10 +184,10 @@ void SoundPlayer::close()
     file_.reset();
 }
 
-void SoundPlayer::fail(const std::string& reason)
+void SoundPlayer::fail(const std::string& russian, const std::string& english)
 {
     close();
-    throw MediaError("Cannot open sound file \"" + path_ + "\". " + reason);
+    throw MediaError(russian, "Cannot open sound file \"" + path_ + "\". " + english);
 }
 
 void SoundPlayer::open(const std::string& fileName)
@@ -199,19 +199,19 @@ void SoundPlayer::open(const std::string& fileName)
     // Opening the file ourselves gives the system's reason for a failure.
     // Without waiting: a pipe under a cue's name would hold the game until
     // someone wrote to it.
-    const auto refuse = [this](const std::string& reason) {
-        throw MediaError("Cannot open sound file \"" + path_ + "\". " + reason);
-    };
     int openError = 0;
     qb::sys::OpenFile file = qb::sys::OpenFile::open(path_, openError);
     if (!file.isOpen())
-        refuse(qb::reasonForErrno(openError, qb::Language::English));
+        fail(qb::reasonForErrno(openError, qb::Language::Russian), qb::reasonForErrno(openError, qb::Language::English));
     if (const qb::WholeFile kind = qb::checkOpenFile(file); !kind.ok())
-        refuse(kind.reason(qb::Language::English));
+        fail(kind.reason(qb::Language::Russian), kind.reason(qb::Language::English));
     file_ = std::make_unique<qb::sys::OpenFile>(std::move(file));
     std::string error;
-    if (soundFormatOf(*file_, error) == SoundFormat::Unknown)
-        fail(error.empty() ? "Unrecognized audio format" : error);
+    if (soundFormatOf(*file_, error) == SoundFormat::Unknown) {
+        if (error.empty())
+            fail("это не звук WAV или MP3", "Unrecognized audio format");
+        fail("файл не прочитан", error);
+    }
 }
 
 void SoundPlayer::play()
@@ -221,7 +221,7 @@ void SoundPlayer::play()
     stop();
     const qb::WholeFile file = qb::readOpenFile(*file_);
     if (!file.ok())
-        fail(file.reason(qb::Language::English));
+        fail(file.reason(qb::Language::Russian), file.reason(qb::Language::English));
     const std::string& bytes = file.bytes;
 
     lastPlayError_ = openOutput();
@@ -234,7 +234,7 @@ void SoundPlayer::play()
     if (!chunk) {
         const std::string reason = sdl.GetError();
         closeOutputSoon();
-        fail(reason);
+        fail("звук в файле повреждён", reason);
     }
     const int channel = sdl.PlayChannelTimed(-1, chunk, 0, -1);
     if (channel < 0) {

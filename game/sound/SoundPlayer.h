@@ -32,8 +32,9 @@ public:
 
     // Closes the open cue, then opens a WAV or MP3 file from the working
     // folder and checks by its header that it holds a sound; nothing is
-    // decoded yet. Throws MediaError naming the file and the reason; the
-    // previous cue stays closed then.
+    // decoded yet. Throws MediaError with the reason in Russian and, in its
+    // details, the file and the reason in English; the previous cue stays
+    // closed then.
     void open(const std::string& fileName);
 
     // Decodes the open cue and starts it from its beginning; returns at once.
@@ -63,7 +64,8 @@ protected:
 
 private:
     void stop();
-    [[noreturn]] void fail(const std::string& reason);
+    // Closes the cue and throws MediaError: the reason in Russian and in English.
+    [[noreturn]] void fail(const std::string& russian, const std::string& english);
 
     std::unique_ptr<qb::sys::OpenFile> file_;
     unsigned cue_ = 0; // the cue on the mixer, 0 when none

@@ -4,24 +4,44 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
+
+#include <algorithm>
+#include <vector>
 
 namespace tarvella {
 
 namespace {
 
-void showCriticalBox(QWidget* parent, const QString& title, const QString& text)
+int showCriticalBox(QWidget* parent, const ErrorBoxContent& content)
 {
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, content.title, content.text, QMessageBox::NoButton, parent);
+    // The English words only for whoever asks: a technician, a bug report.
+    box.setDetailedText(content.details);
+    std::vector<QAbstractButton*> buttons;
+    if (content.choices.isEmpty())
+        box.setStandardButtons(QMessageBox::Ok);
+    for (const QString& choice : content.choices)
+        buttons.push_back(box.addButton(choice, QMessageBox::AcceptRole));
+    if (content.defaultChoice >= 0 && std::size_t(content.defaultChoice) < buttons.size())
+        box.setDefaultButton(static_cast<QPushButton*>(buttons[std::size_t(content.defaultChoice)]));
     // Never under the statistics window, which stays on top: the box would
     // be out of reach and the game blocked behind it.
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
+    const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+    return chosen == buttons.end() ? -1 : static_cast<int>(chosen - buttons.begin());
 }
 
 ErrorBoxHandler& handler()
 {
     static ErrorBoxHandler current = showCriticalBox;
     return current;
+}
+
+ErrorBoxContent contentOf(const ErrorReport& report, const QStringList& choices, int defaultChoice)
+{
+    return {applicationTitle(), withFullStop(report.text), withFullStop(report.details), choices, defaultChoice};
 }
 
 } // namespace
@@ -32,17 +52,22 @@ QString applicationTitle()
     return name.section(QLatin1Char('.'), 0, 0);
 }
 
-QString errorBoxText(const std::string& message)
+QString withFullStop(const std::string& message)
 {
     QString text = QString::fromStdString(message);
-    if (!text.endsWith(QLatin1Char('.')))
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('.')))
         text += QLatin1Char('.');
     return text;
 }
 
-void showErrorBox(QWidget* parent, const std::string& message)
+void showErrorBox(QWidget* parent, const ErrorReport& report)
 {
-    handler()(parent, applicationTitle(), errorBoxText(message));
+    handler()(parent, contentOf(report, {}, 0));
+}
+
+int askInErrorBox(QWidget* parent, const ErrorReport& report, const QStringList& choices, int defaultChoice)
+{
+    return handler()(parent, contentOf(report, choices, defaultChoice));
 }
 
 ErrorBoxHandler setErrorBoxHandler(ErrorBoxHandler next)

@@ -1,15 +1,16 @@
-// Sentences for the game's failed pictures, sounds, banks and start-up.
+// The Russian texts of the game's failed pictures, sounds, banks and start-up.
 #include "FailureText.h"
 
 #include "BankFailureText.h"
 #include "FileError.h"
-#include "GameView.h"
 
 #include <filesystem>
 
 namespace tarvella {
 
 namespace {
+
+bool shippedFilesComeBack = false;
 
 std::string quoted(const std::string& text)
 {
@@ -30,7 +31,41 @@ std::string workingFolder()
     return utf8(std::filesystem::current_path());
 }
 
+// The open dialog's path has forward slashes on Windows too; the box shows
+// the system's own.
+std::string shownPath(const std::string& path)
+{
+    std::filesystem::path full = std::filesystem::absolute(std::u8string(path.begin(), path.end()));
+    return utf8(full.make_preferred());
+}
+
+std::string bankWayOut(bool atStartUp, bool bankPlays)
+{
+    std::string text = "Нажмите «" + std::string(kOpenAnotherBank) + "», чтобы выбрать файл вопросов, или «"
+                       + kTakeShippedBank + "», чтобы играть на 40 вопросах, поставляемых с игрой.";
+    if (bankPlays)
+        text += std::string(" «") + kKeepBank + "» — игра продолжится на прежнем банке.";
+    if (atStartUp) {
+        text += shippedFilesComeBack
+                    ? "\nЧтобы игра снова начинала со стандартного банка, удалите «Default.sb» из папки "
+                          + quoted(workingFolder()) + ": при следующем запуске он вернётся."
+                    : "\nЧтобы игра начинала с вашего банка, сохраните его в редакторе под именем Default.sb в папке "
+                          + quoted(workingFolder()) + ".";
+    }
+    return text;
+}
+
 } // namespace
+
+void setShippedFilesComeBack(bool comeBack)
+{
+    shippedFilesComeBack = comeBack;
+}
+
+std::string withReason(const std::string& sentence, const std::string& reason)
+{
+    return reason.empty() ? sentence : sentence + "\nПричина: " + reason;
+}
 
 std::string pictureFailureSentence(const std::string& fileName)
 {
@@ -44,28 +79,36 @@ std::string soundFailureSentence(const std::string& fileName)
            + " — положите туда исправный звуковой файл с этим именем.";
 }
 
-std::string bankFailureSentence(const std::exception& error, const std::string& path, bool atStartUp)
+ErrorReport bankFailure(const std::exception& error, const std::string& path, bool atStartUp, bool bankPlays)
 {
     const auto* fileError = dynamic_cast<const qb::FileError*>(&error);
-    if (fileError == nullptr)
-        return unexpectedFailureSentence();
-    if (atStartUp && fileError->code() == qb::FileError::FileNotFound)
-        return qb::missingStartBankSentence(workingFolder());
-    // The open dialog's path has forward slashes on Windows too; the box
-    // shows the system's own.
-    std::filesystem::path full = std::filesystem::absolute(std::u8string(path.begin(), path.end()));
-    return qb::readFailureSentence(*fileError, utf8(full.make_preferred()));
+    const std::string sentence = atStartUp ? "Не удалось загрузить банк вопросов " + quoted(shownPath(path))
+                                                 + ", с которого игра начинает."
+                                           : "Не удалось загрузить банк вопросов " + quoted(shownPath(path)) + ".";
+    const std::string reason =
+        fileError ? qb::readFailureReason(*fileError, path) : std::string("внутренняя ошибка игры");
+    return {withReason(sentence, reason) + ".\n" + bankWayOut(atStartUp, bankPlays), error.what()};
 }
 
-std::string startUpFailureText(const std::exception& error)
+ErrorReport bankMissing()
 {
-    const bool media = dynamic_cast<const MediaError*>(&error) != nullptr;
-    const std::string sentence = media ? "Игра не запустилась: не удалось открыть звук «waves.mp3» в папке "
-                                             + quoted(workingFolder())
-                                             + " — запустите игру из папки с её файлами или положите туда "
-                                               "исправный звуковой файл с этим именем."
-                                       : "Игра не запустилась из-за внутренней ошибки — установите её заново.";
-    return qb::withDetail(sentence, error.what());
+    return {"Банк вопросов не загружен, а без него нельзя стрелять.\n" + bankWayOut(false, false), {}};
+}
+
+ErrorReport startUpFailure(const std::exception& error)
+{
+    if (const auto* media = dynamic_cast<const MediaError*>(&error))
+        return {withReason("Игра не запустилась: не удалось открыть звук «waves.mp3» в папке " + quoted(workingFolder())
+                               + " — запустите игру из папки с её файлами или положите туда исправный звуковой файл "
+                                 "с этим именем.",
+                           media->what()),
+                media->details()};
+    return {"Игра не запустилась из-за внутренней ошибки — установите её заново.", error.what()};
+}
+
+ErrorReport unexpectedFailure(const std::exception& error)
+{
+    return {unexpectedFailureSentence(), error.what()};
 }
 
 std::string unexpectedFailureSentence()

@@ -88,7 +88,7 @@ void Form1View::ShowCellPicture(int cell, const std::string& fileName)
     try {
         media_.showPicture(button, fileName);
     } catch (const MediaError& error) {
-        throw MediaError(pictureFailureSentence(fileName) + "\n" + error.what());
+        throw MediaError(withReason(pictureFailureSentence(fileName), error.what()), error.details());
     }
 }
 
@@ -97,7 +97,7 @@ void Form1View::PlaySoundCue(const std::string& fileName)
     try {
         media_.playCue(fileName);
     } catch (const MediaError& error) {
-        throw MediaError(soundFailureSentence(fileName) + "\n" + error.what());
+        throw MediaError(withReason(soundFailureSentence(fileName), error.what()), error.details());
     }
 }
 
@@ -120,15 +120,22 @@ void Form1View::showAnswerResult(bool right, const std::string& rightVariant)
 
 void Form1View::showHint(Hint hint)
 {
-    if (hint == Hint::AnswerFirst)
+    switch (hint) {
+    case Hint::AnswerFirst:
         controls_.boardNotice->showHint(QStringLiteral("Сначала ответьте на вопрос"));
-    else
+        break;
+    case Hint::OpenBankFirst:
+        controls_.boardNotice->showHint(QStringLiteral("Сначала откройте банк вопросов"));
+        break;
+    case Hint::ChooseAnswer:
         controls_.answerNotice->showHint(QStringLiteral("Выберите ответ"));
+        break;
+    }
 }
 
-void Form1View::reportError(const std::string& message)
+void Form1View::reportError(const ErrorReport& report)
 {
-    showErrorBox(&window_, message);
+    showErrorBox(&window_, report);
 }
 
 } // namespace tarvella

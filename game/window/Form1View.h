@@ -36,7 +36,7 @@ public:
     void refreshStatistics(const Statistics& statistics) override;
     void showAnswerResult(bool right, const std::string& rightVariant) override;
     void showHint(Hint hint) override;
-    void reportError(const std::string& message) override;
+    void reportError(const ErrorReport& report) override;
 
 private:
     QWidget& window_;

@@ -3,11 +3,12 @@
 
 #include "AccessibleNames.h"
 #include "AnswerNotice.h"
-#include "BankFailureText.h"
+#include "BankFile.h"
 #include "BankTitle.h"
 #include "BoardMarker.h"
 #include "CellNumbers.h"
 #include "ClockRandom.h"
+#include "ErrorBox.h"
 #include "FailureText.h"
 #include "FileError.h"
 #include "GameLook.h"
@@ -49,16 +50,34 @@ using namespace tarvella;
 
 const QString TForm1::kBankAtStartUp = QStringLiteral("Default.sb");
 const QString TForm1::kSoundAtStartUp = QStringLiteral("waves.mp3");
+const QString TForm1::kShippedBank = QStringLiteral(":/tarvella/Default.sb");
+
+namespace {
+
+std::function<int(QFileDialog&)>& defaultOpenDialogRunner()
+{
+    static std::function<int(QFileDialog&)> runner;
+    return runner;
+}
+
+} // namespace
+
+void TForm1::setDefaultOpenDialogRunner(std::function<int(QFileDialog&)> runner)
+{
+    defaultOpenDialogRunner() = std::move(runner);
+}
 
 TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget* parent, const QString& keptMatchFile)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
-    , runOpenDialog([](QFileDialog& dialog) { return dialog.exec(); })
+    , runOpenDialog(defaultOpenDialogRunner())
     , mp_(new SoundPlayer(this))
     , media_(*mp_)
     , view_(*this, controls_, media_, form2_)
     , random_(random ? std::move(random) : std::make_unique<ClockRandom>())
     , rules_(state_, view_, *random_)
 {
+    if (!runOpenDialog)
+        runOpenDialog = [](QFileDialog& dialog) { return dialog.exec(); };
     mp_->setObjectName(QStringLiteral("mp"));
     buildControls();
     // The start-up sound is opened, not played; it stays open, silent,
@@ -255,9 +274,9 @@ void TForm1::guarded(Handler&& handler)
     try {
         handler();
     } catch (const ExplainedFailure& failure) {
-        view_.reportError(failure.what());
+        view_.reportError(failure.report());
     } catch (const std::exception& error) {
-        view_.reportError(qb::withDetail(unexpectedFailureSentence(), error.what()));
+        view_.reportError(unexpectedFailure(error));
     }
 }
 
@@ -266,7 +285,7 @@ void TForm1::loadBank(const std::string& path, bool atStartUp)
     try {
         rules_.LoadQuestionBank(path);
     } catch (const std::exception& error) {
-        throw ExplainedFailure(qb::withDetail(bankFailureSentence(error, path, atStartUp), error.what()));
+        throw ExplainedFailure(bankFailure(error, path, atStartUp, state_.BankLoaded != 0));
     }
     bank_.path = QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString();
     // A bank read whole a moment ago; should it change in between, the kept
@@ -284,6 +303,50 @@ void TForm1::showBankTitle()
         form2_->setBankTitle(title);
 }
 
+bool TForm1::askAfterBankFailure(ErrorReport report)
+{
+    for (;;) {
+        const bool bankPlays = state_.BankLoaded != 0;
+        const QStringList choices{QString::fromUtf8(kOpenAnotherBank), QString::fromUtf8(kTakeShippedBank),
+                                  QString::fromUtf8(bankPlays ? kKeepBank : kQuitGame)};
+        // Enter gives a match at once, on questions known to be whole.
+        switch (askInErrorBox(this, report, choices, 1)) {
+        case 0:
+            try {
+                return OpenQuestionFile();
+            } catch (const ExplainedFailure& failure) {
+                // The next box is about the file just chosen.
+                report = failure.report();
+            }
+            break;
+        case 1:
+            takeShippedBank();
+            return true;
+        case 2:
+            if (!bankPlays)
+                quitGame();
+            return false;
+        default:
+            return false;
+        }
+    }
+}
+
+void TForm1::quitGame()
+{
+    quitChosen_ = true;
+    QCoreApplication::quit();
+}
+
+void TForm1::takeShippedBank()
+{
+    QFile file(kShippedBank);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("the built-in bank cannot be read");
+    const QByteArray bytes = file.readAll();
+    rules_.takeQuestionBank(qb::decodeBankFile({bytes.constData(), static_cast<std::size_t>(bytes.size())}));
+}
+
 void TForm1::FormCreate()
 {
     rules_.SetUpMatch();
@@ -293,18 +356,20 @@ void TForm1::FormCreate()
         kept_ = {};
     }
     startUpLine_ = QString::fromStdString(keptMatchDropLine(kept_, keeper_.file()));
-    // A failed load still leaves the complete match set up above.
+    // A failed load still leaves the complete match set up above, but no
+    // shot is taken until a bank is loaded whole.
     guarded([this] {
         try {
             loadBank(kBankAtStartUp.toStdString(), true);
         } catch (const ExplainedFailure& failure) {
             // The start-up's one box tells of a kept match not offered too.
-            const QString line = takeStartUpLine();
-            if (line.isEmpty())
-                throw;
-            throw ExplainedFailure(std::string(failure.what()) + "\n" + line.toStdString());
+            ErrorReport report = failure.report();
+            if (const QString line = takeStartUpLine(); !line.isEmpty())
+                report.text += "\n" + line.toStdString();
+            askAfterBankFailure(report);
         }
     });
+    rules_.showBankMissing();
 }
 
 QString TForm1::takeStartUpLine()
@@ -374,9 +439,19 @@ void TForm1::Button2Click()
 void TForm1::Button3Click()
 {
     guarded([this] {
-        OpenQuestionFile();
-        // Also after a cancelled dialog, so a new match can use the bank.
-        view_.setAgainVisible(true);
+        // Also after a cancelled dialog, so a new match can use the bank;
+        // not after a failure that left the bank as it was.
+        bool showAgain = true;
+        try {
+            // Cancelled with no bank at all: the ways to one are offered again.
+            if (!OpenQuestionFile() && state_.BankLoaded == 0)
+                showAgain = askAfterBankFailure(bankMissing());
+        } catch (const ExplainedFailure& failure) {
+            showAgain = askAfterBankFailure(failure.report());
+        }
+        rules_.showBankMissing();
+        if (showAgain)
+            view_.setAgainVisible(true);
     });
     keepMatch();
 }
@@ -394,7 +469,7 @@ void TForm1::keepMatch()
     } catch (const qb::FileError& error) {
         // Once a run: the match goes on, only unkept.
         if (!std::exchange(keepFailureShown_, true))
-            view_.reportError(keepFailureSentence(error, keeper_.file()));
+            view_.reportError({keepFailureSentence(error, keeper_.file()), error.what()});
     }
 }
 
@@ -447,16 +522,17 @@ void TForm1::fitOpenDialog(QFileDialog& dialog) const
         view->header()->resizeSection(0, room.width() / 2);
 }
 
-void TForm1::OpenQuestionFile()
+bool TForm1::OpenQuestionFile()
 {
     QFileDialog& dialog = openDialog();
     fitOpenDialog(dialog);
     if (runOpenDialog(dialog) != QDialog::Accepted)
-        return;
+        return false;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty())
-        return;
+        return false;
     loadBank(files.first().toStdString(), false);
+    return true;
 }
 
 void TForm1::setStatisticsWindow(TForm2* form2)

@@ -6,6 +6,7 @@
 #include "DesignScale.h"
 #include "Form1Controls.h"
 #include "Form1View.h"
+#include "MediaError.h"
 #include "GameRules.h"
 #include "MatchKeeper.h"
 #include "MatchState.h"
@@ -38,6 +39,7 @@ public:
     // The "Открыть" dialog's letters at the design's scale, and its least size.
     static constexpr int kOpenDialogFontPixels = 13;
     static constexpr QSize kOpenDialogLeast{980, 580};
+    static const QString kShippedBank;      // the standard bank, built into the game
 
     // Builds every control, opens the start-up sound (not played) and runs
     // FormCreate. Throws MediaError when the sound cannot be opened; the
@@ -70,7 +72,14 @@ public:
     void Button2Click();
     void Button3Click();
 
-    void OpenQuestionFile();
+    // Shows the open dialog and loads the chosen bank. False when the dialog
+    // was cancelled; throws ExplainedFailure when the bank could not be read.
+    bool OpenQuestionFile();
+    // The standard bank the game ships with, from the copy inside the program.
+    void takeShippedBank();
+    // The user chose to leave the game from a box: the event loop ends, or
+    // does not start when the window is still being built.
+    bool quitChosen() const { return quitChosen_; }
 
     // Once the window shows: offers the match kept by the last run when its
     // bank is the same, as a question box; Enter continues, Esc starts anew.
@@ -88,8 +97,10 @@ public:
     tarvella::CellMedia& media() { return media_; }
 
     // How the "OpenDialog" of OpenQuestionFile is run: exec() by default.
-    // Tests choose the file here.
+    // Tests choose the file here, or for every window built from now on
+    // (FormCreate may open it); nullptr puts exec() back.
     std::function<int(QFileDialog&)> runOpenDialog;
+    static void setDefaultOpenDialogRunner(std::function<int(QFileDialog&)> runner);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -105,6 +116,11 @@ private:
     void guarded(Handler&& handler);
     // LoadQuestionBank with the failure explained for the box.
     void loadBank(const std::string& path, bool atStartUp);
+    // After a failed load: asks what to do until a bank is loaded whole, the
+    // user keeps the bank that plays, quits or closes the box. True when a
+    // bank was loaded.
+    bool askAfterBankFailure(tarvella::ErrorReport report);
+    void quitGame();
     QRect boardNoticePlace() const;
     // Writes the running match after a step that may have changed it.
     void keepMatch();
@@ -127,4 +143,5 @@ private:
     tarvella::KeptMatchLook kept_;
     QString startUpLine_;
     bool keepFailureShown_ = false;
+    bool quitChosen_ = false;
 };

@@ -24,7 +24,7 @@ public:
     void PlaySoundCue(const std::string&) override {}
     void showStatistics(const Statistics&) override {}
     void refreshStatistics(const Statistics&) override {}
-    void reportError(const std::string&) override {}
+    void reportError(const ErrorReport&) override {}
 };
 
 void SetUpMatch(benchmark::State& timing)
@@ -56,6 +56,7 @@ void ShotAndAnswer(benchmark::State& timing)
         state.QuestionBank[n].Variant3 = "десять";
         state.QuestionBank[n].RightVariant = 1;
     }
+    state.BankLoaded = 1;
     rules.SetUpMatch();
 
     std::vector<int> shipCells;

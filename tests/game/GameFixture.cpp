@@ -199,8 +199,14 @@ std::vector<int> fixedShipCells(int board)
 
 ErrorBoxRecorder::ErrorBoxRecorder()
 {
-    previous_ = setErrorBoxHandler([this](QWidget*, const QString& title, const QString& text) {
-        boxes.push_back({title, text});
+    previous_ = setErrorBoxHandler([this](QWidget*, const ErrorBoxContent& box) {
+        boxes.push_back(box);
+        if (box.choices.isEmpty() || replies.isEmpty())
+            return -1;
+        const QString reply = replies.takeFirst();
+        if (!box.choices.contains(reply))
+            throw std::logic_error("the box offers no " + reply.toStdString());
+        return static_cast<int>(box.choices.indexOf(reply));
     });
 }
 

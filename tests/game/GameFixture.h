@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QTimer>
 #include <QSize>
 #include <QString>
@@ -148,10 +149,7 @@ inline constexpr int kWaterCell = cellAt(1, 6, 3);
 inline constexpr int kRightWaterCell = cellAt(2, 6, 3);
 
 // Error boxes caught instead of shown.
-struct ErrorBoxRecord {
-    QString title;
-    QString text;
-};
+using ErrorBoxRecord = ErrorBoxContent;
 
 class ErrorBoxRecorder {
 public:
@@ -162,6 +160,9 @@ public:
 
     std::vector<ErrorBoxRecord> boxes;
     QStringList texts() const;
+    // The buttons pressed in the boxes that offer a choice, in turn, by
+    // their captions; a box with none left is closed without a choice.
+    QStringList replies;
 
 private:
     ErrorBoxHandler previous_;

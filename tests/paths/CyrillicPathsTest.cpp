@@ -110,7 +110,7 @@ std::string mediaFailure(const std::function<void()>& action)
     try {
         action();
     } catch (const tarvella::MediaError& error) {
-        return error.what();
+        return error.details();
     }
     return "no failure";
 }
@@ -186,9 +186,10 @@ void cellPictureRead(const TeachersFolder& folder)
 void failureSentences(const TeachersFolder& folder)
 {
     const WorkingIn here(folder.path());
-    const std::string atStart = tarvella::bankFailureSentence(qb::FileError(qb::FileError::FileNotFound), "Default.sb", true);
+    const std::string atStart
+        = tarvella::bankFailure(qb::FileError(qb::FileError::FileNotFound), "Default.sb", true, false).text;
     EXPECT_NE(atStart.find("«" + utf8(folder.path()) + "»"), std::string::npos) << atStart;
-    const std::string opened = tarvella::bankFailureSentence(qb::ShortBankFile(3), "История.sb", false);
+    const std::string opened = tarvella::bankFailure(qb::ShortBankFile(3), "История.sb", false, false).text;
     EXPECT_NE(opened.find("«" + folder.at("История.sb") + "»"), std::string::npos) << opened;
 }
 

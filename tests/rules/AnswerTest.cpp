@@ -89,14 +89,11 @@ TEST_F(Answer, TheResultIsToldLastWithTheRightVariantsText)
     rules.PassTurn(); // back to player 1, whose board holds the next questions
     rules.shoot(cellAt(1, 1, 2)); // question 2, right variant 3
     answer(rightVariantOf(2));
-    rules.shoot(cellAt(1, 1, 3));
-    state.QuestionBank[3].RightVariant = 0; // the bank names none
-    answer(1);
-    EXPECT_EQ(view.answerResults, (std::vector<std::string>{"wrong 1.2", "right 2.3", "wrong "}));
+    EXPECT_EQ(view.answerResults, (std::vector<std::string>{"wrong 1.2", "right 2.3"}));
 
     // Nothing pending, nothing told.
     answer(1);
-    EXPECT_EQ(view.answerResults.size(), 3u);
+    EXPECT_EQ(view.answerResults.size(), 2u);
 }
 
 TEST_F(Answer, EachHitAllowsOneJudging)
@@ -120,7 +117,7 @@ void PrintTo(const ChoiceCase& c, std::ostream* out)
 
 class Choice : public MatchFixture, public ::testing::WithParamInterface<ChoiceCase> {};
 
-TEST_P(Choice, TheCheckedVariantIsJudgedAndOddRightVariantsNeverMatch)
+TEST_P(Choice, TheCheckedVariantIsJudged)
 {
     const auto& c = GetParam();
     state.QuestionBank[2].RightVariant = static_cast<std::uint8_t>(c.rightVariant);
@@ -133,9 +130,8 @@ TEST_P(Choice, TheCheckedVariantIsJudgedAndOddRightVariantsNeverMatch)
 
 INSTANTIATE_TEST_SUITE_P(Table, Choice,
                          ::testing::Values(ChoiceCase{1, 1, true}, ChoiceCase{2, 2, true}, ChoiceCase{3, 3, true},
-                                           ChoiceCase{3, 1, false}, ChoiceCase{2, 3, false}, ChoiceCase{1, 2, false},
-                                           ChoiceCase{1, 0, false}, ChoiceCase{3, 4, false},
-                                           ChoiceCase{1, 255, false}));
+                                           ChoiceCase{3, 1, false}, ChoiceCase{2, 3, false},
+                                           ChoiceCase{1, 2, false}));
 
 TEST_F(Answer, NothingCheckedJudgesNothingAndTheQuestionKeepsWaiting)
 {

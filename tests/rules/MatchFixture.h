@@ -28,6 +28,7 @@ struct KnownMatch {
             question.Variant3 = std::to_string(n) + ".3";
             question.RightVariant = static_cast<std::uint8_t>(rightVariantOf(n));
         }
+        state.BankLoaded = 1;
         random.script(knownMatchDraws());
         rules.SetUpMatch();
         if (!random.finished())
@@ -87,6 +88,7 @@ inline ::testing::AssertionResult sameState(const MatchState& a, const MatchStat
     if (a.MoveLabelShown != b.MoveLabelShown) return fail("MoveLabelShown");
     if (a.BoardEnabled != b.BoardEnabled) return fail("BoardEnabled");
     if (!(a.QuestionBank == b.QuestionBank)) return fail("QuestionBank");
+    if (a.BankLoaded != b.BankLoaded) return fail("BankLoaded");
     return ::testing::AssertionSuccess();
 }
 

@@ -23,13 +23,13 @@ RecordingView::RecordingView() = default;
 
 std::string RecordingView::failureMessage(const std::string& fileName)
 {
-    return "Cannot open file \"/games/" + fileName + "\". No such file or directory";
+    return "Не открыт файл «/games/" + fileName + "»: файл не найден";
 }
 
 void RecordingView::failIfAsked(const std::string& fileName) const
 {
     if (failing_.count(fileName) != 0)
-        throw MediaError(failureMessage(fileName));
+        throw MediaError(failureMessage(fileName), "Cannot open file \"/games/" + fileName + "\"");
 }
 
 void RecordingView::setMoveLabelVisible(int player, bool visible)
@@ -110,13 +110,24 @@ void RecordingView::refreshStatistics(const Statistics& s)
 
 void RecordingView::showHint(Hint hint)
 {
-    record(hint == Hint::AnswerFirst ? "hint answer first" : "hint choose answer");
+    switch (hint) {
+    case Hint::AnswerFirst:
+        record("hint answer first");
+        break;
+    case Hint::ChooseAnswer:
+        record("hint choose answer");
+        break;
+    case Hint::OpenBankFirst:
+        record("hint open bank first");
+        break;
+    }
 }
 
-void RecordingView::reportError(const std::string& message)
+void RecordingView::reportError(const ErrorReport& report)
 {
-    errors.push_back(message);
-    record("error " + message);
+    errors.push_back(report.text);
+    errorDetails.push_back(report.details);
+    record("error " + report.text);
 }
 
 } // namespace tarvella::testing

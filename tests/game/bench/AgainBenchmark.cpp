@@ -45,7 +45,7 @@ class ShownGame {
 public:
     explicit ShownGame(const benchmark::State& state)
     {
-        tarvella::setErrorBoxHandler([this](QWidget*, const QString&, const QString&) { ++boxes; });
+        tarvella::setErrorBoxHandler([this](QWidget*, const tarvella::ErrorBoxContent&) { return ++boxes, -1; });
         form.setStatisticsWindow(&statistics);
         const QSize screen(int(state.range(0)), int(state.range(1)));
         form.resize(screen);

@@ -59,7 +59,7 @@ int main(int argc, char** argv)
     QDir::setCurrent(folder.path());
 
     int boxes = 0;
-    tarvella::setErrorBoxHandler([&boxes](QWidget*, const QString&, const QString&) { ++boxes; });
+    tarvella::setErrorBoxHandler([&boxes](QWidget*, const tarvella::ErrorBoxContent&) { return ++boxes, -1; });
     TForm1 form;
     TForm2 statistics;
     form.setStatisticsWindow(&statistics);

@@ -194,7 +194,7 @@ TEST_F(GameScreensTest, TheOpenDialogAndErrorBoxesComeUpCentredOnTheGamesScreen)
         seen = true;
         box->close();
     });
-    form->view().reportError("Cannot open file");
+    form->view().reportError({"Не удалось открыть файл", "Cannot open file"});
     setErrorBoxHandler(recorder);
     EXPECT_TRUE(seen);
 }

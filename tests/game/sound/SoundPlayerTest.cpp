@@ -33,14 +33,15 @@ protected:
         return QTest::qWaitFor([] { return !SoundPlayer::outputIsOpen(); }, kWaitCheckMs);
     }
 
-    static std::string failureOf(const std::function<void()>& action)
+    // The failure's Russian reason and its English message.
+    static ErrorReport failureOf(const std::function<void()>& action)
     {
         try {
             action();
         } catch (const MediaError& error) {
-            return error.what();
+            return {error.what(), error.details()};
         }
-        return "no failure";
+        return {"no failure", "no failure"};
     }
 
     WorkingFolder folder;
@@ -130,17 +131,18 @@ TEST_F(SoundPlayerTest, FailedOpenNamesTheFileAndTheReasonAndLeavesNothingOpen)
     struct Case {
         const char* file;
         std::string reason; // "" for the decoder's own words
+        std::string russian;
     };
     const Case cases[] = {
-        {"absent.wav", "No such file or directory"},
-        {"folder.wav", "Is a directory"},
+        {"absent.wav", "No such file or directory", "нет такого файла или папки"},
+        {"folder.wav", "Is a directory", "это папка, а не файл"},
 #ifndef _WIN32
-        {"pipe.wav", "Not a regular file"},
+        {"pipe.wav", "Not a regular file", "это не обычный файл (канал или устройство)"},
 #endif
-        {"empty.wav", "Unrecognized audio format"},
-        {"noise.wav", "Unrecognized audio format"},
-        {"text.mp3", "Unrecognized audio format"},
-        {"codec.wav", ""},
+        {"empty.wav", "Unrecognized audio format", "это не звук WAV или MP3"},
+        {"noise.wav", "Unrecognized audio format", "это не звук WAV или MP3"},
+        {"text.mp3", "Unrecognized audio format", "это не звук WAV или MP3"},
+        {"codec.wav", "", "звук в файле повреждён"},
     };
     SoundPlayer player;
     for (const Case& bad : cases) {
@@ -148,10 +150,12 @@ TEST_F(SoundPlayerTest, FailedOpenNamesTheFileAndTheReasonAndLeavesNothingOpen)
         player.open("good.wav");
         player.play();
         // Opening checks the header; playing decodes: either may find the fault.
-        const std::string message = failureOf([&] {
+        const ErrorReport failure = failureOf([&] {
             player.open(bad.file);
             player.play();
         });
+        EXPECT_EQ(failure.text, bad.russian);
+        const std::string& message = failure.details;
         const std::string prefix = "Cannot open sound file \"" + folder.fullPath(QString::fromLatin1(bad.file)) + "\". ";
         EXPECT_EQ(message.substr(0, prefix.size()), prefix) << message;
         if (!bad.reason.empty())

@@ -39,34 +39,18 @@ TEST_F(StartUpTest, OpensTheStartUpSoundSetsUpAMatchAndLoadsTheDefaultBank)
     EXPECT_FALSE(SoundPlayer::outputIsOpen());
 }
 
-TEST_F(StartUpTest, MissingDefaultBankShowsOneBoxAndTheMatchIsStillPlayable)
-{
-    writeGameMedia(folder.path());
-    QFile::remove(folder.file(QStringLiteral("Default.sb")));
-    startGame();
-    ASSERT_EQ(errors.boxes.size(), 1u);
-    EXPECT_EQ(errors.boxes[0].text, "Не найден файл вопросов Default.sb в папке «" + folder.shownPath()
-                                        + "» — сохраните банк под этим именем в редакторе.\nFile not found.");
-    EXPECT_EQ(errors.boxes[0].title, applicationTitle());
-    EXPECT_EQ(form->matchState().ShipCellsLeft1, 20);
-
-    click(fixedShipCells(1)[0]);
-    EXPECT_EQ(picture(fixedShipCells(1)[0]), kShipColour);
-    EXPECT_EQ(EditQ(*form)->text(), QString()); // the empty question
-    EXPECT_EQ(errors.boxes.size(), 1u);
-}
-
 TEST_F(StartUpTest, StartUpSoundThatDoesNotOpenFailsTheWindowBeforeFormCreate)
 {
     struct Case {
         const char* name;
         std::optional<QByteArray> bytes; // none: no file at all
         const char* reason;
+        const char* russian;
     };
     const Case cases[] = {
-        {"missing", std::nullopt, "No such file or directory"},
-        {"empty", QByteArray(), "Unrecognized audio format"},
-        {"text", QByteArray("Шум прибоя, четыре секунды.\n"), "Unrecognized audio format"},
+        {"missing", std::nullopt, "No such file or directory", "нет такого файла или папки"},
+        {"empty", QByteArray(), "Unrecognized audio format", "это не звук WAV или MP3"},
+        {"text", QByteArray("Шум прибоя, четыре секунды.\n"), "Unrecognized audio format", "это не звук WAV или MP3"},
     };
     writeGameMedia(folder.path());
     // Without the bank too: FormCreate would report it, but must not run.
@@ -81,8 +65,9 @@ TEST_F(StartUpTest, StartUpSoundThatDoesNotOpenFailsTheWindowBeforeFormCreate)
             TForm1 window(std::make_unique<FixedFleet>());
             ADD_FAILURE() << "the window was built without its start-up sound";
         } catch (const MediaError& error) {
-            EXPECT_EQ(std::string(error.what()),
+            EXPECT_EQ(error.details(),
                       "Cannot open sound file \"" + folder.fullPath(QStringLiteral("waves.mp3")) + "\". " + c.reason);
+            EXPECT_EQ(std::string(error.what()), c.russian);
         }
     }
     EXPECT_TRUE(errors.boxes.empty());
@@ -91,9 +76,10 @@ TEST_F(StartUpTest, StartUpSoundThatDoesNotOpenFailsTheWindowBeforeFormCreate)
 TEST_F(StartUpTest, ErrorBoxTitleIsTheProgramFileNameUpToTheFirstDot)
 {
     EXPECT_EQ(applicationTitle(), QCoreApplication::applicationName().section('.', 0, 0));
-    EXPECT_EQ(errorBoxText("File not found"), QStringLiteral("File not found."));
-    EXPECT_EQ(errorBoxText("first line.\nsecond"), QStringLiteral("first line.\nsecond."));
-    EXPECT_EQ(errorBoxText("Already ends."), QStringLiteral("Already ends."));
+    EXPECT_EQ(withFullStop("Файл не найден"), QStringLiteral("Файл не найден."));
+    EXPECT_EQ(withFullStop("первая строка.\nвторая"), QStringLiteral("первая строка.\nвторая."));
+    EXPECT_EQ(withFullStop("Уже с точкой."), QStringLiteral("Уже с точкой."));
+    EXPECT_EQ(withFullStop(""), QString());
 }
 
 class OpenCommandTest : public GameWindowTest {
@@ -222,14 +208,12 @@ TEST_F(OpenCommandTest, UnreadableBankShowsItsErrorAndAgainStaysHidden)
     struct Case {
         const char* name;
         QByteArray bytes; // empty name: the file is not written
-        const char* sentence; // %1: the file's path
+        const char* reason;
         const char* message;
     };
     const Case cases[] = {
-        {"missing.sb", {}, "Не найден файл вопросов «%1» — проверьте имя файла и папку.", "File not found."},
-        {"short.sb", QByteArray(288 * 3, '\0'),
-         "В файле вопросов «%1» меньше 40 вопросов: прочитано 3 — файл повреждён или это не файл вопросов; "
-         "выберите другой.",
+        {"missing.sb", {}, "файл не найден", "File not found."},
+        {"short.sb", QByteArray(288 * 3, '\0'), "файл кончился раньше, чем ожидалось (целых вопросов в нём 3 из 40)",
          "Read beyond end of file."},
     };
     for (const Case& bad : cases) {
@@ -241,9 +225,11 @@ TEST_F(OpenCommandTest, UnreadableBankShowsItsErrorAndAgainStaysHidden)
         answerDialogWith(path);
         clickWidget(Button3(*form));
         ASSERT_EQ(errors.boxes.size(), 1u);
-        // The dialog's path, with the system's own separators.
-        EXPECT_EQ(errors.boxes[0].text,
-                  QString::fromUtf8(bad.sentence).arg(QDir::toNativeSeparators(path)) + '\n' + bad.message);
+        // The dialog's path, with the system's own separators; closed without a choice.
+        EXPECT_TRUE(errors.boxes[0].text.startsWith(QStringLiteral("Не удалось загрузить банк вопросов «%1».\nПричина: %2.\n")
+                                                        .arg(QDir::toNativeSeparators(path), QString::fromUtf8(bad.reason))))
+            << errors.boxes[0].text.toStdString();
+        EXPECT_EQ(errors.boxes[0].details, QString::fromUtf8(bad.message));
         EXPECT_TRUE(btnAgain(*form)->isHidden());
         EXPECT_EQ(form->matchState().QuestionBank[1].QuestionText, questionText("Вопрос", 1));
     }

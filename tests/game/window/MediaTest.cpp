@@ -25,7 +25,7 @@ protected:
         try {
             form->media().showPicture(button(1), fileName);
         } catch (const MediaError& error) {
-            return error.what();
+            return error.details();
         }
         return "no failure";
     }
@@ -108,7 +108,8 @@ TEST_F(CellPictureTest, NewMatchesReuseAnUnchangedPictureAndShowAChangedOneAtOnc
     ASSERT_EQ(errors.boxes.size(), 1u);
     EXPECT_TRUE(errors.boxes[0].text.startsWith(QStringLiteral("Не удалось открыть картинку «free.bmp»")))
         << errors.boxes[0].text.toStdString();
-    EXPECT_TRUE(errors.boxes[0].text.contains(QStringLiteral("\nCannot open file"))) << errors.boxes[0].text.toStdString();
+    EXPECT_TRUE(errors.boxes[0].details.startsWith(QStringLiteral("Cannot open file")))
+        << errors.boxes[0].details.toStdString();
     EXPECT_EQ(picture(1), QColor(Qt::red));
 }
 
@@ -118,7 +119,7 @@ protected:
 
     void remove(const char* name) { ASSERT_TRUE(QFile::remove(folder.file(QString::fromUtf8(name)))); }
 
-    // What failed and what to do, then the failure's own message.
+    // What failed and what to do, then why.
     QString expectedBox(const char* kind, const char* name)
     {
         const QString sentence
@@ -127,9 +128,15 @@ protected:
                                    "BMP с этим именем.")
                   : QStringLiteral("Не удалось воспроизвести звук «%1» из папки «%2» — положите туда исправный "
                                    "звуковой файл с этим именем.");
-        return sentence.arg(QString::fromUtf8(name), folder.shownPath()) + '\n'
-               + QStringLiteral("Cannot open %1file \"%2\". No such file or directory.")
-                     .arg(QString::fromLatin1(kind), QString::fromStdString(folder.fullPath(QString::fromUtf8(name))));
+        return sentence.arg(QString::fromUtf8(name), folder.shownPath())
+               + QStringLiteral("\nПричина: нет такого файла или папки.");
+    }
+
+    // The failure's own message, in the box's details.
+    QString expectedDetails(const char* kind, const char* name)
+    {
+        return QStringLiteral("Cannot open %1file \"%2\". No such file or directory.")
+            .arg(QString::fromLatin1(kind), QString::fromStdString(folder.fullPath(QString::fromUtf8(name))));
     }
 };
 
@@ -144,6 +151,7 @@ TEST_F(MissingMediaTest, MissingShipPictureAndHitSoundGiveOneBoxAndTheQuestionIs
     EXPECT_EQ(errors.boxes[0].title, applicationTitle());
     // Both failures, one a line.
     EXPECT_EQ(errors.boxes[0].text, expectedBox("", "ship.bmp") + '\n' + expectedBox("sound ", "BLAM.wav"));
+    EXPECT_EQ(errors.boxes[0].details, expectedDetails("", "ship.bmp") + '\n' + expectedDetails("sound ", "BLAM.wav"));
     EXPECT_FALSE(picture(cell).isValid());
     EXPECT_EQ(EditQ(*form)->text(), QString::fromStdString(questionText("Вопрос", 1)));
     EXPECT_EQ(form->matchState().CurrentQuestion, 1);

@@ -2,7 +2,7 @@
 # The real Tarvella started as on a desktop (a virtual X screen of its own,
 # openbox, a session bus), in a copy of media/, about its start-up sound.
 # Usage: start_sound_under_xvfb.sh <Tarvella program> <media folder> <case>
-#   empty-start-sound   an empty waves.mp3: "Application Error", exit code 1
+#   empty-start-sound   an empty waves.mp3: the Tarvella box, exit code 1
 #   text-start-sound    a text file as waves.mp3: the same
 #   no-mixer-at-start   a good waves.mp3: the window comes up without the
 #                       sound libraries loaded
@@ -39,7 +39,7 @@ pid=$!
 
 case $case in
 empty-start-sound | text-start-sound)
-    box=$(wait_for_window '^Application Error$') || fail "no Application Error box"
+    box=$(wait_for_window '^Tarvella$') || fail "no error box titled Tarvella"
     xdotool search --onlyvisible --name "$main_window" >/dev/null 2>&1 && fail "the main window was shown"
     xdotool windowactivate --sync "$box" key Return
     wait_for_exit "$pid" || fail "the program did not end after the box"

@@ -3,8 +3,9 @@
 # started in a copy of media/ inside a D-Bus session of its own.
 # Usage: tarvella_under_xvfb.sh <Tarvella program> <media folder> <case>
 #   exit-button      the window comes up and "Выход" ends it with code 0
-#   no-start-sound   without waves.mp3: "Application Error", exit code 1
-#   no-default-bank  without Default.sb: the "File not found." box, then a playable match
+#   no-start-sound   without waves.mp3: the Tarvella box, exit code 1
+#   no-default-bank  without Default.sb: the box, whose default button takes
+#                    the standard bank, then a playable match
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
@@ -56,7 +57,7 @@ exit-button)
     ;;
 no-start-sound)
     rm waves.mp3
-    error=$(wait_for_window '^Application Error$') || fail "no Application Error box"
+    error=$(wait_for_window "$box") || fail "no error box titled Tarvella"
     if xdotool search --onlyvisible --name "$main_window" >/dev/null 2>&1; then
         fail "the main window was shown"
     fi
@@ -72,7 +73,7 @@ no-default-bank)
     fi
     # The cell's place on the bare screen; the box lies in the middle, away from it.
     bare=$(cell_picture 40 128)
-    press_return_on "$error"
+    press_return_on "$error" # «Стандартный банк»
     wait_for_window "$main_window" >/dev/null || fail "the main window did not appear after the box"
     # Drawn: the cell is no longer the bare screen and holds still between two looks.
     cell_drawn() {

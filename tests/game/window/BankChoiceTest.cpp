@@ -1,0 +1,222 @@
+// A bank that did not load whole never plays: its box offers what to do, the
+// boards wait for a bank, and the standard bank plays like any other.
+#include "BankFile.h"
+#include "FailureText.h"
+#include "GameFixture.h"
+#include "UnreadableFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+
+#include <memory>
+
+namespace tarvella::testing {
+namespace {
+
+const QString kOpenAnother = QString::fromUtf8(kOpenAnotherBank);
+const QString kStandard = QString::fromUtf8(kTakeShippedBank);
+const QString kKeep = QString::fromUtf8(kKeepBank);
+const QString kQuit = QString::fromUtf8(kQuitGame);
+const QString kBankMissingLine = QStringLiteral(
+    "Банк вопросов не загружен — нажмите «Открыть», чтобы выбрать файл или взять стандартный банк");
+
+qb::GameQuestionBank shippedBank()
+{
+    return qb::toGameBank(qb::readBankFile(TARVELLA_MEDIA_DIR "/Default.sb"));
+}
+
+enum class Broken { Missing, Short, Empty, LinkToNothing, Folder, Unreadable };
+
+struct BrokenCase {
+    const char* name;
+    Broken broken;
+    const char* reason;
+};
+
+class BankChoice : public GameWindowTest {
+protected:
+    void SetUp() override { writeGameMedia(folder.path()); }
+
+    QString startBank() const { return folder.file(QStringLiteral("Default.sb")); }
+
+    // Breaks Default.sb; false where the system cannot break it that way.
+    bool breakStartBank(Broken broken)
+    {
+        QFile::remove(startBank());
+        switch (broken) {
+        case Broken::Missing:
+            return true;
+        case Broken::Short:
+            writeBytes(startBank(), QByteArray(288 * 7 + 5, 'x'));
+            return true;
+        case Broken::Empty:
+            writeBytes(startBank(), QByteArray());
+            return true;
+        case Broken::LinkToNothing:
+            return QFile::link(folder.file(QStringLiteral("Удалённый.sb")), startBank());
+        case Broken::Folder:
+            return QDir(folder.path()).mkdir(QStringLiteral("Default.sb"));
+        case Broken::Unreadable:
+            qb::writeBankFile(startBank().toStdString(), makeBank("Вопрос"));
+            unreadable = std::make_unique<testprocess::UnreadableFile>(startBank().toStdString());
+            return unreadable->refused();
+        }
+        return false;
+    }
+
+    void mendStartBank()
+    {
+        form.reset();
+        statistics.reset();
+        unreadable.reset();
+        QDir(folder.path()).rmdir(QStringLiteral("Default.sb"));
+        QFile::remove(startBank());
+        errors.boxes.clear();
+        errors.replies.clear();
+    }
+
+    // The open dialog answers with these files in turn, then is cancelled.
+    void answerDialogsWith(QStringList files)
+    {
+        form->runOpenDialog = [files](QFileDialog& dialog) mutable {
+            if (files.isEmpty())
+                return int(QDialog::Rejected);
+            dialog.selectFile(files.takeFirst());
+            return int(QDialog::Accepted);
+        };
+    }
+
+    // A shot at the first ship cell of the left board took no effect.
+    void expectNoShotTaken()
+    {
+        const int cell = fixedShipCells(1)[0];
+        click(cell);
+        const MatchState& state = form->matchState();
+        EXPECT_EQ(state.CellFree[std::size_t(cell)], 1);
+        EXPECT_EQ(state.ShipCellsLeft1, 20);
+        EXPECT_FALSE(picture(cell).isValid());
+        EXPECT_EQ(EditQ(*form)->text(), kBankMissingLine);
+        EXPECT_EQ(boardNotice(*form)->text(), QStringLiteral("Сначала откройте банк вопросов"));
+        EXPECT_FALSE(RB1(*form)->isEnabled());
+    }
+
+    std::unique_ptr<testprocess::UnreadableFile> unreadable;
+};
+
+TEST_F(BankChoice, ABrokenStartBankOffersTheChoiceTakesNoShotAndTheStandardBankPlays)
+{
+    const BrokenCase cases[] = {
+        {"missing", Broken::Missing, "файл не найден"},
+        {"short", Broken::Short, "файл кончился раньше, чем ожидалось (целых вопросов в нём 7 из 40)"},
+        {"empty", Broken::Empty, "файл кончился раньше, чем ожидалось (целых вопросов в нём 0 из 40)"},
+        {"link to nothing", Broken::LinkToNothing, "это ссылка на файл, которого нет"},
+        {"folder", Broken::Folder, "это папка, а не файл"},
+        {"unreadable", Broken::Unreadable, "нет прав на чтение этого файла"},
+    };
+    const qb::GameQuestionBank standard = shippedBank();
+    for (const BrokenCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        mendStartBank();
+        if (!breakStartBank(c.broken)) {
+            std::cout << "[ SKIPPED  ] " << c.name << ": this system cannot make such a file here\n";
+            continue;
+        }
+        startGame(); // the box is closed without a choice
+        ASSERT_EQ(errors.boxes.size(), 1u);
+        EXPECT_EQ(errors.boxes[0].choices, (QStringList{kOpenAnother, kStandard, kQuit}));
+        EXPECT_EQ(errors.boxes[0].defaultChoice, 1);
+        EXPECT_TRUE(errors.boxes[0].text.contains(QStringLiteral("\nПричина: %1.\n").arg(QString::fromUtf8(c.reason))))
+            << errors.boxes[0].text.toStdString();
+        EXPECT_FALSE(errors.boxes[0].details.isEmpty());
+        EXPECT_EQ(form->matchState().BankLoaded, 0);
+        EXPECT_EQ(EditQ(*form)->text(), kBankMissingLine);
+        expectNoShotTaken();
+
+        // «Открыть», the dialog cancelled: the same ways out, and the standard bank taken.
+        unreadable.reset();
+        answerDialogsWith({});
+        errors.replies = {kStandard};
+        clickWidget(Button3(*form));
+        ASSERT_EQ(errors.boxes.size(), 2u);
+        EXPECT_EQ(errors.boxes[1].choices, (QStringList{kOpenAnother, kStandard, kQuit}));
+        EXPECT_TRUE(form->matchState().QuestionBank == standard);
+        EXPECT_EQ(EditQ(*form)->text(), QString());
+        EXPECT_FALSE(btnAgain(*form)->isHidden());
+
+        const int cell = fixedShipCells(1)[0];
+        click(cell);
+        EXPECT_EQ(EditQ(*form)->text().toStdString(), standard[1].QuestionText);
+        EXPECT_EQ(RB1(*form)->text().toStdString(), standard[1].Variant1);
+        answer(standard[1].RightVariant);
+        EXPECT_EQ(form->matchState().Points1, 1);
+        EXPECT_EQ(picture(cell), kAnsweredColour);
+        EXPECT_EQ(errors.boxes.size(), 2u);
+    }
+    mendStartBank();
+}
+
+TEST_F(BankChoice, AtStartUpAnotherBankIsOpenedUntilOneLoadsWhole)
+{
+    QFile::remove(startBank());
+    const QString shortFile = folder.file(QStringLiteral("Короткий.sb"));
+    const QString good = folder.file(QStringLiteral("Химия.sb"));
+    writeBytes(shortFile, QByteArray(288, '\0'));
+    qb::writeBankFile(good.toStdString(), makeBank("Химия"));
+    errors.replies = {kOpenAnother, kOpenAnother};
+    QStringList files{shortFile, good};
+    // FormCreate runs as the window is built, before a test can reach it.
+    TForm1::setDefaultOpenDialogRunner([&files](QFileDialog& dialog) {
+        if (files.isEmpty())
+            return int(QDialog::Rejected);
+        dialog.selectFile(files.takeFirst());
+        return int(QDialog::Accepted);
+    });
+    startGame();
+    TForm1::setDefaultOpenDialogRunner(nullptr);
+    ASSERT_EQ(errors.boxes.size(), 2u);
+    EXPECT_TRUE(errors.boxes[1].text.startsWith(
+        QStringLiteral("Не удалось загрузить банк вопросов «%1».").arg(QDir::toNativeSeparators(shortFile))));
+    EXPECT_EQ(form->matchState().BankLoaded, 1);
+    EXPECT_EQ(form->matchState().QuestionBank[1].QuestionText, questionText("Химия", 1));
+    click(fixedShipCells(1)[0]);
+    EXPECT_EQ(EditQ(*form)->text().toStdString(), questionText("Химия", 1));
+}
+
+TEST_F(BankChoice, QuittingFromTheStartUpBoxEndsTheGameBeforeItsWindowShows)
+{
+    QFile::remove(startBank());
+    errors.replies = {kQuit};
+    TForm1 window(std::make_unique<FixedFleet>());
+    EXPECT_TRUE(window.quitChosen());
+    EXPECT_TRUE(errors.replies.isEmpty());
+}
+
+TEST_F(BankChoice, AFailedOpenOffersToKeepTheBankThatPlays)
+{
+    startGame();
+    const QString shortFile = folder.file(QStringLiteral("short.sb"));
+    writeBytes(shortFile, QByteArray(288 * 3, '\0'));
+    const int first = fixedShipCells(1)[0];
+    click(first);
+    answerDialogsWith({shortFile});
+    errors.replies = {kKeep};
+    clickWidget(Button3(*form));
+    ASSERT_EQ(errors.boxes.size(), 1u);
+    EXPECT_EQ(errors.boxes[0].choices, (QStringList{kOpenAnother, kStandard, kKeep}));
+    EXPECT_FALSE(form->quitChosen());
+    EXPECT_TRUE(btnAgain(*form)->isHidden());
+    // The match goes on where it was, on the bank it had.
+    EXPECT_EQ(EditQ(*form)->text().toStdString(), questionText("Вопрос", 1));
+    answer(rightVariant(1));
+    EXPECT_EQ(form->matchState().Points1, 1);
+
+    answerDialogsWith({shortFile});
+    errors.replies = {kStandard};
+    clickWidget(Button3(*form));
+    EXPECT_TRUE(form->matchState().QuestionBank == shippedBank());
+    EXPECT_FALSE(btnAgain(*form)->isHidden());
+}
+
+} // namespace
+} // namespace tarvella::testing
