@@ -296,8 +296,7 @@ void GameRules::btnAgainClick()
     failures.reportTo(view_);
 }
 
-KeptMatch GameRules::keptMatch(const std::array<ShownPicture, kCellCount + 1>& pictures, bool againShown,
-                               const KeptBank& bank) const
+KeptMatch GameRules::keptMatch(const Shown& shown, const KeptBank& bank) const
 {
     KeptMatch match;
     match.Board1 = state_.Board1;
@@ -313,8 +312,10 @@ KeptMatch GameRules::keptMatch(const std::array<ShownPicture, kCellCount + 1>& p
     match.CurrentCell = state_.CurrentCell;
     match.QuestionShown = state_.QuestionShown;
     match.mover = state_.MoveLabelShown[2] ? 2 : 1;
-    match.againShown = againShown;
-    match.pictures = pictures;
+    match.againShown = shown.again;
+    match.pictures = shown.pictures;
+    if (state_.QuestionShown != 0)
+        match.shownTexts = shown.texts;
     match.bank = bank;
     return match;
 }
@@ -345,11 +346,9 @@ void GameRules::ResumeMatch(const KeptMatch& match)
     }
     const int shown = match.QuestionShown;
     if (shown >= 1 && shown <= qb::kQuestionCount) {
-        const auto& question = state_.QuestionBank[shown];
-        view_.setQuestionLine(question.QuestionText);
-        view_.setVariantCaption(1, question.Variant1);
-        view_.setVariantCaption(2, question.Variant2);
-        view_.setVariantCaption(3, question.Variant3);
+        view_.setQuestionLine(match.shownTexts[0]);
+        for (int variant = 1; variant <= 3; ++variant)
+            view_.setVariantCaption(variant, match.shownTexts[static_cast<std::size_t>(variant)]);
         state_.QuestionShown = static_cast<std::uint8_t>(shown);
     } else {
         clearQuestion(state_, view_);

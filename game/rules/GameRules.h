@@ -35,10 +35,16 @@ public:
 
     Statistics statistics() const;
 
+    // What the window shows beyond the state: the cells' pictures, "Снова",
+    // and the question line's and the variants' texts.
+    struct Shown {
+        std::array<ShownPicture, kCellCount + 1> pictures{};
+        bool again = false;
+        std::array<std::string, 4> texts;
+    };
     // The running match as it is kept: the state, with what the window shows
     // of it and the bank it is played on.
-    KeptMatch keptMatch(const std::array<ShownPicture, kCellCount + 1>& pictures, bool againShown,
-                        const KeptBank& bank) const;
+    KeptMatch keptMatch(const Shown& shown, const KeptBank& bank) const;
     // Puts a kept match back into the state and on screen, its bank already
     // loaded: fleets, pictures, points, move and a waiting question with no
     // variant checked. The cells it names no picture for are left as they are.

@@ -126,6 +126,53 @@ std::optional<std::uint64_t> hexNumber(std::string_view text)
     return value;
 }
 
+// A text on one line: bytes below a blank, '%' and DEL as %XX.
+std::string escaped(const std::string& text)
+{
+    std::string out;
+    for (unsigned char c : text) {
+        if (c < 0x20 || c == '%' || c == 0x7f) {
+            char code[4];
+            std::snprintf(code, sizeof code, "%%%02X", c);
+            out += code;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+// The text back, only from its one spelling.
+std::optional<std::string> unescaped(std::string_view line)
+{
+    std::string text;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(line[i]);
+        if (c < 0x20 || c == 0x7f)
+            return std::nullopt;
+        if (c != '%') {
+            text += static_cast<char>(c);
+            continue;
+        }
+        if (i + 2 >= line.size())
+            return std::nullopt;
+        int value = 0;
+        for (char digit : line.substr(i + 1, 2)) {
+            if (digit >= '0' && digit <= '9')
+                value = value * 16 + (digit - '0');
+            else if (digit >= 'A' && digit <= 'F')
+                value = value * 16 + (digit - 'A' + 10);
+            else
+                return std::nullopt;
+        }
+        if (value >= 0x20 && value != '%' && value != 0x7f)
+            return std::nullopt;
+        text += static_cast<char>(value);
+        i += 2;
+    }
+    return text;
+}
+
 bool inRange(long value, long lowest, long highest)
 {
     return value >= lowest && value <= highest;
@@ -180,6 +227,10 @@ bool consistent(const KeptMatch& m)
         return false;
     if (m.QuestionShown != 0 && m.QuestionShown != m.CurrentQuestion)
         return false;
+    if (m.QuestionShown == 0)
+        for (const std::string& text : m.shownTexts)
+            if (!text.empty())
+                return false;
     int waitingOn = 0;
     if (m.AnswerPending == 1) {
         if (m.CurrentQuestion == 0 || m.CurrentCell == 0 || m.QuestionShown != m.CurrentQuestion)
@@ -279,6 +330,8 @@ std::string encodeKeptMatch(const KeptMatch& m)
     line("cell", {m.CurrentCell});
     line("shown", {m.QuestionShown});
     line("again", {m.againShown ? 1 : 0});
+    for (const std::string& text : m.shownTexts)
+        out.append("\ntext ").append(escaped(text));
     out.append("\n");
     const std::string sum = hex64(checksum64(out));
     out.append("sum ").append(sum).append("\n");
@@ -383,6 +436,16 @@ KeptMatchReading decodeKeptMatch(std::string_view bytes)
     m.CurrentCell = check((*cell)[0], 0, kCellCount);
     m.QuestionShown = check((*shown)[0], 0, qb::kQuestionCount);
     m.againShown = check((*again)[0], 0, 1) == 1;
+    for (std::string& text : m.shownTexts) {
+        // "text" with nothing after it is an empty text.
+        const auto line = lines.next("text");
+        const auto value = line ? unescaped(*line) : std::nullopt;
+        if (!value)
+            return refused(KeptMatchFault::Malformed);
+        if (value->size() > kLongestKeptText)
+            outOfRange = true;
+        text = *value;
+    }
 
     const auto sum = lines.next("sum");
     if (!sum || !lines.atEnd())

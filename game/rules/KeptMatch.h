@@ -41,6 +41,9 @@ struct KeptMatch {
     std::uint8_t CurrentCell = 0;
     // The question on the question line and the variants, 0 when they are cleared.
     std::uint8_t QuestionShown = 0;
+    // What the question line and the three variants show of it, word for
+    // word: a bank opened since may have other texts under that number.
+    std::array<std::string, 4> shownTexts;
     int mover = 1; // whose move it is, 1 or 2
     bool againShown = false;
     std::array<ShownPicture, kCellCount + 1> pictures{}; // index 1..200
@@ -77,8 +80,9 @@ std::string encodeKeptMatch(const KeptMatch& match);
 // against its range and against the others before the match is given back.
 KeptMatchReading decodeKeptMatch(std::string_view bytes);
 
-// The most bytes a kept file may have.
-inline constexpr std::size_t kKeptMatchMaxBytes = 16 * 1024;
+// The most bytes a kept file may have, and one of its texts.
+inline constexpr std::size_t kKeptMatchMaxBytes = 32 * 1024;
+inline constexpr std::size_t kLongestKeptText = 1024;
 
 // FNV-1a, 64 bits: the checksum of a bank's bytes and of a kept file's lines.
 std::uint64_t checksum64(std::string_view bytes);

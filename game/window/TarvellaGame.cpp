@@ -460,12 +460,16 @@ void TForm1::keepMatch()
 {
     if (!keeper_.keeps())
         return;
-    std::array<ShownPicture, kCellCount + 1> pictures{};
+    GameRules::Shown shown;
     for (int cell = 1; cell <= kCellCount; ++cell)
-        pictures[static_cast<std::size_t>(cell)] =
+        shown.pictures[static_cast<std::size_t>(cell)] =
             shownPicture(controls_.cellButton(cell)->property(kCellPictureProperty).toString().toStdString());
+    shown.again = !controls_.btnAgain->isHidden();
+    shown.texts[0] = controls_.EditQ->text().toStdString();
+    for (int variant = 1; variant <= 3; ++variant)
+        shown.texts[static_cast<std::size_t>(variant)] = controls_.variant(variant)->text().toStdString();
     try {
-        keeper_.keep(rules_.keptMatch(pictures, !controls_.btnAgain->isHidden(), bank_));
+        keeper_.keep(rules_.keptMatch(shown, bank_));
     } catch (const qb::FileError& error) {
         // Once a run: the match goes on, only unkept.
         if (!std::exchange(keepFailureShown_, true))

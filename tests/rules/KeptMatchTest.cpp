@@ -30,9 +30,18 @@ std::array<ShownPicture, kCellCount + 1> picturesOf(const RecordingView& view)
     return pictures;
 }
 
+GameRules::Shown shownOn(const RecordingView& view)
+{
+    GameRules::Shown shown;
+    shown.pictures = picturesOf(view);
+    shown.again = view.againVisible;
+    shown.texts = {view.questionLine, view.variantCaption[1], view.variantCaption[2], view.variantCaption[3]};
+    return shown;
+}
+
 KeptMatch keptOf(const KnownMatch& match)
 {
-    return match.rules.keptMatch(picturesOf(match.view), match.view.againVisible, kBank);
+    return match.rules.keptMatch(shownOn(match.view), kBank);
 }
 
 // Hits and right answers on the left board until `hits` of its ships are hit,
@@ -75,6 +84,12 @@ const std::vector<Step>& steps()
              m.rules.shoot(knownShipCells(2)[4]);
          }},
         {"last_hit", [](KnownMatch& m) { hitLeftShips(m, kShipCellsPerBoard); }},
+        {"bank_replaced_while_a_question_waits",
+         [](KnownMatch& m) {
+             m.rules.shoot(knownShipCells(1)[0]);
+             m.state.QuestionBank[1].QuestionText = "Другой вопрос";
+             m.state.QuestionBank[1].Variant2 = "С переводом строки\nи %";
+         }},
         {"again_then_shot",
          [](KnownMatch& m) {
              m.rules.shoot(knownShipCells(1)[0]);
@@ -105,6 +120,8 @@ TEST_P(KeptMatchRoundTrip, ResumedMatchShowsWhatTheClassSaw)
     ClearBoard(resumed.state.Board1);
     ClearBoard(resumed.state.Board2);
     resumed.view.checked = 2;
+    // The window loads the kept bank before it resumes.
+    resumed.state.QuestionBank = played.state.QuestionBank;
     resumed.rules.ResumeMatch(reading.match);
 
     EXPECT_TRUE(sameState(resumed.state, played.state));
@@ -241,6 +258,12 @@ const std::vector<Damage>& damages()
         {"a_leading_zero", [](const std::string& f) { return withLine(f, "points", "00 0"); }, F::Malformed},
         {"a_huge_number", [](const std::string& f) { return withLine(f, "question", "99999999999999999999"); },
          F::Malformed},
+        {"a_text_escaped_needlessly", [](const std::string& f) { return withLine(f, "text", "%41"); },
+         F::Malformed},
+        {"a_text_escape_cut_short", [](const std::string& f) { return withLine(f, "text", "abc%0"); }, F::Malformed},
+        {"a_text_too_long",
+         [](const std::string& f) { return withLine(f, "text", std::string(kLongestKeptText + 1, 'x')); },
+         F::OutOfRange},
         {"points_over_20", [](const std::string& f) { return withLine(f, "points", "21 0"); }, F::OutOfRange},
         {"move_of_player_3", [](const std::string& f) { return withLine(f, "move", "3"); }, F::OutOfRange},
         {"question_41", [](const std::string& f) { return withLine(f, "question", "41"); }, F::OutOfRange},
@@ -328,7 +351,7 @@ protected:
     void writeBank(char fill) { qb::platform::replaceWholeFile(bankPath, std::string(qb::kFileSize, fill)); }
     KeptMatch kept() const
     {
-        return match.rules.keptMatch(picturesOf(match.view), false, {bankPath, *bankChecksum(bankPath)});
+        return match.rules.keptMatch(shownOn(match.view), {bankPath, *bankChecksum(bankPath)});
     }
     bool keptFileThere() const { return std::filesystem::exists(keptPath); }
 
