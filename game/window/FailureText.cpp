@@ -87,12 +87,13 @@ ErrorReport bankFailure(const std::exception& error, const std::string& path, bo
                                            : "Не удалось загрузить банк вопросов " + quoted(shownPath(path)) + ".";
     const std::string reason =
         fileError ? qb::readFailureReason(*fileError, path) : std::string("внутренняя ошибка игры");
-    return {withReason(sentence, reason) + ".\n" + bankWayOut(atStartUp, bankPlays), error.what()};
+    // The way out a paragraph of its own, found at a glance.
+    return {withReason(sentence, reason) + ".\n\n" + bankWayOut(atStartUp, bankPlays), error.what()};
 }
 
 ErrorReport bankMissing()
 {
-    return {"Банк вопросов не загружен, а без него нельзя стрелять.\n" + bankWayOut(false, false), {}};
+    return {"Банк вопросов не загружен, а без него нельзя стрелять.\n\n" + bankWayOut(false, false), {}};
 }
 
 ErrorReport startUpFailure(const std::exception& error)

@@ -126,7 +126,7 @@ TEST_F(BankChoice, ABrokenStartBankOffersTheChoiceTakesNoShotAndTheStandardBankP
         ASSERT_EQ(errors.boxes.size(), 1u);
         EXPECT_EQ(errors.boxes[0].choices, (QStringList{kOpenAnother, kStandard, kQuit}));
         EXPECT_EQ(errors.boxes[0].defaultChoice, 1);
-        EXPECT_TRUE(errors.boxes[0].text.contains(QStringLiteral("\nПричина: %1.\n").arg(QString::fromUtf8(c.reason))))
+        EXPECT_TRUE(errors.boxes[0].text.contains(QStringLiteral("\nПричина: %1.\n\n").arg(QString::fromUtf8(c.reason))))
             << errors.boxes[0].text.toStdString();
         EXPECT_FALSE(errors.boxes[0].details.isEmpty());
         EXPECT_EQ(form->matchState().BankLoaded, 0);

@@ -226,7 +226,7 @@ TEST_F(OpenCommandTest, UnreadableBankShowsItsErrorAndAgainStaysHidden)
         clickWidget(Button3(*form));
         ASSERT_EQ(errors.boxes.size(), 1u);
         // The dialog's path, with the system's own separators; closed without a choice.
-        EXPECT_TRUE(errors.boxes[0].text.startsWith(QStringLiteral("Не удалось загрузить банк вопросов «%1».\nПричина: %2.\n")
+        EXPECT_TRUE(errors.boxes[0].text.startsWith(QStringLiteral("Не удалось загрузить банк вопросов «%1».\nПричина: %2.\n\n")
                                                         .arg(QDir::toNativeSeparators(path), QString::fromUtf8(bad.reason))))
             << errors.boxes[0].text.toStdString();
         EXPECT_EQ(errors.boxes[0].details, QString::fromUtf8(bad.message));
