@@ -63,10 +63,10 @@ bool MessageConfirmations::askReplace(QWidget* parent, const QString& path)
     return box.standardButton(box.clickedButton()) == QMessageBox::Yes;
 }
 
-bool MessageConfirmations::askSaveAnyway(QWidget* parent, const QString& list, int firstNumber)
+bool MessageConfirmations::askSaveAnyway(QWidget* parent, const QString& heading, const QString& list,
+                                         int firstNumber)
 {
-    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kApplicationTitle),
-                    QStringLiteral("Эти тексты будут записаны в файл не так, как набраны:"), QMessageBox::NoButton,
+    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kApplicationTitle), heading, QMessageBox::NoButton,
                     parent);
     box.setInformativeText(list);
     showAsPlainText(box);

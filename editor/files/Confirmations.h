@@ -8,6 +8,9 @@ class QWidget;
 namespace editor {
 
 inline constexpr const char* kSaveChangesQuestion = "Сохранить изменения?";
+// Headings of the list shown before saving.
+inline constexpr const char* kUnfinishedBankHeading = "Банк вопросов заполнен не до конца:";
+inline constexpr const char* kChangedTextsHeading = "Эти тексты будут записаны в файл не так, как набраны:";
 
 enum class SaveChangesAnswer { Save, Discard, Cancel };
 
@@ -18,9 +21,9 @@ public:
     virtual SaveChangesAnswer askSaveChanges(QWidget* parent) = 0;
     // Whether an existing file may be replaced.
     virtual bool askReplace(QWidget* parent, const QString& path) = 0;
-    // The texts a save would change, listed; true saves anyway, false goes
-    // back to question firstNumber.
-    virtual bool askSaveAnyway(QWidget* parent, const QString& list, int firstNumber) = 0;
+    // What is unfinished and the texts a save would change, under a heading
+    // that says which; true saves anyway, false goes back to question firstNumber.
+    virtual bool askSaveAnyway(QWidget* parent, const QString& heading, const QString& list, int firstNumber) = 0;
 };
 
 // Message boxes with Qt's standard buttons, worded in Russian whatever the desktop's language.
@@ -28,7 +31,7 @@ class MessageConfirmations final : public Confirmations {
 public:
     SaveChangesAnswer askSaveChanges(QWidget* parent) override;
     bool askReplace(QWidget* parent, const QString& path) override;
-    bool askSaveAnyway(QWidget* parent, const QString& list, int firstNumber) override;
+    bool askSaveAnyway(QWidget* parent, const QString& heading, const QString& list, int firstNumber) override;
 };
 
 } // namespace editor

@@ -17,6 +17,7 @@
 #include "TableImport.h"
 #include "TextFieldWarning.h"
 #include "TextProblems.h"
+#include "UnfinishedQuestions.h"
 #include "Unit1.h"
 #include "UrlOpener.h"
 
@@ -599,7 +600,7 @@ void TfrmMain::openFile(const QString& path)
 
 bool TfrmMain::WriteQuestionFile()
 {
-    if (!textsMayBeSaved())
+    if (!bankMayBeSaved())
         return false;
     std::optional<QString> path;
     do {
@@ -624,22 +625,67 @@ bool TfrmMain::WriteQuestionFile()
     return true;
 }
 
-bool TfrmMain::textsMayBeSaved()
+namespace {
+
+// Where going back puts the cursor: the four fields, then the radio buttons.
+int placeOf(editor::TextField field)
 {
-    const std::vector<editor::TextProblem> problems
-        = editor::findTextProblems(editor::bankWithScreen(store_, screenQuestion()));
-    if (problems.empty())
+    return static_cast<int>(field);
+}
+
+int placeOf(editor::GapKind kind)
+{
+    switch (kind) {
+    case editor::GapKind::EmptyQuestion:
+    case editor::GapKind::NoQuestionText:
+        return 0;
+    case editor::GapKind::EmptyVariant1:
+        return 1;
+    case editor::GapKind::EmptyVariant2:
+        return 2;
+    case editor::GapKind::EmptyVariant3:
+        return 3;
+    case editor::GapKind::NoRightVariant:
+        break;
+    }
+    return 4;
+}
+
+} // namespace
+
+bool TfrmMain::bankMayBeSaved()
+{
+    const qb::QuestionBank bank = editor::bankWithScreen(store_, screenQuestion());
+    const std::vector<editor::QuestionGap> gaps = editor::findGaps(bank);
+    const std::vector<editor::TextProblem> problems = editor::findTextProblems(bank);
+    if (gaps.empty() && problems.empty())
         return true;
-    const editor::TextProblem& first = problems.front();
-    if (confirmations_->askSaveAnyway(this, fromStd(editor::listProblems(problems)), first.number))
+
+    // The first question with anything to mend, and there its first place.
+    std::pair<int, int> target{std::numeric_limits<int>::max(), 0};
+    for (const editor::QuestionGap& gap : gaps)
+        target = std::min(target, {gap.number, placeOf(gap.kind)});
+    for (const editor::TextProblem& problem : problems)
+        target = std::min(target, {problem.number, placeOf(problem.field)});
+
+    QString heading = QString::fromUtf8(editor::kChangedTextsHeading);
+    QString list = fromStd(editor::listProblems(problems));
+    if (!gaps.empty()) {
+        heading = QString::fromUtf8(editor::kUnfinishedBankHeading);
+        const QString changed = list;
+        list = fromStd(editor::listGaps(gaps));
+        if (!changed.isEmpty())
+            list += QStringLiteral("\n\n") + QString::fromUtf8(editor::kChangedTextsHeading) + QLatin1Char('\n') + changed;
+    }
+    if (confirmations_->askSaveAnyway(this, heading, list, target.first))
         return true;
-    // Back to the first such text, as a move there would go.
+    // Back to that question, as a move there would go.
     CommitQuestion();
-    store_.CurrentNumber = first.number;
+    store_.CurrentNumber = target.first;
     ShowQuestion();
     UpdateCounters();
-    QLineEdit* fields[] = {EditQuestion, Editv1, Editv2, Editv3};
-    fields[static_cast<int>(first.field)]->setFocus();
+    QWidget* places[] = {EditQuestion, Editv1, Editv2, Editv3, rb1};
+    places[target.second]->setFocus();
     refreshCaption();
     return false;
 }

@@ -93,8 +93,9 @@ private:
     // With unsaved changes, asks whether to save them first; false when the
     // command must not go on (cancelled, or the save did not happen).
     bool askToSaveChanges();
-    // Lists the texts a save would change; false after "go back".
-    bool textsMayBeSaved();
+    // Lists what is unfinished in the bank and the texts a save would
+    // change; false after "go back".
+    bool bankMayBeSaved();
     editor::ScreenQuestion screenQuestion() const;
     // The bank as «Сохранить» would write it, named after its file, for paper.
     editor::BankDocument printedDocument(editor::PrintLayout layout) const;

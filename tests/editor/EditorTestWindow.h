@@ -77,7 +77,9 @@ private:
 };
 
 // Answers the editor's questions from queues the test fills, and records what
-// was asked; an unexpected question is a failure.
+// was asked; an unexpected question is a failure. Most tests save a bank of a
+// question or two: a list before saving that names only unfinished
+// questions is answered «Сохранить так» unless the test queued an answer.
 class FakeConfirmations final : public editor::Confirmations {
 public:
     std::deque<editor::SaveChangesAnswer> saveChangesAnswers;
@@ -85,7 +87,8 @@ public:
     std::deque<bool> saveAnywayAnswers;
     int saveChangesAsked = 0;
     std::vector<QString> replaceAsked;  // the paths
-    std::vector<QString> problemLists; // the lists shown before saving
+    std::vector<QString> problemHeadings; // the headings of the lists shown before saving
+    std::vector<QString> problemLists;    // the lists themselves
     std::vector<int> goBackNumbers;
 
     editor::SaveChangesAnswer askSaveChanges(QWidget*) override
@@ -98,10 +101,14 @@ public:
         replaceAsked.push_back(path);
         return next(replaceAnswers, "replace", false);
     }
-    bool askSaveAnyway(QWidget*, const QString& list, int firstNumber) override
+    bool askSaveAnyway(QWidget*, const QString& heading, const QString& list, int firstNumber) override
     {
+        problemHeadings.push_back(heading);
         problemLists.push_back(list);
         goBackNumbers.push_back(firstNumber);
+        if (saveAnywayAnswers.empty() && heading == QString::fromUtf8(editor::kUnfinishedBankHeading)
+            && !list.contains(QString::fromUtf8(editor::kChangedTextsHeading)))
+            return true;
         return next(saveAnywayAnswers, "save anyway", false);
     }
 

@@ -30,7 +30,8 @@ TEST_F(FileCommands, SaveWritesWhatIsOnScreenAndOpenBringsItBack)
 
     EXPECT_TRUE(errors.shown.empty());
     EXPECT_EQ(confirmations.problemLists,
-              std::vector<QString>{"Вопрос 1, текст вопроса: 100 знаков, в файл попадут только первые 70."});
+              std::vector<QString>{"пустые вопросы: 3–40\n\n" + QString::fromUtf8(editor::kChangedTextsHeading)
+                                   + "\nВопрос 1, текст вопроса: 100 знаков, в файл попадут только первые 70."});
     EXPECT_EQ(frmMain.windowTitle(), captionFor("Химия.sb"));
     EXPECT_EQ(readAll(path("Химия.sb")).size(), static_cast<qsizetype>(qb::kFileSize));
     EXPECT_EQ(screen(), (Screen{"2", "Сколько будет 2 + 2?", "три", "четыре", "пять", 2}));

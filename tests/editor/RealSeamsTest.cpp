@@ -168,7 +168,7 @@ TEST(MessageConfirmations, NamesAndTextsAreShownAsPlainText)
     answerNextBox();
     confirmations.askReplace(nullptr, markup + QStringLiteral(".sb"));
     answerNextBox();
-    confirmations.askSaveAnyway(nullptr, markup, 3);
+    confirmations.askSaveAnyway(nullptr, QString::fromUtf8(editor::kUnfinishedBankHeading), markup, 3);
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_TRUE(shown[0].first.contains(markup));
     EXPECT_EQ(shown[1].second, markup);

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace {
 
 using editortest::EditorWindowTest;
@@ -19,6 +21,11 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder_.isValid());
+        // Every question whole, so only these texts are listed.
+        for (int n = qb::kQuestionCount; n >= 1; --n) {
+            goTo(n);
+            type(QStringLiteral("Вопрос %1").arg(n), "да", "нет", "не знаю", 1);
+        }
         goTo(3);
         type(QString(75, QChar(u'д')), "а", "б", "в", 1);
         goTo(5);
@@ -37,6 +44,7 @@ TEST_F(TextProblemsBeforeSaving, AreListedAndGoingBackWritesNothing)
     confirmations.saveAnywayAnswers.push_back(false);
     menuItem("mnuSave")->trigger();
 
+    EXPECT_EQ(confirmations.problemHeadings, std::vector<QString>{editor::kChangedTextsHeading});
     EXPECT_EQ(confirmations.problemLists,
               std::vector<QString>{"Вопрос 3, текст вопроса: 75 знаков, в файл попадут только первые 70.\n"
                                    "Вопрос 5, вариант 2: символов «½» нет в кодировке Windows-1251, в файле они "
@@ -63,6 +71,90 @@ TEST_F(TextProblemsBeforeSaving, SavingAnywayCutsAndWritesQuestionMarksAsBefore)
     EXPECT_EQ(saved[5].Variant2, "? литра");
     EXPECT_EQ(saved[7].QuestionText, "Седьмой");
     EXPECT_EQ(frmMain.windowTitle(), "bank.sb - " + title());
+}
+
+// Empty texts and questions without a right variant join the list, grouped;
+// going back leads to the first question with anything to mend.
+class UnfinishedBankBeforeSaving : public EditorWindowTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder_.isValid());
+        goTo(2);
+        type("Второй", "а", "", "в"); // no right variant, variant 2 empty
+        goTo(4);
+        type("Четвёртый", "а", "б", "в", 2);
+        goTo(5);
+        type(QString(72, QChar(u'ж')), "а", "б", "в", 3);
+        goTo(1); // on screen, not yet stored
+        type("", "а", "б", "в", 1);
+    }
+
+    QTemporaryDir folder_;
+};
+
+TEST_F(UnfinishedBankBeforeSaving, AreListedByGroupsBeforeTheTextsASaveWouldChange)
+{
+    confirmations.saveAnywayAnswers.push_back(false);
+    menuItem("mnuSave")->trigger();
+
+    EXPECT_EQ(confirmations.problemHeadings, std::vector<QString>{editor::kUnfinishedBankHeading});
+    EXPECT_EQ(confirmations.problemLists,
+              std::vector<QString>{"пустые вопросы: 3, 6–40\n"
+                                   "нет текста вопроса: 1\n"
+                                   "пустой вариант 2: 2\n"
+                                   "не отмечен верный вариант: 2\n"
+                                   "\n"
+                                   + QString::fromUtf8(editor::kChangedTextsHeading)
+                                   + "\nВопрос 5, текст вопроса: 72 знаков, в файл попадут только первые 70."});
+    EXPECT_EQ(confirmations.goBackNumbers, std::vector<int>{1});
+    EXPECT_EQ(dialogs.saveDialogs, 0);
+    EXPECT_EQ(frmMain.focusWidget(), control<QLineEdit>("EditQuestion"));
+}
+
+TEST_F(UnfinishedBankBeforeSaving, GoingBackPutsTheCursorWhereTheFirstGapIs)
+{
+    const struct {
+        const char* what;
+        std::function<void()> mend; // on question 1, with the fixture's bank
+        int number;
+        const char* place;
+    } cases[] = {
+        {"question 1's text typed", [this] { control<QLineEdit>("EditQuestion")->setText("Первый"); }, 2, "Editv2"},
+        {"question 2 is the first whole one",
+         [this] {
+             control<QLineEdit>("EditQuestion")->setText("Первый");
+             goTo(2);
+             type("Второй", "а", "б", "в", 0);
+         },
+         2, "rb1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        goTo(1);
+        type("", "а", "б", "в", 1);
+        c.mend();
+        confirmations.saveAnywayAnswers.push_back(false);
+        menuItem("mnuSave")->trigger();
+        ASSERT_FALSE(confirmations.goBackNumbers.empty());
+        EXPECT_EQ(confirmations.goBackNumbers.back(), c.number);
+        EXPECT_EQ(screen().number, QString::number(c.number));
+        EXPECT_EQ(frmMain.focusWidget(), control<QWidget>(c.place));
+    }
+    EXPECT_EQ(dialogs.saveDialogs, 0);
+}
+
+TEST_F(UnfinishedBankBeforeSaving, SavingSoWritesTheUnfinishedWork)
+{
+    confirmations.saveAnywayAnswers.push_back(true);
+    dialogs.saveAnswers.push_back(folder_.filePath("draft.sb"));
+    menuItem("mnuSave")->trigger();
+
+    const qb::QuestionBank saved = qb::readBankFile(folder_.filePath("draft.sb").toStdString());
+    EXPECT_EQ(saved[1], (qb::Question{"", "а", "б", "в", 1}));
+    EXPECT_EQ(saved[2], (qb::Question{"Второй", "а", "", "в", 0}));
+    EXPECT_EQ(saved[40], qb::Question{});
+    EXPECT_EQ(frmMain.windowTitle(), "draft.sb - " + title());
 }
 
 using TextFieldWarnings = EditorWindowTest;
