@@ -1,4 +1,5 @@
 // The editor's entry point: makes the main and About windows and runs the program.
+#include "EditorMemory.h"
 #include "ErrorBox.h"
 #include "FileDialogs.h"
 #include "QtTranslations.h"
@@ -9,6 +10,7 @@
 #include "UrlOpener.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 
 int main(int argc, char** argv)
@@ -17,8 +19,11 @@ int main(int argc, char** argv)
     // A bank given on the command line, as the file manager opens one: named
     // from the folder the program was started in, before it moves to its own.
     const QStringList arguments = QApplication::arguments();
-    const QString startFile = arguments.size() > 1 ? QFileInfo(arguments.at(1)).absoluteFilePath() : QString();
+    QString startFile = arguments.size() > 1 ? QFileInfo(arguments.at(1)).absoluteFilePath() : QString();
     tarvella::enterWorkingFolder();
+    // Without one, the bank the game plays, where there is one yet.
+    if (startFile.isEmpty() && QFileInfo::exists(QString::fromLatin1(editor::kGameBankName)))
+        startFile = QDir::current().absoluteFilePath(QString::fromLatin1(editor::kGameBankName));
     QApplication::setApplicationName(QString::fromLatin1(editor::kApplicationTitle));
     tarvella::installQtTranslations();
 
@@ -26,7 +31,10 @@ int main(int argc, char** argv)
     editor::MessageErrorBox errors;
     editor::DesktopUrlOpener urls;
 
+    editor::SettingsMemory memory;
+
     TfrmMain frmMain(dialogs, errors, urls);
+    frmMain.setMemory(memory);
     TfrmAbout frmAbout(urls, &frmMain);
     frmMain.setAboutWindow(&frmAbout);
     frmMain.show();

@@ -6,15 +6,11 @@
 
 namespace editor {
 
-namespace {
-
 QSettings userSettings()
 {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tarvella"),
                      QStringLiteral("TarvellaEditor"));
 }
-
-} // namespace
 
 DialogPlace rememberedPlace(const char* dialogKey)
 {

@@ -1,6 +1,7 @@
 // The last folder and filter of each file dialog, kept per user between runs.
 #pragma once
 
+#include <QSettings>
 #include <QString>
 
 namespace editor {
@@ -15,6 +16,7 @@ struct DialogPlace {
 };
 
 // The user's settings of the editor (QSettings, user scope).
+QSettings userSettings();
 DialogPlace rememberedPlace(const char* dialogKey);
 void rememberPlace(const char* dialogKey, const QString& chosenPath, const QString& filter);
 

@@ -13,6 +13,8 @@ namespace editor {
 
 inline constexpr const char* kBankFilter = "Вопросы (*.sb)";
 inline constexpr const char* kBankSuffix = "sb";
+// The bank the game reads from its working folder at start.
+inline constexpr const char* kGameBankName = "Default.sb";
 inline constexpr const char* kSaveDialogTitle = "Сохранение файла вопросов";
 inline constexpr const char* kPdfFilter = "PDF (*.pdf)";
 inline constexpr const char* kPdfDialogTitle = "Экспорт в PDF";

@@ -6,6 +6,8 @@
 #include "TextProblems.h"
 
 #include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QStringList>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -30,6 +32,25 @@ void mark(QTableWidgetItem* item)
     item->setBackground(kMarkColour);
 }
 
+// Questions 1..20 are player 1's board, 21..40 player 2's: a line across
+// the table between them.
+class HalvesDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        if (index.row() != kLastRowOfPlayer1)
+            return;
+        painter->save();
+        painter->fillRect(QRect(option.rect.left(), option.rect.bottom() - kHalvesLineWidth + 1,
+                                option.rect.width(), kHalvesLineWidth),
+                          kHalvesLineColour);
+        painter->restore();
+    }
+};
+
 } // namespace
 
 BankOverview::BankOverview(QWidget* parent) : QWidget(parent, Qt::Window)
@@ -43,7 +64,14 @@ BankOverview::BankOverview(QWidget* parent) : QWidget(parent, Qt::Window)
     tblBank->setHorizontalHeaderLabels(
         {QStringLiteral("№"), QStringLiteral("Вопрос"), QStringLiteral("Вариант 1"), QStringLiteral("Вариант 2"),
          QStringLiteral("Вариант 3"), QStringLiteral("Верный"), QStringLiteral("Замечания")});
-    tblBank->verticalHeader()->hide();
+    // Each player's questions named where they begin.
+    for (int row = 0; row < qb::kQuestionCount; ++row) {
+        const bool first = row == 0 || row == kLastRowOfPlayer1 + 1;
+        auto* label = new QTableWidgetItem(first ? QStringLiteral("Игрок %1").arg(row == 0 ? 1 : 2) : QString());
+        tblBank->setVerticalHeaderItem(row, label);
+    }
+    tblBank->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tblBank->setItemDelegate(new HalvesDelegate(tblBank));
     tblBank->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblBank->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblBank->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -13,6 +13,10 @@ namespace editor {
 
 // Cells of empty, over-long or unencodable texts and of a missing right variant.
 inline const QColor kMarkColour{255, 214, 214};
+// The line under question 20, the last of player 1's.
+inline constexpr int kLastRowOfPlayer1 = 19;
+inline constexpr int kHalvesLineWidth = 2;
+inline const QColor kHalvesLineColour{40, 40, 40};
 
 // What the table's last column says of a question, in its words: empty
 // texts, texts a save would change, a missing right variant. Empty when

@@ -7,6 +7,7 @@
 #include "CommandFailure.h"
 #include "EditorFonts.h"
 #include "EditorLayout.h"
+#include "EditorMemory.h"
 #include "EditorResources.h"
 #include "ErrorBox.h"
 #include "FileDialogs.h"
@@ -174,6 +175,9 @@ void TfrmMain::buildControls()
     sbtnLeft->setToolTip(QStringLiteral("Предыдущий вопрос"));
     sbtnRight = arrowButton(client, "sbtnRight", {232, 8, 33, 25}, QStringLiteral(":/editor/arrow-right.png"));
     sbtnRight->setToolTip(QStringLiteral("Следующий вопрос"));
+    // A screen reader names a picture button by these, each field by its own.
+    sbtnLeft->setAccessibleName(sbtnLeft->toolTip());
+    sbtnRight->setAccessibleName(sbtnRight->toolTip());
 
     Gb = place<QGroupBox>(client, "Gb", {8, 40, 593, 185});
     Gb->setTitle(QStringLiteral(" Сформулируйте вопрос, варианты ответов и правильный вариант "));
@@ -181,6 +185,7 @@ void TfrmMain::buildControls()
     EditQuestion = textField(Gb, "EditQuestion", {8, 24, 577, 33});
     editor::applyFontA(EditQuestion);
     editor::watchTextField(EditQuestion, QStringLiteral("Введите сюда вопрос"));
+    EditQuestion->setAccessibleName(QStringLiteral("Текст вопроса"));
 
     variantGroup_ = new QButtonGroup(this);
     QRadioButton** radios[] = {&rb1, &rb2, &rb3};
@@ -200,6 +205,7 @@ void TfrmMain::buildControls()
         QLineEdit* edit = textField(Gb, ("Editv" + number).constData(), {88, top, 209, 33});
         editor::applyFontB(edit);
         editor::watchTextField(edit, QStringLiteral("Введите сюда вариант ответа"));
+        edit->setAccessibleName(QStringLiteral("Текст варианта %1").arg(variant));
         *edits[row] = edit;
 
         QLabel* counter = place<QLabel>(Gb, ("lblS" + number).constData(), {304, top, 29, 24});
@@ -252,39 +258,45 @@ void TfrmMain::buildMenu()
         return action;
     };
 
-    mnuFile = MainMenu1->addMenu(QStringLiteral("Файл"));
+    mnuFile = MainMenu1->addMenu(QStringLiteral("&Файл"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuFile->setStyle(pictureStyle);
-    mnuOpen = addItem(mnuFile, "mnuOpen", QStringLiteral("Открыть"), QKeySequence(Qt::CTRL | Qt::Key_O),
+    mnuOpen = addItem(mnuFile, "mnuOpen", QStringLiteral("&Открыть"), QKeySequence(Qt::CTRL | Qt::Key_O),
                       QStringLiteral(":/editor/menu-open.png"), &TfrmMain::mnuOpenClick);
-    mnuSave = addItem(mnuFile, "mnuSave", QStringLiteral("Сохранить"), QKeySequence(Qt::CTRL | Qt::Key_S),
+    mnuRecent = mnuFile->addMenu(QStringLiteral("&Недавние"));
+    mnuRecent->setObjectName(QStringLiteral("mnuRecentMenu"));
+    mnuRecent->menuAction()->setObjectName(QStringLiteral("mnuRecent"));
+    showRecentFiles();
+    mnuSave = addItem(mnuFile, "mnuSave", QStringLiteral("&Сохранить"), QKeySequence(Qt::CTRL | Qt::Key_S),
                       QStringLiteral(":/editor/menu-save.png"), &TfrmMain::mnuSaveClick);
-    mnuPrint = addItem(mnuFile, "mnuPrint", QStringLiteral("Печать…"), QKeySequence(Qt::CTRL | Qt::Key_P),
+    mnuSaveAs = addItem(mnuFile, "mnuSaveAs", QStringLiteral("Сохранить &как…"),
+                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), QString(), &TfrmMain::mnuSaveAsClick);
+    mnuPrint = addItem(mnuFile, "mnuPrint", QStringLiteral("&Печать…"), QKeySequence(Qt::CTRL | Qt::Key_P),
                        QString(), &TfrmMain::mnuPrintClick);
-    mnuExportPdf = mnuFile->addMenu(QStringLiteral("Экспорт в PDF"));
+    mnuExportPdf = mnuFile->addMenu(QStringLiteral("&Экспорт в PDF"));
     mnuExportPdf->setObjectName(QStringLiteral("mnuExportPdfMenu"));
     mnuExportPdf->menuAction()->setObjectName(QStringLiteral("mnuExportPdf"));
-    mnuPdfKey = addItem(mnuExportPdf, "mnuPdfKey", editor::printLayoutName(editor::PrintLayout::TeacherKey) + "…",
+    mnuPdfKey = addItem(mnuExportPdf, "mnuPdfKey", QLatin1Char('&') + editor::printLayoutName(editor::PrintLayout::TeacherKey) + "…",
                         QKeySequence(), QString(), &TfrmMain::mnuPdfKeyClick);
     mnuPdfSheet = addItem(mnuExportPdf, "mnuPdfSheet",
-                          editor::printLayoutName(editor::PrintLayout::ClassSheet) + "…", QKeySequence(), QString(),
+                          QLatin1Char('&') + editor::printLayoutName(editor::PrintLayout::ClassSheet) + "…", QKeySequence(), QString(),
                           &TfrmMain::mnuPdfSheetClick);
-    mnuExit = addItem(mnuFile, "mnuExit", QStringLiteral("Выход"),
+    mnuExit = addItem(mnuFile, "mnuExit", QStringLiteral("&Выход"),
                       QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X), QStringLiteral(":/editor/menu-exit.png"),
                       &TfrmMain::mnuExitClick);
 
-    mnuView = MainMenu1->addMenu(QStringLiteral("Вид"));
+    mnuView = MainMenu1->addMenu(QStringLiteral("&Вид"));
     mnuView->setObjectName(QStringLiteral("mnuView"));
     mnuView->setStyle(pictureStyle);
-    mnuBank = addItem(mnuView, "mnuBank", QStringLiteral("Все вопросы"), QKeySequence(Qt::CTRL | Qt::Key_B),
+    mnuBank = addItem(mnuView, "mnuBank", QStringLiteral("&Все вопросы"), QKeySequence(Qt::CTRL | Qt::Key_B),
                       QString(), &TfrmMain::mnuBankClick);
 
-    mnuHelp = MainMenu1->addMenu(QStringLiteral("Справка"));
+    mnuHelp = MainMenu1->addMenu(QStringLiteral("&Справка"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     mnuHelp->setStyle(pictureStyle);
-    mnuHelpF1 = addItem(mnuHelp, "mnuHelpF1", QStringLiteral("Помощь"), QKeySequence(Qt::Key_F1),
+    mnuHelpF1 = addItem(mnuHelp, "mnuHelpF1", QStringLiteral("&Помощь"), QKeySequence(Qt::Key_F1),
                         QStringLiteral(":/editor/menu-help.png"), &TfrmMain::mnuHelpF1Click);
-    mnuAbout = addItem(mnuHelp, "mnuAbout", QStringLiteral("О программе"), QKeySequence(Qt::CTRL | Qt::Key_F1),
+    mnuAbout = addItem(mnuHelp, "mnuAbout", QStringLiteral("&О программе"), QKeySequence(Qt::CTRL | Qt::Key_F1),
                        QStringLiteral(":/editor/menu-info.png"), &TfrmMain::mnuAboutClick);
 }
 
@@ -295,6 +307,49 @@ void TfrmMain::FormCreate()
     store_.TitleText = editor::kTitleText;
     openDialogFolder_ = editor::openDialogFolder(
         fromStd(editor::PathFolder(toStd(QCoreApplication::applicationFilePath()))), QDir::currentPath());
+}
+
+void TfrmMain::setMemory(editor::EditorMemory& memory)
+{
+    memory_ = &memory;
+    if (const QByteArray place = memory_->windowPlace(); !place.isEmpty())
+        restoreGeometry(place);
+    showRecentFiles();
+}
+
+void TfrmMain::rememberRecentFile(const QString& path)
+{
+    memory_->setRecentFiles(editor::withRecentFile(memory_->recentFiles(), path));
+    showRecentFiles();
+}
+
+void TfrmMain::showRecentFiles()
+{
+    mnuRecent->clear();
+    const QStringList files = memory_->recentFiles();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString& path = files.at(i);
+        QString shown = QDir::toNativeSeparators(path);
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* item = mnuRecent->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+        item->setObjectName(QStringLiteral("mnuRecent%1").arg(i + 1));
+        connect(item, &QAction::triggered, this, [this, path] { openRecentFile(path); });
+    }
+    mnuRecent->setEnabled(!files.isEmpty());
+}
+
+void TfrmMain::openRecentFile(const QString& path)
+{
+    if (!askToSaveChanges())
+        return;
+    openFile(path);
+    // A file gone since leaves the list; one that failed otherwise stays.
+    if (!QFileInfo(path).isFile()) {
+        QStringList files = memory_->recentFiles();
+        files.removeAll(path);
+        memory_->setRecentFiles(files);
+        showRecentFiles();
+    }
 }
 
 void TfrmMain::setAboutWindow(TfrmAbout* about)
@@ -424,7 +479,12 @@ void TfrmMain::mnuOpenClick()
 
 void TfrmMain::mnuSaveClick()
 {
-    saveBank();
+    saveBank(SaveMode::ToItsFile);
+}
+
+void TfrmMain::mnuSaveAsClick()
+{
+    saveBank(SaveMode::AskTheName);
 }
 
 editor::BankDocument TfrmMain::printedDocument(editor::PrintLayout layout) const
@@ -477,6 +537,7 @@ void TfrmMain::mnuExitClick()
     if (!askToSaveChanges())
         return;
     leaving_ = true;
+    memory_->setWindowPlace(saveGeometry());
     QApplication::quit();
 }
 
@@ -486,6 +547,7 @@ void TfrmMain::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    memory_->setWindowPlace(saveGeometry());
     QMainWindow::closeEvent(event);
 }
 
@@ -500,7 +562,7 @@ bool TfrmMain::askToSaveChanges()
         return true;
     switch (confirmations_->askSaveChanges(this)) {
     case editor::SaveChangesAnswer::Save:
-        return saveBank();
+        return saveBank(SaveMode::ToItsFile);
     case editor::SaveChangesAnswer::Discard:
         return true;
     case editor::SaveChangesAnswer::Cancel:
@@ -509,10 +571,10 @@ bool TfrmMain::askToSaveChanges()
     return false;
 }
 
-bool TfrmMain::saveBank()
+bool TfrmMain::saveBank(SaveMode mode)
 {
     bool written = false;
-    runCommand([this, &written] { written = WriteQuestionFile(); });
+    runCommand([this, mode, &written] { written = WriteQuestionFile(mode); });
     return written;
 }
 
@@ -552,7 +614,11 @@ void TfrmMain::goToQuestion(int number)
     store_.CurrentNumber = std::clamp(number, 1, qb::kQuestionCount);
     ShowQuestion();
     UpdateCounters();
-    activateWindow(); // the window manager raises it too
+    // The editor comes up over the table and typing goes into the question,
+    // not into whichever field had the cursor last.
+    EditQuestion->setFocus(Qt::OtherFocusReason);
+    raise();
+    activateWindow();
 }
 
 void TfrmMain::ReadQuestionFile()
@@ -585,6 +651,7 @@ void TfrmMain::readFile(const QString& path)
     }
     bankPath_ = path;
     showFileCaption(path);
+    rememberRecentFile(path);
 }
 
 void TfrmMain::openFile(const QString& path)
@@ -598,17 +665,27 @@ void TfrmMain::openFile(const QString& path)
     });
 }
 
-bool TfrmMain::WriteQuestionFile()
+QString TfrmMain::saveTarget() const
+{
+    // An imported table is no bank file: it is saved under a name of its own.
+    return bankPath_.isEmpty() || editor::isTablePath(bankPath_) ? QString() : bankPath_;
+}
+
+bool TfrmMain::WriteQuestionFile(SaveMode mode)
 {
     if (!bankMayBeSaved())
         return false;
     std::optional<QString> path;
-    do {
-        path = dialogs_.saveFileName(this);
-        if (!path)
-            return false;
-        // "No" shows the dialog again, for another name or a cancel.
-    } while (QFileInfo::exists(*path) && !confirmations_->askReplace(this, *path));
+    if (mode == SaveMode::ToItsFile && !saveTarget().isEmpty()) {
+        path = saveTarget();
+    } else {
+        do {
+            path = dialogs_.saveFileName(this);
+            if (!path)
+                return false;
+            // "No" shows the dialog again, for another name or a cancel.
+        } while (QFileInfo::exists(*path) && !confirmations_->askReplace(this, *path));
+    }
     // What is on screen goes into the file too, not only what a move stored;
     // a cancelled dialog leaves the store alone.
     CommitQuestion();
@@ -622,6 +699,7 @@ bool TfrmMain::WriteQuestionFile()
     unsaved_.markSaved(store_.QuestionBank);
     bankPath_ = *path;
     showFileCaption(*path);
+    rememberRecentFile(*path);
     return true;
 }
 

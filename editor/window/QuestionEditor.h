@@ -3,6 +3,7 @@
 
 #include "BankDocument.h"
 #include "Confirmations.h"
+#include "EditorMemory.h"
 #include "EditorStore.h"
 #include "UnsavedChanges.h"
 
@@ -41,6 +42,11 @@ public:
     TfrmMain(editor::FileDialogs& dialogs, editor::ErrorBox& errors, editor::UrlOpener& urls,
              QWidget* parent = nullptr);
 
+    // Where the recent files and the window's size and place are kept
+    // between runs (this run only unless set); the window takes its kept
+    // size and place at once.
+    void setMemory(editor::EditorMemory& memory);
+
     // The About window is created after this one; "О программе" shows it.
     void setAboutWindow(TfrmAbout* about);
 
@@ -72,6 +78,7 @@ private slots:
     void Button3Click();
     void mnuOpenClick();
     void mnuSaveClick();
+    void mnuSaveAsClick();
     void mnuPrintClick();
     void mnuPdfKeyClick();
     void mnuPdfSheetClick();
@@ -88,8 +95,14 @@ private:
     void FormCreate();
     void ReadQuestionFile();
     void readFile(const QString& path);
-    bool WriteQuestionFile(); // whether the file was written
-    bool saveBank();          // "Сохранить" with its error box; whether the file was written
+    // «Сохранить» writes to the bank's own file and asks a name only for a
+    // bank of none; «Сохранить как…» always asks.
+    enum class SaveMode { ToItsFile, AskTheName };
+    bool WriteQuestionFile(SaveMode mode); // whether the file was written
+    bool saveBank(SaveMode mode);          // with its error box; whether the file was written
+    // The file «Сохранить» writes without asking: the bank file last opened
+    // or saved; empty for a new bank or an imported table.
+    QString saveTarget() const;
     // With unsaved changes, asks whether to save them first; false when the
     // command must not go on (cancelled, or the save did not happen).
     bool askToSaveChanges();
@@ -102,6 +115,9 @@ private:
     QString bankName() const;
     void exportPdf(editor::PrintLayout layout);
     void showFileCaption(const QString& path);
+    void rememberRecentFile(const QString& path);
+    void showRecentFiles(); // «Недавние» as the memory has them
+    void openRecentFile(const QString& path);
     void showCaption(const QString& base);
     void refreshCaption(); // the base caption, marked with "*" while changes are unsaved
     void showTexts(); // the four texts of the current question into the edit fields
@@ -120,6 +136,9 @@ private:
 
     editor::MessageConfirmations messageConfirmations_;
     editor::Confirmations* confirmations_ = &messageConfirmations_;
+
+    editor::RunMemory runMemory_;
+    editor::EditorMemory* memory_ = &runMemory_;
 
     editor::EditorStore store_;
     editor::UnsavedChanges unsaved_;
@@ -149,7 +168,9 @@ private:
 
     QMenu* mnuFile = nullptr;
     QAction* mnuOpen = nullptr;
+    QMenu* mnuRecent = nullptr;
     QAction* mnuSave = nullptr;
+    QAction* mnuSaveAs = nullptr;
     QAction* mnuPrint = nullptr;
     QMenu* mnuExportPdf = nullptr;
     QAction* mnuPdfKey = nullptr;

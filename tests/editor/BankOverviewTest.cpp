@@ -6,6 +6,7 @@
 #include "BankOverview.h"
 
 #include <QHeaderView>
+#include <QImage>
 #include <QFile>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -129,11 +130,14 @@ TEST_F(BankOverviewTest, ActivatingARowCommitsTheQuestionOnScreenAndShowsThatOne
     QTableWidget* table = openTable();
     ASSERT_NE(table, nullptr);
     type("Шестой вопрос", "г", "д", "е", 2); // typed, not yet stored
+    control<QLineEdit>("Editv3")->setFocus(); // the last field used
 
     // Enter on a row.
     table->setCurrentCell(6, Question);
     QTest::keyClick(table, Qt::Key_Return);
     EXPECT_EQ(screen(), (editortest::Screen{"7", "Седьмой вопрос", "а", "б", "в", 3}));
+    // Typing goes on in the question, not where the cursor was before.
+    EXPECT_EQ(frmMain.focusWidget(), control<QLineEdit>("EditQuestion"));
     EXPECT_EQ(frmMain.store().QuestionBank[6].QuestionText, "Шестой вопрос");
     EXPECT_EQ(frmMain.store().QuestionBank[6].RightVariant, 2);
     EXPECT_EQ(counters(), (std::array<QString, 3>{"0/0", "1/0", "1/0"}));
@@ -147,8 +151,10 @@ TEST_F(BankOverviewTest, ActivatingARowCommitsTheQuestionOnScreenAndShowsThatOne
     // A double click as the platform delivers it: a click, then the second press.
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, onRow30);
     EXPECT_EQ(control<QLabel>("lblNumber")->text(), "7"); // one click only selects
+    control<QLineEdit>("Editv2")->setFocus();
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, onRow30);
     EXPECT_EQ(control<QLabel>("lblNumber")->text(), "30");
+    EXPECT_EQ(frmMain.focusWidget(), control<QLineEdit>("EditQuestion"));
     EXPECT_EQ(frmMain.store().QuestionBank[7].RightVariant, 3);
     clickRight();
     EXPECT_EQ(control<QLabel>("lblNumber")->text(), "31");
@@ -159,6 +165,29 @@ TEST_F(BankOverviewTest, ActivatingARowCommitsTheQuestionOnScreenAndShowsThatOne
     clearAll();
     EXPECT_TRUE(text(table, 6, Question).isEmpty());
     EXPECT_EQ(table->currentRow(), 0);
+}
+
+TEST_F(BankOverviewTest, ALineAndTheHeaderShowWherePlayer2sQuestionsBegin)
+{
+    QTableWidget* table = openTable();
+    ASSERT_NE(table, nullptr);
+    for (int row = 0; row < qb::kQuestionCount; ++row) {
+        const QString expected = row == 0 ? "Игрок 1" : row == 20 ? "Игрок 2" : "";
+        EXPECT_EQ(table->verticalHeaderItem(row)->text(), expected) << "row " << row;
+    }
+    EXPECT_TRUE(table->verticalHeader()->isVisible());
+
+    // The line is drawn under question 20 across the row, and under no other.
+    table->scrollToItem(table->item(20, Question));
+    const QImage drawn = table->viewport()->grab().toImage();
+    const int x = table->columnViewportPosition(Question) + 10;
+    const auto lineUnder = [&](int row) {
+        const int y = table->rowViewportPosition(row) + table->rowHeight(row) - 2; // above the grid line
+        return drawn.pixelColor(x * drawn.devicePixelRatio(), y * drawn.devicePixelRatio()) == editor::kHalvesLineColour;
+    };
+    EXPECT_TRUE(lineUnder(19));
+    EXPECT_FALSE(lineUnder(18));
+    EXPECT_FALSE(lineUnder(20));
 }
 
 } // namespace

@@ -72,7 +72,7 @@ protected:
         if (QFile::exists(file))
             confirmations.replaceAnswers.push_back(true);
         dialogs.saveAnswers.push_back(file);
-        menuItem("mnuSave")->trigger();
+        menuItem("mnuSaveAs")->trigger();
     }
 
     void open(const QString& file)

@@ -3,6 +3,7 @@
 #include "EditorTestWindow.h"
 #include "WaitChecks.h"
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -297,14 +298,16 @@ struct MenuCase {
 TEST_F(Layout, MenuItemsWithShortcutsAndPictures)
 {
     const MenuCase items[] = {
-        {"mnuFile", "mnuOpen", "Открыть", QKeySequence(Qt::CTRL | Qt::Key_O), ":/editor/menu-open.png"},
-        {"mnuFile", "mnuSave", "Сохранить", QKeySequence(Qt::CTRL | Qt::Key_S), ":/editor/menu-save.png"},
-        {"mnuFile", "mnuPrint", "Печать…", QKeySequence(Qt::CTRL | Qt::Key_P), ""},
-        {"mnuFile", "mnuExportPdf", "Экспорт в PDF", QKeySequence(), ""},
-        {"mnuFile", "mnuExit", "Выход", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X), ":/editor/menu-exit.png"},
-        {"mnuView", "mnuBank", "Все вопросы", QKeySequence(Qt::CTRL | Qt::Key_B), ""},
-        {"mnuHelp", "mnuHelpF1", "Помощь", QKeySequence(Qt::Key_F1), ":/editor/menu-help.png"},
-        {"mnuHelp", "mnuAbout", "О программе", QKeySequence(Qt::CTRL | Qt::Key_F1), ":/editor/menu-info.png"},
+        {"mnuFile", "mnuOpen", "&Открыть", QKeySequence(Qt::CTRL | Qt::Key_O), ":/editor/menu-open.png"},
+        {"mnuFile", "mnuRecent", "&Недавние", QKeySequence(), ""},
+        {"mnuFile", "mnuSave", "&Сохранить", QKeySequence(Qt::CTRL | Qt::Key_S), ":/editor/menu-save.png"},
+        {"mnuFile", "mnuSaveAs", "Сохранить &как…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), ""},
+        {"mnuFile", "mnuPrint", "&Печать…", QKeySequence(Qt::CTRL | Qt::Key_P), ""},
+        {"mnuFile", "mnuExportPdf", "&Экспорт в PDF", QKeySequence(), ""},
+        {"mnuFile", "mnuExit", "&Выход", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X), ":/editor/menu-exit.png"},
+        {"mnuView", "mnuBank", "&Все вопросы", QKeySequence(Qt::CTRL | Qt::Key_B), ""},
+        {"mnuHelp", "mnuHelpF1", "&Помощь", QKeySequence(Qt::Key_F1), ":/editor/menu-help.png"},
+        {"mnuHelp", "mnuAbout", "&О программе", QKeySequence(Qt::CTRL | Qt::Key_F1), ":/editor/menu-info.png"},
     };
 
     auto* bar = control<QMenuBar>("MainMenu1");
@@ -312,7 +315,7 @@ TEST_F(Layout, MenuItemsWithShortcutsAndPictures)
     QStringList titles;
     for (QAction* action : bar->actions())
         titles << action->text();
-    EXPECT_EQ(titles, (QStringList{"Файл", "Вид", "Справка"}));
+    EXPECT_EQ(titles, (QStringList{"&Файл", "&Вид", "&Справка"}));
 
     QStringList itemOrder;
     for (const MenuCase& c : items) {
@@ -331,9 +334,42 @@ TEST_F(Layout, MenuItemsWithShortcutsAndPictures)
         for (QAction* action : control<QMenu>(menu)->actions())
             menuOrder << action->objectName();
     EXPECT_EQ(menuOrder, itemOrder);
-    EXPECT_EQ(control<QMenu>("mnuFile")->title(), "Файл");
-    EXPECT_EQ(control<QMenu>("mnuView")->title(), "Вид");
-    EXPECT_EQ(control<QMenu>("mnuHelp")->title(), "Справка");
+    EXPECT_EQ(control<QMenu>("mnuFile")->title(), "&Файл");
+    EXPECT_EQ(control<QMenu>("mnuView")->title(), "&Вид");
+    EXPECT_EQ(control<QMenu>("mnuHelp")->title(), "&Справка");
+
+    // Within a menu, each Alt key leads to one item only.
+    for (QWidget* menu : {static_cast<QWidget*>(bar), static_cast<QWidget*>(control<QMenu>("mnuFile")),
+                          static_cast<QWidget*>(control<QMenu>("mnuView")),
+                          static_cast<QWidget*>(control<QMenu>("mnuHelp")),
+                          static_cast<QWidget*>(control<QMenu>("mnuExportPdfMenu"))}) {
+        QList<QKeySequence> keys;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            const QKeySequence key = QKeySequence::mnemonic(action->text());
+            EXPECT_FALSE(key.isEmpty()) << action->objectName().toStdString() << " has no Alt key";
+            EXPECT_FALSE(keys.contains(key)) << action->objectName().toStdString() << " shares its Alt key";
+            keys << key;
+        }
+    }
+}
+
+TEST_F(Layout, EachFieldAndArrowHasItsOwnNameForAScreenReader)
+{
+    const struct {
+        const char* control;
+        const char* name;
+    } cases[] = {
+        {"EditQuestion", "Текст вопроса"},   {"Editv1", "Текст варианта 1"},    {"Editv2", "Текст варианта 2"},
+        {"Editv3", "Текст варианта 3"},      {"sbtnLeft", "Предыдущий вопрос"}, {"sbtnRight", "Следующий вопрос"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control(c.control));
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(c.name));
+    }
 }
 
 } // namespace

@@ -18,8 +18,8 @@ TEST_F(Print, ExportOffersTheBanksNameAndWritesAPdf)
     auto* exportMenu = control<QMenu>("mnuExportPdfMenu");
     ASSERT_NE(exportMenu, nullptr);
     EXPECT_EQ(exportMenu->actions(), (QList<QAction*>{menuItem("mnuPdfKey"), menuItem("mnuPdfSheet")}));
-    EXPECT_EQ(menuItem("mnuPdfKey")->text(), "Ключ для учителя…");
-    EXPECT_EQ(menuItem("mnuPdfSheet")->text(), "Лист для класса…");
+    EXPECT_EQ(menuItem("mnuPdfKey")->text(), "&Ключ для учителя…");
+    EXPECT_EQ(menuItem("mnuPdfSheet")->text(), "&Лист для класса…");
 
     // A new bank has no file yet.
     const QString first = exportPdf("mnuPdfKey", "new.pdf");

@@ -6,7 +6,9 @@
 #include "BankFile.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -110,14 +112,14 @@ struct Command {
     CommandKind kind;
 };
 
-// What the teacher answers to «Сохранить изменения?», and then in the save dialog.
+// What the teacher answers to «Сохранить изменения?». «Сохранить» writes the
+// file the bank was opened from, without a dialog.
 struct Answer {
     const char* name;
     SaveChangesAnswer answer;
-    const char* saveTo; // the file name chosen for "Сохранить", nullptr: the dialog is cancelled
     bool commandGoesOn;
     bool fileWritten;
-    bool errorBox = false; // the failed save is reported
+    bool saveFails = false; // the file has become a folder meanwhile: the failed save is reported
 };
 
 void PrintTo(const Command& c, std::ostream* out)
@@ -152,19 +154,19 @@ TEST_P(FiveCommands, AskFirstWhenWorkIsUnsaved)
     ASSERT_EQ(frmMain.windowTitle(), "*bank.sb - " + title());
 
     confirmations.saveChangesAnswers.push_back(answer().answer);
-    if (answer().answer == SaveChangesAnswer::Save) {
-        const QString target = path(answer().saveTo ? answer().saveTo : "bank.sb");
-        dialogs.saveAnswers.push_back(answer().saveTo ? std::optional<QString>(target) : std::nullopt);
-        if (answer().saveTo && QFile::exists(target))
-            confirmations.replaceAnswers.push_back(true);
+    if (answer().saveFails) {
+        ASSERT_TRUE(QFile::remove(bankPath()));
+        ASSERT_TRUE(QDir().mkdir(bankPath()));
     }
 
     EXPECT_EQ(run(command().kind), answer().commandGoesOn);
     EXPECT_EQ(confirmations.saveChangesAsked, 1);
-    EXPECT_TRUE(dialogs.saveAnswers.empty());
-    EXPECT_EQ(errors.shown.size(), answer().errorBox ? 1u : 0u);
+    EXPECT_EQ(dialogs.saveDialogs, 0);
+    EXPECT_EQ(errors.shown.size(), answer().saveFails ? 1u : 0u);
     if (answer().fileWritten) {
         EXPECT_EQ(qb::readBankFile(local(bankPath()))[2], (qb::Question{"Новый вопрос", "г", "д", "е", 3}));
+    } else if (answer().saveFails) {
+        EXPECT_TRUE(QFileInfo(bankPath()).isDir());
     } else {
         EXPECT_TRUE(fileUnchanged());
     }
@@ -176,17 +178,40 @@ TEST_P(FiveCommands, AskFirstWhenWorkIsUnsaved)
     }
 }
 
+// A bank of no file yet: «Сохранить» asks its name, and a cancelled dialog
+// stops the command.
+class NewBankCommands : public UnsavedWork, public testing::WithParamInterface<Command> {};
+
+TEST_P(NewBankCommands, SaveAsksTheNameAndACancelStopsTheCommand)
+{
+    clearAll(); // nothing unsaved: no question, and the bank has no file now
+    ASSERT_EQ(confirmations.saveChangesAsked, 0);
+    type("Новый вопрос", "г", "д", "е", 3);
+
+    confirmations.saveChangesAnswers.push_back(SaveChangesAnswer::Save);
+    dialogs.saveAnswers.push_back(std::nullopt);
+    EXPECT_FALSE(run(GetParam().kind));
+    EXPECT_EQ(dialogs.saveDialogs, 1);
+    EXPECT_TRUE(frmMain.hasUnsavedChanges());
+
+    confirmations.saveChangesAnswers.push_back(SaveChangesAnswer::Save);
+    dialogs.saveAnswers.push_back(path("new.sb"));
+    EXPECT_TRUE(run(GetParam().kind));
+    EXPECT_EQ(dialogs.saveDialogs, 2);
+    EXPECT_EQ(qb::readBankFile(local(path("new.sb")))[1], (qb::Question{"Новый вопрос", "г", "д", "е", 3}));
+    EXPECT_TRUE(fileUnchanged());
+}
+
 const Command kCommands[] = {
     {"Exit", CommandKind::Exit},         {"CtrlAltX", CommandKind::CtrlAltX}, {"CloseBox", CommandKind::CloseBox},
     {"Open", CommandKind::Open},         {"ClearAll", CommandKind::ClearAll},
 };
 
 const Answer kAnswers[] = {
-    {"Save", SaveChangesAnswer::Save, "bank.sb", true, true},
-    {"SaveButTheDialogIsCancelled", SaveChangesAnswer::Save, nullptr, false, false},
-    {"SaveButTheSaveFails", SaveChangesAnswer::Save, "none/bank.sb", false, false, true},
-    {"DontSave", SaveChangesAnswer::Discard, nullptr, true, false},
-    {"Cancel", SaveChangesAnswer::Cancel, nullptr, false, false},
+    {"Save", SaveChangesAnswer::Save, true, true},
+    {"SaveButTheSaveFails", SaveChangesAnswer::Save, false, false, true},
+    {"DontSave", SaveChangesAnswer::Discard, true, false},
+    {"Cancel", SaveChangesAnswer::Cancel, false, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(EachCommandAndAnswer, FiveCommands,
@@ -194,6 +219,9 @@ INSTANTIATE_TEST_SUITE_P(EachCommandAndAnswer, FiveCommands,
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });
+
+INSTANTIATE_TEST_SUITE_P(EachCommand, NewBankCommands, testing::ValuesIn(kCommands),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UnsavedWork, TheCaptionMarksWorkThatDiffersFromTheFile)
 {
@@ -210,11 +238,12 @@ TEST_F(UnsavedWork, TheCaptionMarksWorkThatDiffersFromTheFile)
 
     clearCurrent();
     EXPECT_EQ(frmMain.windowTitle(), "*bank.sb - " + title());
-    confirmations.replaceAnswers.push_back(true);
-    dialogs.saveAnswers.push_back(bankPath());
+    // Back into the file it came from, without a dialog or a question.
     menuItem("mnuSave")->trigger();
+    EXPECT_EQ(dialogs.saveDialogs, 0);
     EXPECT_EQ(frmMain.windowTitle(), "bank.sb - " + title());
     EXPECT_FALSE(frmMain.hasUnsavedChanges());
+    EXPECT_EQ(qb::readBankFile(local(bankPath()))[1], (qb::Question{"", "", "", "", 1}));
 }
 
 TEST_F(UnsavedWork, AnImportedTableIsUnsavedWork)
@@ -228,6 +257,12 @@ TEST_F(UnsavedWork, AnImportedTableIsUnsavedWork)
     clearAll();
     EXPECT_EQ(confirmations.saveChangesAsked, 1);
     EXPECT_EQ(frmMain.store().QuestionBank, tablefixtures::expectedBank());
+
+    // A table is no bank file: «Сохранить» asks where to write the bank.
+    dialogs.saveAnswers.push_back(path("from-table.sb"));
+    menuItem("mnuSave")->trigger();
+    EXPECT_EQ(dialogs.saveDialogs, 1);
+    EXPECT_EQ(qb::readBankFile(local(path("from-table.sb"))), tablefixtures::expectedBank());
 }
 
 TEST_F(UnsavedWork, SavingOverAnExistingFileAsksAndNoLeavesItAsItWas)
@@ -235,7 +270,7 @@ TEST_F(UnsavedWork, SavingOverAnExistingFileAsksAndNoLeavesItAsItWas)
     type("Другой текст", "а", "б", "в", 1);
     dialogs.saveAnswers = {bankPath(), std::nullopt}; // "No" brings the dialog back; then cancelled
     confirmations.replaceAnswers.push_back(false);
-    menuItem("mnuSave")->trigger();
+    menuItem("mnuSaveAs")->trigger();
 
     EXPECT_EQ(confirmations.replaceAsked, std::vector<QString>{bankPath()});
     EXPECT_EQ(dialogs.saveDialogs, 2);
@@ -245,9 +280,16 @@ TEST_F(UnsavedWork, SavingOverAnExistingFileAsksAndNoLeavesItAsItWas)
 
     // A new name is not asked about.
     dialogs.saveAnswers.push_back(path("new.sb"));
-    menuItem("mnuSave")->trigger();
+    menuItem("mnuSaveAs")->trigger();
     EXPECT_EQ(confirmations.replaceAsked.size(), 1u);
     EXPECT_EQ(frmMain.windowTitle(), "new.sb - " + title());
+
+    // From now on «Сохранить» writes the new file and leaves the old one.
+    type("Третий текст", "а", "б", "в", 2);
+    menuItem("mnuSave")->trigger();
+    EXPECT_EQ(dialogs.saveDialogs, 3);
+    EXPECT_EQ(qb::readBankFile(local(path("new.sb")))[1], (qb::Question{"Третий текст", "а", "б", "в", 2}));
+    EXPECT_TRUE(fileUnchanged());
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Inside an X server and a D-Bus session, as a teacher with a fresh home:
 #  1. the game from its menu entry makes ~/Тарвелла and fills it with the shipped files;
-#  2. the editor from its menu entry saves a bank there as Default.sb, every
-#     question the same text, pasted from the clipboard;
+#  2. the editor from its menu entry opens that folder's Default.sb and saves
+#     it back, every question the same text, pasted from the clipboard;
 #  3. the game started again shows that text at its first hit.
 # Usage: teacher_session.sh <shipped files folder> <game command> <editor command>
 set -u
@@ -27,11 +27,13 @@ for file in "$shipped"/*; do
     cmp -s "$file" "$folder/$(basename "$file")" || fail "$(basename "$file") was not copied into $folder"
 done
 
-# 2. The editor: the same question on all 40 pages, then "Сохранить" as Default.
+# 2. The editor opens the game's Default.sb by itself: the same question on
+# all 40 pages, then "Сохранить" writes it back there without a dialog.
 printf '%s' "$question" | xclip -selection clipboard -i
 "${editor[@]}" &
 pid=$!
-window=$(wait_for_window '^Редактор вопросов для игры "Тарвелла"$' 60) || fail "no editor window"
+window=$(wait_for_window '^Default\.sb - Редактор вопросов для игры "Тарвелла"$' 60) \
+    || fail "no editor window with the game's Default.sb"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 menu=$((HEIGHT - 230)) # the client area is 230 pixels high, under the menu bar
 xdotool windowfocus --sync "$window"
@@ -40,34 +42,21 @@ for _ in $(seq 40); do
     xdotool key --clearmodifiers ctrl+a ctrl+v
     xdotool mousemove --window "$window" 248 $((menu + 20)) click 1   # ►
 done
-xdotool key --clearmodifiers ctrl+s
-dialog=$(wait_for_window '^Сохранение файла вопросов$' 60) || fail "no save dialog"
-wait_until 10 is_active "$dialog" || fail "the save dialog did not become the active window"
-xdotool windowfocus --sync "$dialog"
-# Keys that come before the dialog has focused its name field go astray: type
-# the name until selecting the field gives it back.
-name_typed() {
-    printf '' | xclip -selection primary -i
-    xdotool key --clearmodifiers ctrl+a
-    xdotool type --delay 50 Default
-    xdotool key --clearmodifiers ctrl+a
-    wait_until 2 selection_is Default
+first_question() {
+    dd if="$folder/Default.sb" bs=1 skip=1 count="$(od -An -tu1 -N1 "$folder/Default.sb")" 2>/dev/null \
+        | iconv -f CP1251 -t UTF-8
 }
-selection_is() { [[ $(xclip -o -selection primary 2>/dev/null) == "$1" ]]; }
-wait_until 20 name_typed || fail "the save dialog did not take the name typed"
-xdotool key Return
-# The game's first start put a Default.sb there: the editor asks before
-# replacing it, "Нет" first; the teacher answers "Да".
-box=$(wait_for_window '^Tarvellaeditor$' 60) || fail "no question before replacing Default.sb"
-xdotool windowfocus --sync "$box"
-xdotool key --clearmodifiers shift+Tab space
+question_saved() { [ "$(first_question)" = "$question" ]; }
+xdotool key --clearmodifiers ctrl+s
+wait_until 30 question_saved || fail "Ctrl+S did not write the questions into $folder/Default.sb"
+[ -z "$(xdotool search --onlyvisible --name '^Сохранение файла вопросов$' 2>/dev/null)" ] \
+    || fail "Ctrl+S asked a name for the file the editor opened"
 wait_for_window '^Default\.sb - ' 60 >/dev/null || fail "the caption does not name Default.sb"
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers ctrl+alt+x
 ended "$pid" || fail "the editor did not end on Ctrl+Alt+X"
 
-saved=$(dd if="$folder/Default.sb" bs=1 skip=1 count="$(od -An -tu1 -N1 "$folder/Default.sb")" 2>/dev/null \
-        | iconv -f CP1251 -t UTF-8)
+saved=$(first_question)
 [ "$saved" = "$question" ] || fail "question 1 in $folder/Default.sb is \"$saved\""
 [ "$(stat -c %s "$folder/Default.sb")" -eq 11520 ] || fail "Default.sb is not 40 records"
 
