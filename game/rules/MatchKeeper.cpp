@@ -49,7 +49,7 @@ void MatchKeeper::forget()
     mayExist_ = false;
 }
 
-KeptMatchLook MatchKeeper::look() const
+KeptMatchLook MatchKeeper::look(const BankChecksum& checksumOf) const
 {
     KeptMatchLook look;
     if (!keeps())
@@ -69,7 +69,7 @@ KeptMatchLook MatchKeeper::look() const
         return look;
     }
     look.match = std::move(reading.match);
-    const auto checksum = bankChecksum(look.match.bank.path);
+    const auto checksum = checksumOf(look.match.bank.path);
     if (!checksum)
         look.found = KeptMatchLook::Found::BankGone;
     else if (*checksum != look.match.bank.checksum)

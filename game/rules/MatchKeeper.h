@@ -4,6 +4,7 @@
 #include "KeptMatch.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -43,8 +44,11 @@ public:
     void keep(const KeptMatch& match);
     // Removes the kept file. Throws qb::FileError, never for a file not there.
     void forget();
+    // How a bank's checksum is found: bankChecksum, or one that also knows
+    // banks that are no files.
+    using BankChecksum = std::function<std::optional<std::uint64_t>(const std::string& path)>;
     // Reads the kept file and checks its bank.
-    KeptMatchLook look() const;
+    KeptMatchLook look(const BankChecksum& checksumOf = bankChecksum) const;
 
 private:
     std::string file_;

@@ -15,6 +15,7 @@
 #include "KeptMatchText.h"
 #include "KeyboardPlay.h"
 #include "QuestionLine.h"
+#include "QuestionRecord.h"
 #include "SoundPlayer.h"
 #include "TextFit.h"
 #include "Unit1.h"
@@ -345,13 +346,27 @@ void TForm1::takeShippedBank()
         throw std::runtime_error("the built-in bank cannot be read");
     const QByteArray bytes = file.readAll();
     rules_.takeQuestionBank(qb::decodeBankFile({bytes.constData(), static_cast<std::size_t>(bytes.size())}));
+    bank_ = {kShippedBank.toStdString(), shippedBankChecksum().value_or(0)};
+    showBankTitle();
+}
+
+std::optional<std::uint64_t> TForm1::shippedBankChecksum()
+{
+    QFile file(kShippedBank);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.read(qb::kFileSize);
+    return checksum64({bytes.constData(), static_cast<std::size_t>(bytes.size())});
 }
 
 void TForm1::FormCreate()
 {
     rules_.SetUpMatch();
     try {
-        kept_ = keeper_.look();
+        // The built-in bank is no file: its bytes are the program's own.
+        kept_ = keeper_.look([](const std::string& path) {
+            return path == kShippedBank.toStdString() ? shippedBankChecksum() : bankChecksum(path);
+        });
     } catch (const std::exception&) {
         kept_ = {};
     }
@@ -401,7 +416,9 @@ void TForm1::offerKeptMatch()
         return;
     }
     guarded([this, &kept] {
-        if (kept.match.bank.path != bank_.path)
+        if (kept.match.bank.path == kShippedBank.toStdString())
+            takeShippedBank();
+        else if (kept.match.bank.path != bank_.path)
             loadBank(kept.match.bank.path, false);
         rules_.ResumeMatch(kept.match);
     });

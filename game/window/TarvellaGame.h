@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class KeyboardPlay;
@@ -124,6 +125,7 @@ private:
     QRect boardNoticePlace() const;
     // Writes the running match after a step that may have changed it.
     void keepMatch();
+    static std::optional<std::uint64_t> shippedBankChecksum();
     void showBankTitle();
 
     Form1Controls controls_;

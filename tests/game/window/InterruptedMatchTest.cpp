@@ -1,6 +1,7 @@
 // A match interrupted and offered back at the next start, the bank's name on screen, and what is never kept.
 #include "BankFile.h"
 #include "ClockRandom.h"
+#include "FailureText.h"
 #include "GameFixture.h"
 #include "KeptMatch.h"
 
@@ -365,6 +366,21 @@ TEST_F(InterruptedMatchTest, StartUpBankFailureBoxTellsOfTheDroppedMatchToo)
         QStringLiteral("\nПрерванная игра не продолжена: её файла вопросов «Default.sb» больше нет.")))
         << errors.boxes[0].text.toStdString();
     EXPECT_TRUE(form->takeStartUpLine().isEmpty()) << "told in the box already";
+}
+
+TEST_F(InterruptedMatchTest, MatchOnTheBuiltInBankIsOfferedBack)
+{
+    QFile::remove(folder.file(QStringLiteral("Default.sb")));
+    errors.replies = {QString::fromUtf8(kTakeShippedBank), QString::fromUtf8(kTakeShippedBank)};
+    start();
+    click(fixedShipCells(1)[0]);
+    ASSERT_TRUE(kept());
+    const Screen before = screen();
+    EXPECT_EQ(before.banner, QStringLiteral("Тарвелла"));
+    restart(Qt::Key_Return);
+    ASSERT_TRUE(offer.has_value());
+    EXPECT_EQ(screen(), before);
+    EXPECT_EQ(errors.boxes.size(), 2u) << "one box at each start, for the missing Default.sb";
 }
 
 TEST_F(InterruptedMatchTest, KeptFileNotToBeTrustedIsNamedAndIgnored)
