@@ -3,7 +3,10 @@
 
 #include "TableRows.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -74,11 +77,63 @@ const char* checkTags(std::string_view xml)
     return nullptr;
 }
 
+// A part's text as UTF-8 with its XML declaration dropped, or nothing when
+// it is no text in the encoding it starts in. UTF-16 and UTF-32 parts are
+// turned into UTF-8 first, so that the checks of the bytes above see every
+// tag whatever the encoding, and the reader cannot be told to switch to
+// another encoding halfway through.
+std::optional<QByteArray> asUtf8(const std::string& bytes)
+{
+    const std::string_view text(bytes);
+    std::optional<QStringConverter::Encoding> wide;
+    std::size_t bom = 0;
+    if (text.starts_with(std::string_view("\xFF\xFE\0\0", 4)))
+        wide = QStringConverter::Utf32LE, bom = 4;
+    else if (text.starts_with(std::string_view("\0\0\xFE\xFF", 4)))
+        wide = QStringConverter::Utf32BE, bom = 4;
+    else if (text.starts_with("\xFF\xFE"))
+        wide = QStringConverter::Utf16LE, bom = 2;
+    else if (text.starts_with("\xFE\xFF"))
+        wide = QStringConverter::Utf16BE, bom = 2;
+    else if (text.starts_with(std::string_view("<\0\0\0", 4)))
+        wide = QStringConverter::Utf32LE;
+    else if (text.starts_with(std::string_view("\0\0\0<", 4)))
+        wide = QStringConverter::Utf32BE;
+    else if (text.starts_with(std::string_view("<\0", 2)))
+        wide = QStringConverter::Utf16LE;
+    else if (text.starts_with(std::string_view("\0<", 2)))
+        wide = QStringConverter::Utf16BE;
+    else if (text.starts_with("\xEF\xBB\xBF"))
+        bom = 3;
+
+    QByteArray utf8;
+    if (wide) {
+        QStringDecoder decoder(*wide, QStringDecoder::Flag::Stateless);
+        const QString decoded = decoder.decode(QByteArrayView(text.substr(bom)));
+        if (decoder.hasError() || !decoded.isValidUtf16()) // the decoder lets half a surrogate pair through
+            return std::nullopt;
+        utf8 = decoded.toUtf8();
+    } else {
+        utf8 = QByteArray(text.data() + bom, static_cast<qsizetype>(text.size() - bom));
+    }
+    if (utf8.startsWith("<?xml") && utf8.size() > 5 && QByteArrayView(" \t\r\n?").contains(utf8[5])) {
+        const qsizetype end = utf8.indexOf("?>");
+        utf8.remove(0, end < 0 ? utf8.size() : end + 2);
+    }
+    return utf8;
+}
+
 } // namespace
 
 BoundedXml::BoundedXml(const std::string& bytes)
-    : bytes_(QByteArray::fromStdString(bytes)), xml_(bytes_), fault_(checkTags(bytes))
 {
+    if (auto utf8 = asUtf8(bytes)) {
+        bytes_ = std::move(*utf8);
+        fault_ = checkTags(std::string_view(bytes_.constData(), static_cast<std::size_t>(bytes_.size())));
+    } else {
+        fault_ = "текст XML в файле повреждён: в нём есть знаки, которых нет в его кодировке";
+    }
+    xml_.addData(bytes_);
 }
 
 bool BoundedXml::next()

@@ -89,6 +89,10 @@ TEST_F(HostileTable, RepeatsFoldsAndHugeStrings)
             members.emplace_back(std::to_string(i), "");
         return storedzip::zip(members);
     };
+    Parts loneSurrogate = xlsxParts(xlsxRows(fortyRows()));
+    std::string& sheet = loneSurrogate["xl/worksheets/sheet1.xml"];
+    sheet = utf16(sheet.insert(sheet.find("Вопрос 7"), "\xE2\x82\xAC"));
+    sheet.replace(sheet.find("\xAC\x20"), 2, std::string("\x00\xD8", 2)); // the euro sign made half a pair
     std::string attributes;
     for (int i = 0; i < 200000; ++i)
         attributes += " a" + std::to_string(i) + "=\"\"";
@@ -118,6 +122,13 @@ TEST_F(HostileTable, RepeatsFoldsAndHugeStrings)
          "элемент с сотнями атрибутов"},
         {"namespaces declared level after level", "spaces.xlsx",
          xlsx(xlsxParts(nested("<x xmlns:a=\"u\" xmlns:b=\"v\">", "", "</x>", 90))), "сотнями атрибутов или пространств имён"},
+        // The same in UTF-16, which a check of the bytes alone would not see.
+        {"many attributes in UTF-16", "many16.xlsx", xlsx(inUtf16(xlsxParts("<row" + attributes + "><c><v>1</v></c></row>"))),
+         "элемент с сотнями атрибутов"},
+        {"namespaces level after level in UTF-16 big-endian, every part", "spaces16.xlsx",
+         xlsx(inUtf16(xlsxParts(nested("<x xmlns:a=\"u\" xmlns:b=\"v\">", "", "</x>", 90)), false, false)),
+         "сотнями атрибутов или пространств имён"},
+        {"a lone surrogate in a UTF-16 part", "lone.xlsx", xlsx(loneSurrogate), "текст XML в файле повреждён"},
     });
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "StoredZip.h"
+#include "Utf8.h"
 
 #include <map>
 #include <string>
@@ -62,6 +63,39 @@ inline std::string repeated(const std::string& piece, std::size_t times)
     for (std::size_t i = 0; i < times; ++i)
         out += piece;
     return out;
+}
+
+// UTF-8 text as UTF-16, as a program may write an XML part; a surrogate
+// pair for characters past U+FFFF.
+inline std::string utf16(const std::string& utf8, bool littleEndian = true, bool byteOrderMark = true)
+{
+    std::string out;
+    const auto unit = [&](unsigned value) {
+        const char high = static_cast<char>(value >> 8);
+        const char low = static_cast<char>(value & 0xFF);
+        out += littleEndian ? std::string{low, high} : std::string{high, low};
+    };
+    if (byteOrderMark)
+        unit(0xFEFF);
+    qb::Utf8Reader reader(utf8);
+    while (!reader.atEnd()) {
+        const char32_t c = reader.next().value_or(U'?');
+        if (c >= 0x10000) {
+            unit(0xD800 + ((c - 0x10000) >> 10));
+            unit(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            unit(c);
+        }
+    }
+    return out;
+}
+
+// Every part of a workbook in UTF-16, saying so in its declaration.
+inline Parts inUtf16(Parts parts, bool littleEndian = true, bool byteOrderMark = true)
+{
+    for (auto& [name, xml] : parts)
+        xml = utf16("<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + xml, littleEndian, byteOrderMark);
+    return parts;
 }
 
 // Rows of xlsx sheet data: numbers as numbers, texts inline.

@@ -90,6 +90,28 @@ TEST_F(TableFileRefusal, WhatIsNoTableGetsOneMessage)
     }
 }
 
+// Excel may be handed parts in UTF-16, with or without a byte order mark.
+TEST_F(TableFileRefusal, PartsInUtf16AreReadAsInUtf8)
+{
+    using namespace sheetfiles;
+    auto rows = fortyRows();
+    rows[6][1] = "ёж 😀"; // a surrogate pair in UTF-16, then a character 1251 cannot hold
+    const std::string shared = "<si><t>Общая</t></si>";
+    const Parts parts = xlsxParts(xlsxRows(rows) + "<row r=\"41\"><c t=\"s\"><v>0</v></c>"
+                                      + xlsxRows({{"а", "б", "в", "1"}}, 41).substr(11), &shared);
+    for (const bool littleEndian : {true, false}) {
+        for (const bool mark : {true, false}) {
+            SCOPED_TRACE(std::string(littleEndian ? "LE" : "BE") + (mark ? " with BOM" : ""));
+            const TableFileRead read = readTableFile(write("u.xlsx", xlsx(inUtf16(parts, littleEndian, mark))));
+            ASSERT_TRUE(read.failure.empty()) << read.failure;
+            ASSERT_EQ(read.table.problems.size(), 2u) << read.table.problems.back().message;
+            EXPECT_EQ(read.table.problems[0].message,
+                      "строка 7, вариант 1: знак «😀» (U+1F600) нельзя записать в кодировке Windows-1251");
+            EXPECT_EQ(read.table.problems[1].message, "вопросов в таблице: 41, а нужно ровно 40");
+        }
+    }
+}
+
 TEST_F(TableFileRefusal, AHeaderRowIsSkippedAndSaidSo)
 {
     using sheetfiles::fortyRows;
