@@ -158,6 +158,18 @@ private:
                 " значения: откройте файл в табличном редакторе и сохраните его");
             return false;
         }
+        if (row.marked(at, CellMark::UnshownNumber)) {
+            add(row.line, Fault::NumberFormat, where(row.line, column) + ": число «" + shown(row.cells[at])
+                + "» в формате, который не удаётся показать точно так, как его показывает табличный"
+                  " редактор: задайте ячейке формат «Общий» или «Текстовый» и наберите значение, как оно"
+                  " должно выглядеть");
+            return false;
+        }
+        if (row.marked(at, CellMark::LoneSurrogate)) {
+            add(row.line, Fault::Encoding, where(row.line, column) + ": в тексте половина суррогатной пары"
+                " (_xD800_…_xDFFF_ без пары) — это не знак: исправьте текст");
+            return false;
+        }
         if (row.marked(at, CellMark::Cut)) {
             add(row.line, Fault::TooLong, where(row.line, column) + ": текст длиннее "
                 + std::to_string(kMaxCellBytes) + " байт, а помещается не больше "

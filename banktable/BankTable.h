@@ -21,6 +21,8 @@ enum class Fault {
     NotInCp1251,   // a character that code page 1251 cannot hold
     Control,       // a control character other than tab and line breaks
     Formula,       // a formula saved without its result
+    NumberFormat,  // a number in a format that cannot be shown exactly as the spreadsheet shows it
+    Duplicate,     // a cell given twice in a sheet
     TooLong,       // more than 70 bytes in code page 1251
     RightVariant,  // the right variant is not 1, 2 or 3
     QuestionCount, // not exactly 40 questions

@@ -14,13 +14,6 @@ namespace banktable {
 
 namespace {
 
-// Qt's reader compares each attribute of a tag with all before it and looks
-// each prefix up through every namespace declared around it, so a tag of
-// thousands of attributes costs millions of steps. The raw bytes are checked
-// first, in one pass; spreadsheet parts need some tens of either.
-constexpr int kMaxAttributes = 128;
-constexpr int kMaxNamespacesInScope = 128;
-
 const char* checkTags(std::string_view xml)
 {
     const auto skipTo = [&](std::size_t from, std::string_view end) {

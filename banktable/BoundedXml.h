@@ -14,6 +14,14 @@ namespace banktable {
 // can exhaust.
 inline constexpr int kMaxXmlDepth = 100;
 
+// Qt's reader compares each attribute of a tag with all before it and looks
+// each prefix up through every namespace declared around it, so a tag of
+// thousands of attributes costs millions of steps. The bytes are checked
+// first, in one pass: spreadsheet parts need some tens of either (an .ods
+// declares some forty namespaces on its root).
+inline constexpr int kMaxAttributes = 128;
+inline constexpr int kMaxNamespacesInScope = 128;
+
 // The XML of one part of a spreadsheet file read token by token within fixed
 // bounds: no document type declaration (so no entities of its own to expand)
 // and no nesting deeper than kMaxXmlDepth. Every element, skipped ones too,

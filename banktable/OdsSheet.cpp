@@ -4,14 +4,21 @@
 #include "BoundedXml.h"
 #include "XmlAttribute.h"
 
+#include "NumberFormat.h"
+
+#include <QRegularExpression>
 #include <QString>
 
 #include <algorithm>
+#include <optional>
+#include <set>
 
 namespace banktable {
 namespace {
 
 const char* const kDamaged = "файл .ods повреждён";
+// Styles of tables kept at most: a spreadsheet has some few.
+constexpr std::size_t kMaxHiddenStyles = 1000;
 
 long long repeatCount(const QXmlStreamAttributes& attributes, QStringView name)
 {
@@ -47,6 +54,58 @@ void readParagraph(BoundedXml& xml, CappedText& text)
     }
 }
 
+// "PT08H30M05S" as a fraction of a day; nothing past a day or for other text.
+std::optional<double> dayFraction(QStringView duration)
+{
+    static const QRegularExpression form(QStringLiteral("^PT(\\d{1,2})H(\\d{1,2})M(\\d{1,2})S$"));
+    const auto match = form.match(duration);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const int hours = match.capturedView(1).toInt();
+    const int minutes = match.capturedView(2).toInt();
+    const int seconds = match.capturedView(3).toInt();
+    if (hours > 23 || minutes > 59 || seconds > 59)
+        return std::nullopt;
+    return (hours * 3600 + minutes * 60 + seconds) / 86400.0;
+}
+
+// A value a program saved without the text it shows, as a Russian
+// spreadsheet shows it in its standard format; the stored value, marked,
+// when that cannot be told exactly.
+SheetCell shownValue(const QXmlStreamAttributes& attributes, QStringView type)
+{
+    SheetCell cell;
+    std::optional<std::string> text;
+    QStringView stored = xmlAttribute(attributes, u"value");
+    bool ok = false;
+    if (type == u"float" || type == u"currency" || type == u"percentage") {
+        const double value = stored.toDouble(&ok);
+        if (ok && type == u"percentage") {
+            text = showNumber(value * 100, "General");
+            if (text)
+                *text += "%";
+        } else if (ok) {
+            text = showNumber(value, "General");
+        }
+    } else if (type == u"date") {
+        stored = xmlAttribute(attributes, u"date-value");
+        const std::string iso = stored.left(19).toString().toStdString();
+        if (const auto serial = serialOfIsoDate(iso))
+            text = showNumber(*serial, iso.size() > 10 ? "dd.mm.yyyy hh:mm:ss" : "dd.mm.yyyy");
+    } else if (type == u"time") {
+        stored = xmlAttribute(attributes, u"time-value");
+        if (const auto fraction = dayFraction(stored))
+            text = showNumber(*fraction, "hh:mm:ss");
+    } else if (type == u"boolean") {
+        stored = xmlAttribute(attributes, u"boolean-value");
+        if (stored == u"true" || stored == u"false")
+            text = stored == u"true" ? "ИСТИНА" : "ЛОЖЬ";
+    }
+    appendCapped(cell, text ? *text : stored.toString().toStdString());
+    cell.unshownNumber = !text && !cell.text.empty();
+    return cell;
+}
+
 // A cell's paragraphs, one line each; a comment on the cell is not its text.
 SheetCell readCell(BoundedXml& xml)
 {
@@ -64,11 +123,17 @@ SheetCell readCell(BoundedXml& xml)
             xml.skipElement();
         }
     }
-    if (!paragraphs) { // a value stored without its shown text
-        const QStringView stringValue = xmlAttribute(attributes, u"string-value");
-        text.append(stringValue.isEmpty() ? xmlAttribute(attributes, u"value") : stringValue);
-    }
     SheetCell cell;
+    if (!paragraphs) { // a value stored without its shown text
+        const QStringView type = xmlAttribute(attributes, u"value-type");
+        const QStringView stringValue = xmlAttribute(attributes, u"string-value");
+        if (type.isEmpty() || type == u"string" || !stringValue.isEmpty()) {
+            text.append(stringValue.isEmpty() ? xmlAttribute(attributes, u"value") : stringValue);
+        } else {
+            cell = shownValue(attributes, type);
+            return cell;
+        }
+    }
     appendCapped(cell, text.text().toStdString());
     cell.cut = cell.cut || text.cut();
     cell.formulaWithoutValue = cell.text.empty() && !xmlAttribute(attributes, u"formula").isEmpty();
@@ -130,6 +195,35 @@ private:
     long long nextRow_ = 1;
 };
 
+// Whether the table element just started holds any value; reads past its end.
+bool holdsValues(BoundedXml& xml)
+{
+    const int depth = xml.depth();
+    bool values = false;
+    while (xml.next() && !(xml.isEnd() && xml.depth() < depth)) {
+        if (values)
+            continue;
+        if (xml.isStart() && xml.name() == u"table-cell" && !xmlAttribute(xml.attributes(), u"value-type").isEmpty())
+            values = true;
+        else if (xml.isText() && !xml.text().trimmed().isEmpty())
+            values = true;
+    }
+    return values;
+}
+
+// Whether the automatic style just started hides the tables that take it.
+bool hidesTable(BoundedXml& xml)
+{
+    const int depth = xml.depth();
+    bool hidden = false;
+    while (xml.nextChild(depth)) {
+        if (xml.name() == u"table-properties" && xmlAttribute(xml.attributes(), u"display") == u"false")
+            hidden = true;
+        xml.skipElement();
+    }
+    return hidden;
+}
+
 } // namespace
 
 SheetRead readOdsSheet(const ZipArchive& archive)
@@ -137,22 +231,46 @@ SheetRead readOdsSheet(const ZipArchive& archive)
     bool tooBig = false;
     const auto content = archive.read("content.xml", kMaxSheetXmlBytes, &tooBig);
     if (!content)
-        return SheetRead{{}, tooBig ? kSheetTooBigMessage : kDamaged};
+        return SheetRead{{}, tooBig ? kSheetTooBigMessage : kDamaged, {}};
 
     BoundedXml xml(*content);
     SheetReader sheet(xml);
+    std::set<QString> hiddenStyles;
+    std::optional<QString> taken; // the name of the table read
+    bool othersHoldValues = false;
+    int others = 0;
     while (xml.next()) {
-        if (xml.isStart() && xml.name() == u"table" && xml.namespaceUri().endsWith(u":table:1.0")) {
-            sheet.readRows();
-            break; // the first sheet only
+        if (!xml.isStart())
+            continue;
+        if (xml.name() == u"style" && xmlAttribute(xml.attributes(), u"family") == u"table"
+            && hiddenStyles.size() < kMaxHiddenStyles) {
+            const QString name = xmlAttribute(xml.attributes(), u"name").left(200).toString();
+            if (hidesTable(xml))
+                hiddenStyles.insert(name);
+        } else if (xml.name() == u"table" && xml.namespaceUri().endsWith(u":table:1.0")) {
+            const auto attributes = xml.attributes();
+            const bool hidden = hiddenStyles.count(xmlAttribute(attributes, u"style-name").toString()) != 0;
+            if (!taken && !hidden) {
+                taken = xmlAttribute(attributes, u"name").toString();
+                sheet.readRows();
+                if (!sheet.rows().fault().empty())
+                    break;
+            } else if (!othersHoldValues && ++others <= kMaxOtherSheetsLooked) {
+                othersHoldValues = holdsValues(xml);
+            } else {
+                othersHoldValues = true;
+                xml.skipElement();
+            }
+            if (taken && othersHoldValues)
+                break;
         }
     }
     std::string fault = sheet.rows().fault();
     if (fault.empty())
         fault = xml.fault(kDamaged);
     if (!fault.empty())
-        return SheetRead{{}, fault};
-    return SheetRead{sheet.rows().take(), {}};
+        return SheetRead{{}, fault, {}};
+    return SheetRead{sheet.rows().take(), {}, taken && othersHoldValues ? sheetTakenNote(taken->toStdString()) : ""};
 }
 
 } // namespace banktable

@@ -1,6 +1,8 @@
 // Gathering sheet cells into rows, capping cell text, rows and the text of the whole sheet.
 #include "SheetRows.h"
 
+#include "Utf8.h"
+
 #include <algorithm>
 
 namespace banktable {
@@ -36,6 +38,8 @@ void SheetRowsBuilder::cell(long long column, const SheetCell& cell)
     // Folded into the last column kept: appended in place, so that many
     // cells cost their own length, never the text gathered so far.
     stored.formulaWithoutValue = stored.formulaWithoutValue || cell.formulaWithoutValue;
+    stored.unshownNumber = stored.unshownNumber || cell.unshownNumber;
+    stored.loneSurrogate = stored.loneSurrogate || cell.loneSurrogate;
     if (cell.text.empty())
         return;
     appendCapped(stored, " ");
@@ -58,6 +62,10 @@ void SheetRowsBuilder::endRow(long long row, long long times)
             filled.marks.emplace_back(column, CellMark::Cut);
         if (cell.formulaWithoutValue)
             filled.marks.emplace_back(column, CellMark::FormulaWithoutValue);
+        if (cell.unshownNumber)
+            filled.marks.emplace_back(column, CellMark::UnshownNumber);
+        if (cell.loneSurrogate)
+            filled.marks.emplace_back(column, CellMark::LoneSurrogate);
         filled.cells[column] = std::move(cell.text);
     }
     cells_.clear();
@@ -84,6 +92,35 @@ std::string partTooBigMessage(const std::string& part)
 {
     return "часть «" + part + "» файла распаковывается больше чем в "
         + std::to_string(kMaxSheetXmlBytes >> 20) + " МБ: это слишком много для таблицы вопросов";
+}
+
+std::string partsTooBigMessage()
+{
+    return "части файла вместе распаковываются больше чем в " + std::to_string(kMaxWorkbookXmlBytes >> 20)
+        + " МБ: это слишком много для таблицы вопросов";
+}
+
+std::string shownSheetName(std::string_view name)
+{
+    constexpr std::size_t kShown = 40;
+    std::string out;
+    qb::Utf8Reader reader(name);
+    std::size_t characters = 0;
+    while (!reader.atEnd() && characters < kShown) {
+        const auto start = reader.position();
+        const auto c = reader.next();
+        if (!c || *c < 0x20 || (*c >= 0x7F && *c < 0xA0) || (*c >= 0x202A && *c <= 0x202E) || (*c >= 0x2066 && *c <= 0x2069))
+            out += '?';
+        else
+            out.append(name.substr(start, reader.position() - start));
+        ++characters;
+    }
+    return reader.atEnd() ? out : out + "…";
+}
+
+std::string sheetTakenNote(std::string_view name)
+{
+    return "взят лист «" + shownSheetName(name) + "» — первый видимый, в книге есть и другие листы с данными";
 }
 
 } // namespace banktable

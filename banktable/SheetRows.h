@@ -14,6 +14,8 @@ struct SheetCell {
     std::string text; // UTF-8
     bool cut = false; // the text in the file was longer than kept
     bool formulaWithoutValue = false;
+    bool unshownNumber = false; // text is the stored value, its format cannot be shown exactly
+    bool loneSurrogate = false;
 };
 
 // Gathers a sheet's filled cells row by row into table rows: columns A..E are
@@ -42,19 +44,33 @@ private:
 // begins; marks the cell cut when something did not fit.
 void appendCapped(SheetCell& cell, std::string_view text);
 
-// The first sheet of a spreadsheet file as rows, or why it cannot be read.
+// The sheet of a spreadsheet file that is read, as rows, or why it cannot be read.
 struct SheetRead {
     TableRows rows;
     std::string fault; // for the teacher, in Russian; empty when read
+    std::string note;  // a word on which sheet was taken, when the workbook has others that hold cells
 };
 
 // Unpacked XML of one part of a spreadsheet file at most: a sheet of 40 rows
 // is some tens of kilobytes.
 inline constexpr std::size_t kMaxSheetXmlBytes = 8u << 20;
+// Unpacked XML of all parts read from one file at most, so that a file of
+// many parts each under the cap above is still read in bounded time.
+inline constexpr std::size_t kMaxWorkbookXmlBytes = 16u << 20;
+// Other sheets looked into for cells, to say which sheet was taken.
+inline constexpr int kMaxOtherSheetsLooked = 8;
 
 // The Russian message for a sheet whose XML passes kMaxSheetXmlBytes.
 inline constexpr const char* kSheetTooBigMessage = "лист таблицы слишком большой для таблицы вопросов";
 // The same for another part of the file, named.
 std::string partTooBigMessage(const std::string& part);
+// The message for a file whose parts together pass kMaxWorkbookXmlBytes.
+std::string partsTooBigMessage();
+
+// A sheet's name to quote in a note: no control characters, not too long.
+std::string shownSheetName(std::string_view name);
+
+// The note on the sheet taken from a workbook whose other sheets hold cells.
+std::string sheetTakenNote(std::string_view name);
 
 } // namespace banktable

@@ -65,7 +65,10 @@ ParsedTable parseContainer(std::string_view bytes)
     }
     if (!sheet.fault.empty())
         return unreadable(sheet.fault);
-    return checkTableRows(sheet.rows);
+    ParsedTable table = checkTableRows(sheet.rows);
+    if (!sheet.note.empty())
+        table.note = table.note.empty() ? sheet.note : sheet.note + "; " + table.note;
+    return table;
 }
 
 TableFileRead readTable(const std::string& path)

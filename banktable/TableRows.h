@@ -12,6 +12,8 @@ namespace banktable {
 enum class CellMark : unsigned char {
     Cut,                 // the text passed kMaxCellBytes and only its start is kept
     FormulaWithoutValue, // a formula saved without its result
+    UnshownNumber,       // a number whose format cannot be shown exactly; the text is the stored value
+    LoneSurrogate,       // half a surrogate pair written as _xD800_, which is no character
 };
 
 // One row of a table as its source gives it: UTF-8 cell texts and the row's

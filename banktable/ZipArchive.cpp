@@ -59,6 +59,7 @@ std::optional<std::string> ZipArchive::read(const std::string& name, std::size_t
             break;
         }
         content.append(buffer, static_cast<std::size_t>(got));
+        unpacked_ += static_cast<std::size_t>(got);
     }
     zip_fclose(file);
     if (failed)

@@ -22,6 +22,9 @@ public:
     // unpack to more than limit bytes (tooBig says which).
     std::optional<std::string> read(const std::string& name, std::size_t limit, bool* tooBig = nullptr) const;
 
+    // Bytes unpacked by all reads so far.
+    std::size_t unpacked() const { return unpacked_; }
+
 private:
     struct Closer {
         void operator()(zip* archive) const;
@@ -29,6 +32,7 @@ private:
     explicit ZipArchive(zip* archive) : archive_(archive) {}
 
     std::unique_ptr<zip, Closer> archive_;
+    mutable std::size_t unpacked_ = 0;
 };
 
 } // namespace banktable

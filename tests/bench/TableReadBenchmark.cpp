@@ -1,12 +1,16 @@
 // Processor time and memory of reading the largest spreadsheets the caps admit: UTF-16 parts, namespaces and attributes at their limits.
+#include "BoundedXml.h"
+#include "SheetRows.h"
 #include "TableFile.h"
 
 #include <zip.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -21,10 +25,11 @@ const char* const kMain = "http://schemas.openxmlformats.org/spreadsheetml/2006/
 const char* const kRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 const char* const kPackage = "http://schemas.openxmlformats.org/package/2006/relationships";
 
-// Just under the readers' caps: 8 MB a part, 127 namespaces in scope, 127 attributes a tag.
-constexpr std::size_t kPartBytes = (8u << 20) - (64u << 10);
-constexpr int kNamespaces = 126;
-constexpr int kAttributes = 127;
+// Just under the readers' caps: the XML of a part and of all parts read,
+// namespaces in scope and attributes of a tag.
+constexpr std::size_t kMargin = 64u << 10;
+constexpr int kNamespaces = banktable::kMaxNamespacesInScope - 2;
+constexpr int kAttributes = banktable::kMaxAttributes - 1;
 
 std::string utf16(const std::string& ascii)
 {
@@ -63,7 +68,7 @@ std::string padding(std::size_t bytes, bool prefixed)
 struct Shape {
     std::string what;
     bool utf16Parts;
-    bool everyPart; // padded, or only the sheet
+    int paddedParts; // 1 the sheet, 2 with the shared strings, 6 every part
     bool prefixed;
 };
 
@@ -76,15 +81,17 @@ std::map<std::string, std::string> workbook(const Shape& shape)
             + "</t></is></c><c t=\"s\"><v>0</v></c><c t=\"inlineStr\"><is><t>b</t></is></c>"
               "<c t=\"inlineStr\"><is><t>c</t></is></c><c><v>" + std::to_string(n % 3 + 1) + "</v></c></row>";
     }
+    const std::size_t partBytes = std::min(banktable::kMaxSheetXmlBytes,
+                                           banktable::kMaxWorkbookXmlBytes / static_cast<std::size_t>(shape.paddedParts)) - kMargin;
     const auto part = [&](const std::string& root, const std::string& inner, bool padded) {
         const std::string open = "<?xml version=\"1.0\" encoding=\"" + std::string(shape.utf16Parts ? "UTF-16" : "UTF-8")
             + "\"?><" + root + declarations() + ">";
         const std::string close = "</" + root.substr(0, root.find(' ')) + ">";
-        const std::size_t room = (shape.utf16Parts ? kPartBytes / 2 : kPartBytes) - open.size() - inner.size() - close.size();
+        const std::size_t room = (shape.utf16Parts ? partBytes / 2 : partBytes) - open.size() - inner.size() - close.size();
         const std::string xml = open + (padded ? padding(room, shape.prefixed) : "") + inner + close;
         return shape.utf16Parts ? utf16(xml) : xml;
     };
-    const bool all = shape.everyPart;
+    const bool all = shape.paddedParts > 2;
     std::map<std::string, std::string> parts;
     parts["[Content_Types].xml"] = "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>";
     parts["_rels/.rels"] = part(std::string("Relationships xmlns=\"") + kPackage + "\"",
@@ -94,8 +101,12 @@ std::map<std::string, std::string> workbook(const Shape& shape)
                                     "<sheets><sheet name=\"Sheet1\" sheetId=\"1\" r:id=\"rId1\"/></sheets>", all);
     parts["xl/_rels/workbook.xml.rels"] = part(std::string("Relationships xmlns=\"") + kPackage + "\"",
         std::string("<Relationship Id=\"rId1\" Type=\"") + kRel + "/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
-            + "<Relationship Id=\"rId2\" Type=\"" + kRel + "/sharedStrings\" Target=\"sharedStrings.xml\"/>", all);
-    parts["xl/sharedStrings.xml"] = part(std::string("sst xmlns=\"") + kMain + "\"", "<si><t>a</t></si>", all);
+            + "<Relationship Id=\"rId2\" Type=\"" + kRel + "/sharedStrings\" Target=\"sharedStrings.xml\"/>"
+            + "<Relationship Id=\"rId3\" Type=\"" + kRel + "/styles\" Target=\"styles.xml\"/>", all);
+    parts["xl/styles.xml"] = part(std::string("styleSheet xmlns=\"") + kMain + "\"",
+                                  "<cellXfs><xf numFmtId=\"0\"/></cellXfs>", all);
+    parts["xl/sharedStrings.xml"] = part(std::string("sst xmlns=\"") + kMain + "\"", "<si><t>a</t></si>",
+                                         shape.paddedParts > 1);
     parts["xl/worksheets/sheet1.xml"] = part(std::string("worksheet xmlns=\"") + kMain + "\"",
                                              "<sheetData>" + rows + "</sheetData>", true);
     return parts;
@@ -132,6 +143,7 @@ long statusKilobytes(const char* key)
 // Reads the file in a child, so that each figure is of that read alone.
 void measure(const Shape& shape, const std::string& path)
 {
+    ::malloc_trim(0); // the workbook just made gives its memory back, so the child's peak is the read's own
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0)
         return;
@@ -167,10 +179,13 @@ void measure(const Shape& shape, const std::string& path)
 int main()
 {
     const std::vector<Shape> shapes = {
-        {"UTF-16 sheet, prefixed attributes at the caps", true, false, true},
-        {"UTF-16, every part, prefixed attributes at the caps", true, true, true},
-        {"UTF-16, every part, plain attributes at the caps", true, true, false},
-        {"UTF-8, every part, prefixed attributes at the caps", false, true, true},
+        {"UTF-16 sheet, prefixed attributes at the caps", true, 1, true},
+        {"UTF-16 sheet and shared strings, prefixed attributes", true, 2, true},
+        {"UTF-16, every part, prefixed attributes at the caps", true, 6, true},
+        {"UTF-16, every part, plain attributes at the caps", true, 6, false},
+        {"UTF-8 sheet, prefixed attributes at the caps", false, 1, true},
+        {"UTF-8 sheet and shared strings, prefixed attributes", false, 2, true},
+        {"UTF-8, every part, prefixed attributes at the caps", false, 6, true},
     };
     char folder[] = "/tmp/table-read-bench-XXXXXX";
     if (::mkdtemp(folder) == nullptr)
