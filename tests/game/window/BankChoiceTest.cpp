@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QFileDialog>
 
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 namespace tarvella::testing {
 namespace {
@@ -53,8 +55,13 @@ protected:
         case Broken::Empty:
             writeBytes(startBank(), QByteArray());
             return true;
-        case Broken::LinkToNothing:
-            return QFile::link(folder.file(QStringLiteral("Удалённый.sb")), startBank());
+        case Broken::LinkToNothing: {
+            // A symbolic link, not the shortcut file QFile::link makes on Windows.
+            std::error_code error;
+            std::filesystem::create_symlink(std::filesystem::path(u8"Удалённый.sb"),
+                                            std::filesystem::path(startBank().toStdU16String()), error);
+            return !error;
+        }
         case Broken::Folder:
             return QDir(folder.path()).mkdir(QStringLiteral("Default.sb"));
         case Broken::Unreadable:
