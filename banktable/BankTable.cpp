@@ -262,9 +262,14 @@ std::vector<std::string> problemLines(const ParsedTable& table)
         : n % 10 == 1                                  ? "ошибка"
         : n % 10 >= 2 && n % 10 <= 4                   ? "ошибки"
                                                        : "ошибок";
-    std::string count = std::to_string(n);
-    for (auto at = count.size(); at > 3; at -= 3)
-        count.insert(at - 3, " ");
+    // Thousands apart, as a Russian reader writes them.
+    const std::string digits = std::to_string(n);
+    std::string count;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            count += ' ';
+        count += digits[i];
+    }
     lines.push_back("… и ещё " + count + " " + noun
                     + (table.unlistedOfOtherKinds ? "" : " того же рода"));
     return lines;
