@@ -1,6 +1,7 @@
 // Every kind of error box the game shows is in Russian: what failed, why and
 // what to do; the failure's own English words only in its details.
 #include "FailureText.h"
+#include "FileError.h"
 #include "GameFixture.h"
 
 #include <QDir>
@@ -144,6 +145,20 @@ TEST_F(FailureBoxes, SayWhatFailedWhyAndWhatToDoInRussianWithTheOldMessageInTheD
         EXPECT_FALSE(hasLatinSentence(box.text)) << box.text.toStdString();
         EXPECT_TRUE(hasLatinSentence(box.details)) << "the check would miss English";
     }
+}
+
+TEST_F(FailureBoxes, AnInstalledGameSaysDeletingTheStartBankBringsTheShippedOneBack)
+{
+    setShippedFilesComeBack(true);
+    const std::string installed = bankFailure(qb::ShortBankFile(2), "Default.sb", true, false).text;
+    setShippedFilesComeBack(false);
+    const std::string here = QDir::toNativeSeparators(QDir::currentPath()).toStdString();
+    EXPECT_NE(installed.find("\nЧтобы игра снова начинала со стандартного банка, удалите «Default.sb» из папки «" + here
+                             + "»: при следующем запуске он вернётся."),
+              std::string::npos)
+        << installed;
+    // Not about a bank chosen with «Открыть»: only Default.sb comes back.
+    EXPECT_EQ(bankFailure(qb::ShortBankFile(2), "Химия.sb", false, false).text.find("удалите"), std::string::npos);
 }
 
 } // namespace
