@@ -36,6 +36,14 @@ ASAN_OPTIONS=quarantine_size_mb=32 "$fuzz/tests/fuzz/tablefile_fuzzer" -runs=100
     -artifact_prefix="$fuzz/table-" "$fuzz/table-corpus" 2>"$fuzz/table-fuzz.log" \
     || { tail -n 40 "$fuzz/table-fuzz.log"; echo "tablefile_fuzzer failed"; exit 1; }
 tail -n 1 "$fuzz/table-fuzz.log"
+# The kept match's reader: its seeds are kept files whole and without their
+# checksum line, which the fuzzer writes right so that mutations reach every
+# field's check.
+rm -rf "$fuzz/kept-corpus" && cp -r "$top/tests/fuzz/kept-corpus" "$fuzz/kept-corpus"
+"$fuzz/tests/fuzz/keptmatch_fuzzer" -runs=20000 -seed=1 -max_len=20000 \
+    -artifact_prefix="$fuzz/kept-" "$fuzz/kept-corpus" 2>"$fuzz/kept-fuzz.log" \
+    || { tail -n 40 "$fuzz/kept-fuzz.log"; echo "keptmatch_fuzzer failed"; exit 1; }
+tail -n 1 "$fuzz/kept-fuzz.log"
 
 export QT_QPA_PLATFORM=offscreen
 export SDL_AUDIODRIVER=dummy
