@@ -8,6 +8,8 @@
 #     without and with a sound server (PulseAudio on a null sink),
 #   - quit: from "Выход" (the empty window: Alt+F4) until the process has ended,
 #   - the time a cue takes to start on a closed output, and the first cue's,
+#   - keeping the match: a miss with and without writing it, the write, the
+#     look at the kept match at start-up and putting it back on the window,
 # and offscreen, in-process: one "Снова", and the endurance run of
 # "Открыть" → cancel → "Снова" with its memory after the first 100 rounds and
 # at the end. An optimised build without sanitizers is made in build/bench
@@ -40,12 +42,15 @@ if ((!inner)); then
     cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTARVELLA_TESTS=ON \
           -DTARVELLA_SANITIZE=OFF "${launcher[@]}" >/dev/null
     cmake --build "$build" -j2 --target Tarvella empty_qt_window wait_for_map \
-          game_again_benchmark game_endurance game_cue_benchmark >/dev/null
+          game_again_benchmark game_endurance game_cue_benchmark game_kept_match_benchmark >/dev/null
 
     if ((offscreen)); then
         echo '== One "Снова" (offscreen)'
         QT_QPA_PLATFORM=offscreen "$build/tests/game/game_again_benchmark" --benchmark_repetitions=5 \
             --benchmark_report_aggregates_only=true
+        echo '== Keeping the match: a miss without and with the write, the write, the start-up look, «Продолжить» (offscreen)'
+        QT_QPA_PLATFORM=offscreen "$build/tests/game/game_kept_match_benchmark" --benchmark_repetitions=5 \
+            --benchmark_report_aggregates_only=true 2> >(grep -v propagateSizeHints >&2)
         echo "== Endurance: \"Открыть\" → cancel → \"Снова\", $endurance rounds (offscreen)"
         QT_QPA_PLATFORM=offscreen "$build/tests/game/game_endurance" "$top/media" "$endurance" 100 \
             2> >(grep -v propagateSizeHints >&2)

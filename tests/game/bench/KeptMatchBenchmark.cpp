@@ -1,0 +1,180 @@
+// What keeping the match costs: a miss with and without the match written
+// after it (the difference is the write), the write alone, and at start-up
+// the look at the kept file and putting the match back on the window. Run
+// by hand; not a test.
+#include "ClockRandom.h"
+#include "ErrorBox.h"
+#include "GameRules.h"
+#include "MatchKeeper.h"
+#include "TarvellaGame.h"
+#include "Unit2.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <iostream>
+#include <memory>
+#include <vector>
+
+namespace {
+
+QString keptFile;
+
+bool copyMedia(const QString& from, const QString& to)
+{
+    const QStringList names = QDir(from).entryList(QDir::Files);
+    for (const QString& name : names)
+        if (!QFile::copy(QDir(from).filePath(name), QDir(to).filePath(name)))
+            return false;
+    return !names.isEmpty();
+}
+
+// The game's windows, shown on the reference screen, keeping the match or not.
+class ShownGame {
+public:
+    explicit ShownGame(bool keeping) : form(nullptr, nullptr, keeping ? keptFile : QString())
+    {
+        tarvella::setErrorBoxHandler([this](QWidget*, const tarvella::ErrorBoxContent&) { return ++boxes, -1; });
+        form.setStatisticsWindow(&statistics);
+        form.show();
+        QApplication::processEvents();
+    }
+    ~ShownGame() { tarvella::setErrorBoxHandler(nullptr); }
+
+    // The next miss of whoever has the move, a new match when no water is left.
+    int nextMiss()
+    {
+        const tarvella::MatchState& m = form.matchState();
+        const int board = m.BoardEnabled[1] ? 1 : 2;
+        const tarvella::BoardGrid& grid = board == 1 ? m.Board1 : m.Board2;
+        for (int i = 0; i < 100; ++i) {
+            const int cell = (board - 1) * 100 + i + 1;
+            if (m.CellFree[static_cast<std::size_t>(cell)] == 1 && grid.at(i / 10 + 1, i % 10 + 1) <= 0)
+                return cell;
+        }
+        return 0;
+    }
+
+    std::size_t boxes = 0;
+    TForm1 form;
+    TForm2 statistics;
+};
+
+// A miss as the players make it: picture, cue, the move passed, and with
+// keeping the match written after it.
+void Miss(benchmark::State& state)
+{
+    QFile::remove(keptFile);
+    ShownGame game(state.range(0) != 0);
+    for (auto _ : state) {
+        int cell = game.nextMiss();
+        if (cell == 0) {
+            state.PauseTiming();
+            game.form.btnAgainClick();
+            cell = game.nextMiss();
+            state.ResumeTiming();
+        }
+        game.form.cellClick(cell);
+    }
+    if (game.boxes != 0)
+        state.SkipWithError("an error box came up");
+}
+BENCHMARK(Miss)->Arg(0)->Arg(1)->ArgName("kept")->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// A match half played, as the keeper writes and reads it.
+tarvella::KeptMatch halfPlayed()
+{
+    ShownGame game(true);
+    for (int shot = 0; shot < 80; ++shot)
+        game.form.cellClick(game.nextMiss());
+    tarvella::MatchKeeper keeper(keptFile.toStdString());
+    return keeper.look().match;
+}
+
+// The write alone: two matches in turn, so that each one is written.
+void KeepWrite(benchmark::State& state)
+{
+    const tarvella::KeptMatch first = halfPlayed();
+    tarvella::KeptMatch second = first;
+    second.mover = 3 - first.mover;
+    tarvella::MatchKeeper keeper(keptFile.toStdString());
+    bool odd = false;
+    for (auto _ : state) {
+        keeper.keep(odd ? first : second);
+        odd = !odd;
+    }
+}
+BENCHMARK(KeepWrite)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// At start-up: the kept file read and checked, its bank read and summed.
+void StartUpLook(benchmark::State& state)
+{
+    const tarvella::KeptMatch kept = halfPlayed();
+    tarvella::MatchKeeper keeper(keptFile.toStdString());
+    keeper.keep(kept);
+    for (auto _ : state) {
+        const tarvella::KeptMatchLook look = keeper.look();
+        if (look.found != tarvella::KeptMatchLook::Found::Match)
+            state.SkipWithError("the kept match was not found");
+        benchmark::DoNotOptimize(look);
+    }
+}
+BENCHMARK(StartUpLook)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+// «Продолжить»: the match put back on a freshly started window and painted.
+void ResumeOnWindow(benchmark::State& state)
+{
+    const tarvella::KeptMatch kept = halfPlayed();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<ShownGame>(false);
+        tarvella::MatchState match = game->form.matchState();
+        tarvella::ClockRandom random;
+        tarvella::GameRules rules(match, game->form.view(), random);
+        state.ResumeTiming();
+        rules.ResumeMatch(kept);
+        game->form.repaint();
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(ResumeOnWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The main window built as at start-up, with no kept match and with one.
+void WindowBuilt(benchmark::State& state)
+{
+    const tarvella::KeptMatch kept = halfPlayed();
+    tarvella::MatchKeeper keeper(keptFile.toStdString());
+    keeper.keep(kept);
+    for (auto _ : state) {
+        TForm1 form(nullptr, nullptr, state.range(0) != 0 ? keptFile : QString());
+        benchmark::DoNotOptimize(&form);
+    }
+}
+BENCHMARK(WindowBuilt)->Arg(0)->Arg(1)->ArgName("kept")->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    QApplication app(argc, argv);
+    // On the disk of the user's home, where the game keeps its match.
+    QTemporaryDir folder(QDir::home().filePath(QStringLiteral(".tarvella-bench-XXXXXX")));
+    if (!folder.isValid() || !copyMedia(QStringLiteral(TARVELLA_MEDIA_DIR), folder.path())
+        || !QDir::setCurrent(folder.path())) {
+        std::cerr << "cannot copy " << TARVELLA_MEDIA_DIR << " to a temporary folder\n";
+        return 1;
+    }
+    keptFile = QDir(folder.path()).filePath(QStringLiteral("interrupted-match.txt"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
