@@ -332,6 +332,15 @@ ParsedTable parseBankTable(std::string_view bytes)
         table.unlistedProblems += decoded.unlistedBadBytes;
         return table;
     }
+    if (!decoded.utf8Lines.empty()) {
+        ParsedTable table;
+        for (const int line : decoded.utf8Lines) {
+            table.addProblem(Problem{line, Fault::Encoding, "строка " + std::to_string(line)
+                + ": текст в кодировке UTF-8, а остальная таблица — в Windows-1251, и эта строка"
+                  " прочиталась бы как «РџСЂРё»: сохраните всю таблицу в одной кодировке"});
+        }
+        return table;
+    }
     return checkTableRows(splitDelimitedText(decoded.text));
 }
 

@@ -82,9 +82,39 @@ std::vector<BadByte> brokenUtf8(std::string_view bytes, std::size_t offset, bool
     return broken;
 }
 
+// Lines whose bytes beyond ASCII all form whole UTF-8 sequences, at least
+// one of them. Text in code page 1251 hardly ever does: its letters are
+// bytes of 0xC0 and above, and two of them never make a sequence.
+std::vector<int> wholeUtf8Lines(std::string_view bytes)
+{
+    std::vector<int> lines;
+    int line = 1;
+    bool wide = false;
+    bool broken = false;
+    qb::Utf8Reader reader(bytes);
+    const auto endLine = [&] {
+        if (wide && !broken)
+            lines.push_back(line);
+        wide = broken = false;
+    };
+    while (!reader.atEnd()) {
+        const auto codePoint = reader.next();
+        if (!codePoint) {
+            broken = true;
+        } else if (*codePoint == U'\n') {
+            endLine();
+            ++line;
+        } else if (*codePoint >= 0x80) {
+            wide = true;
+        }
+    }
+    endLine();
+    return lines;
+}
+
 DecodedText failed(std::string fault)
 {
-    return DecodedText{{}, std::move(fault), {}, 0};
+    return DecodedText{{}, std::move(fault), {}, 0, {}};
 }
 
 } // namespace
@@ -96,7 +126,7 @@ DecodedText decodeTableText(std::string_view bytes)
         auto utf8 = utf16ToUtf8(bytes.substr(2), littleEndian);
         if (!utf8)
             return failed("таблица в кодировке UTF-16 повреждена (сохраните её как текст в UTF-8)");
-        return DecodedText{std::move(*utf8), {}, {}, 0};
+        return DecodedText{std::move(*utf8), {}, {}, 0, {}};
     }
     std::size_t offset = 0; // of the first byte kept in its line
     if (bytes.starts_with("\xEF\xBB\xBF")) {
@@ -110,13 +140,16 @@ DecodedText decodeTableText(std::string_view bytes)
         return failed("в файле есть нулевые байты: это не текстовая таблица");
     }
     if (qb::isUtf8(bytes))
-        return DecodedText{std::string(bytes), {}, {}, 0};
+        return DecodedText{std::string(bytes), {}, {}, 0, {}};
     bool mostlyUtf8 = false;
     std::size_t unlisted = 0;
     auto broken = brokenUtf8(bytes, offset, mostlyUtf8, unlisted);
     if (mostlyUtf8)
-        return DecodedText{{}, {}, std::move(broken), unlisted};
-    return DecodedText{qb::decodeCp1251(bytes), {}, {}, 0};
+        return DecodedText{{}, {}, std::move(broken), unlisted, {}};
+    auto utf8Lines = wholeUtf8Lines(bytes);
+    if (!utf8Lines.empty())
+        return DecodedText{{}, {}, {}, 0, std::move(utf8Lines)};
+    return DecodedText{qb::decodeCp1251(bytes), {}, {}, 0, {}};
 }
 
 } // namespace banktable

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,35 @@ TEST(BankTable, BrokenBytesOfUtf8AreNamedNotReadAsCodePage1251)
     const ParsedTable cp1251 = parseBankTable(qb::encodeCp1251(join(validLines())));
     ASSERT_TRUE(cp1251.ok()) << cp1251.problems.front().message;
     EXPECT_EQ(cp1251.bank, parseBankTable(join(validLines())).bank);
+}
+
+// Rows pasted in UTF-8 into a table in code page 1251 would read as «РљРѕС‚»:
+// they are named instead, whatever share of the table they are.
+TEST(BankTable, RowsInUtf8AmongRowsInCodePage1251AreNamed)
+{
+    for (const std::vector<std::size_t>& pasted : {std::vector<std::size_t>{4}, {4, 11}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}) {
+        SCOPED_TRACE(pasted.size());
+        std::string table;
+        const auto lines = validLines();
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const bool utf8 = std::find(pasted.begin(), pasted.end(), i) != pasted.end();
+            table += (utf8 ? lines[i] : qb::encodeCp1251(lines[i])) + "\r\n";
+        }
+        const ParsedTable mixed = parseBankTable(table);
+        ASSERT_EQ(mixed.problems.size(), pasted.size());
+        for (std::size_t k = 0; k < pasted.size(); ++k) {
+            EXPECT_EQ(mixed.problems[k].fault, Fault::Encoding);
+            EXPECT_EQ(mixed.problems[k].line, static_cast<int>(pasted[k]) + 1);
+        }
+        EXPECT_EQ(mixed.problems[0].message, "строка " + std::to_string(pasted[0] + 1)
+                  + ": текст в кодировке UTF-8, а остальная таблица — в Windows-1251, и эта строка прочиталась"
+                    " бы как «РџСЂРё»: сохраните всю таблицу в одной кодировке");
+    }
+    // Latin rows among rows in code page 1251 are no such rows.
+    auto lines = validLines();
+    lines[3] = "Question 4\tyes\tno\tmaybe\t1";
+    const ParsedTable latin = parseBankTable(qb::encodeCp1251(join(lines)));
+    EXPECT_TRUE(latin.ok()) << latin.problems.front().message;
 }
 
 TEST(BankTable, QuotedFieldsAreReadAsSpreadsheetsWriteThem)
