@@ -26,6 +26,12 @@ rm -rf "$fuzz/corpus" && cp -r "$top/tests/fuzz/corpus" "$fuzz/corpus"
     -artifact_prefix="$fuzz/" "$fuzz/corpus" 2>"$fuzz/fuzz.log" \
     || { tail -n 40 "$fuzz/fuzz.log"; echo "bankfile_fuzzer failed"; exit 1; }
 tail -n 1 "$fuzz/fuzz.log"
+# Banks through their table and back, from the same seeds.
+rm -rf "$fuzz/roundtrip-corpus" && cp -r "$top/tests/fuzz/corpus" "$fuzz/roundtrip-corpus"
+"$fuzz/tests/fuzz/tableroundtrip_fuzzer" -runs=3000 -seed=1 -max_len=11600 \
+    -artifact_prefix="$fuzz/roundtrip-" "$fuzz/roundtrip-corpus" 2>"$fuzz/roundtrip-fuzz.log" \
+    || { tail -n 40 "$fuzz/roundtrip-fuzz.log"; echo "tableroundtrip_fuzzer failed"; exit 1; }
+tail -n 1 "$fuzz/roundtrip-fuzz.log"
 # The table reader's fuzzer, likewise: its seeds hold deep nesting, large
 # repeats and 40 valid rows of each format. The memory limit leaves room for
 # the sanitizers' own (their quarantine of freed memory kept small); no single

@@ -1,4 +1,4 @@
-// Reads the first sheet of an .ods file: repeated rows and cells, paragraphs, spaces and tabs.
+// Reads the first visible sheet of an .ods file: repeated rows and cells, paragraphs, spaces and tabs.
 #include "OdsSheet.h"
 
 #include "BoundedXml.h"

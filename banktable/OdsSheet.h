@@ -1,4 +1,4 @@
-// Reads the first sheet of an OpenDocument spreadsheet (.ods) into rows.
+// Reads the first visible sheet of an OpenDocument spreadsheet (.ods) into rows.
 #pragma once
 
 #include "SheetRows.h"
@@ -6,7 +6,7 @@
 
 namespace banktable {
 
-// The first sheet of an OpenDocument spreadsheet (.ods): repeated rows and
+// The first visible sheet of an OpenDocument spreadsheet (.ods): repeated rows and
 // cells, covered cells, spaces, tabs and line breaks inside the text, and
 // several paragraphs of one cell joined by line breaks.
 SheetRead readOdsSheet(const ZipArchive& archive);

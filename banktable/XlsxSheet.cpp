@@ -1,4 +1,4 @@
-// Reads the first sheet of an .xlsx workbook: its relationships, shared strings and cells.
+// Reads the first visible sheet of an .xlsx workbook: its relationships, shared strings and cells.
 #include "XlsxSheet.h"
 
 #include "BoundedXml.h"

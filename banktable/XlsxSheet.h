@@ -1,4 +1,4 @@
-// Reads the first sheet of an Office Open XML workbook (.xlsx) into rows.
+// Reads the first visible sheet of an Office Open XML workbook (.xlsx) into rows.
 #pragma once
 
 #include "SheetRows.h"
@@ -6,7 +6,7 @@
 
 namespace banktable {
 
-// The first sheet of an Office Open XML workbook (.xlsx): shared and inline
+// The first visible sheet of an Office Open XML workbook (.xlsx): shared and inline
 // strings, rich-text runs, numbers, and cells and rows that skip empty ones.
 SheetRead readXlsxSheet(const ZipArchive& archive);
 

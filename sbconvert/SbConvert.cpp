@@ -8,10 +8,14 @@
 #include "SystemFiles.h"
 #include "QuestionRecord.h"
 #include "TableFile.h"
+#include "TableRoundTrip.h"
+#include "WholeFile.h"
 #include "Utf8.h"
 
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
+#include <span>
 #include <ostream>
 #include <string_view>
 
@@ -35,12 +39,13 @@ constexpr std::string_view kUsage =
     "Каждый текст - не длиннее 70 знаков. Вопросы 1-20 спрятаны на левом поле\n"
     "(на них отвечает игрок 1), вопросы 21-40 - на правом (игрок 2).\n"
     "Подходит книга Excel (.xlsx) или таблица OpenDocument (.ods) - читается\n"
-    "первый лист, - а также текст CSV (.csv, .tsv, .txt) с разделителем\n"
+    "первый видимый лист, числа и даты - как их показывает таблица, - а также\n"
+    "текст CSV (.csv, .tsv, .txt) с разделителем\n"
     "\"табуляция\", \"точка с запятой\" или \"запятая\" в кодировке UTF-8,\n"
     "UTF-16 (\"Текст в Юникоде\") или Windows-1251.\n"
     "\n"
-    "Если в таблице есть ошибки, tarvella-sbconvert называет каждую из них\n"
-    "с её строкой и не записывает файл. Файл результата не может быть\n"
+    "Если в таблице есть ошибки, tarvella-sbconvert называет их со строками\n"
+    "(первые 100) и не записывает файл. Файл результата не может быть\n"
     "исходным файлом; уже существующий файл заменяется только с -f.\n";
 
 // A name as the terminal may show it: control characters, direction marks and
@@ -201,6 +206,16 @@ int bankToTable(const Request& r, std::ostream& out, std::ostream& err)
     if (!writeOutput(r.output, [&] { qb::platform::replaceWholeFile(r.output, text); }, err))
         return kFailed;
     out << "Записана таблица " << quoted(r.output) << ": 40 вопросов.\n";
+    // The same bytes back through to-sb, or which questions would not come back.
+    const qb::WholeFile file = qb::readWholeFile(r.input, qb::SizeLimit::beginning(qb::kFileSize));
+    const auto* records = reinterpret_cast<const std::uint8_t*>(file.bytes.data());
+    const auto losses = banktable::tableRoundTripLosses(std::span<const std::uint8_t>(records, file.bytes.size()));
+    if (!losses.empty()) {
+        err << kProgram << ": эти вопросы " << quoted(r.input) << " команда to-sb не вернёт из таблицы такими же,"
+            << " пока их не исправить:\n";
+        for (const banktable::RoundTripLoss& loss : losses)
+            err << "  " << (loss.question > 0 ? "вопрос " + std::to_string(loss.question) + ", " : "") << loss.reason << "\n";
+    }
     return kDone;
 }
 

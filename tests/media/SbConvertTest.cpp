@@ -33,6 +33,28 @@ TEST_F(SbConvertTest, TableToBankAndBackGivesTheSameTable)
     EXPECT_EQ(fileCount(), 3u); // no temporary file left beside them
 }
 
+// A bank the editor could not have written whole still becomes a table to
+// mend, and the questions to-sb would not give back the same are named.
+TEST_F(SbConvertTest, ABankThatCannotComeBackThroughItsTableNamesTheQuestions)
+{
+    write("вопросы.tsv", validTable());
+    ASSERT_EQ(run({"to-sb", path("вопросы.tsv"), path("a.sb")}), kDone) << err.str();
+    ASSERT_EQ(run({"to-tsv", path("a.sb"), path("a.tsv")}), kDone) << err.str();
+    EXPECT_EQ(err.str(), "");
+
+    std::string bank = read("a.sb");
+    bank[4 * 288 + 71 + 1] = '\x98';                    // question 5, variant 1: a byte of no character
+    bank[8 * 288] = '\xFF';                             // question 9: a length past the field
+    write("b.sb", bank);
+    ASSERT_EQ(run({"to-tsv", path("b.sb"), path("b.tsv")}), kDone) << err.str();
+    EXPECT_EQ(err.str(), "tarvella-sbconvert: эти вопросы «" + path("b.sb") + "» команда to-sb не вернёт из таблицы"
+                         " такими же, пока их не исправить:\n"
+                         "  вопрос 5, вариант 1: управляющий знак U+0098 — его не видно и в банк его не записать, уберите его\n"
+                         "  вопрос 9, в тексте есть нулевой байт, а в таблице его не записать\n");
+    EXPECT_TRUE(exists("b.tsv"));
+    EXPECT_EQ(run({"to-sb", path("b.tsv"), path("b2.sb")}), kFailed);
+}
+
 TEST_F(SbConvertTest, BadTableWritesNothingAndKeepsAnOldBank)
 {
     std::string table = validTable();

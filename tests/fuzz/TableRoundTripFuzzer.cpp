@@ -1,0 +1,52 @@
+// Feeds arbitrary bank files through their table and back, and checks that a bank comes back byte for byte exactly when no question is named as lost.
+#include "BankTable.h"
+#include "QuestionRecord.h"
+#include "TableRoundTrip.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <span>
+
+namespace {
+
+void check(bool condition, const char* what)
+{
+    if (!condition) {
+        std::fprintf(stderr, "broken: %s\n", what);
+        std::abort();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < qb::kFileSize)
+        return 0;
+    const std::span<const std::uint8_t> file(data, qb::kFileSize);
+    const auto losses = banktable::tableRoundTripLosses(file);
+
+    qb::QuestionBank bank;
+    for (int n = 1; n <= qb::kQuestionCount; ++n)
+        bank[n] = qb::decodeRecord(std::span<const std::uint8_t, qb::kRecordSize>(
+            data + static_cast<std::size_t>(n - 1) * qb::kRecordSize, qb::kRecordSize));
+    const banktable::ParsedTable back = banktable::parseBankTable(banktable::formatBankTable(bank));
+    bool same = back.ok();
+    for (int n = 1; n <= qb::kQuestionCount && same; ++n) {
+        const auto record = qb::encodeRecord(back.bank[n]);
+        same = std::equal(record.begin(), record.end(), data + static_cast<std::size_t>(n - 1) * qb::kRecordSize);
+    }
+    check(same == losses.empty(), "a bank named as lost came back, or one that did not was not named");
+
+    std::set<int> named;
+    for (const auto& loss : losses) {
+        check(loss.question >= 1 && loss.question <= qb::kQuestionCount, "a loss names no question");
+        check(!loss.reason.empty(), "a loss without its reason");
+        check(named.insert(loss.question).second, "a question named twice");
+    }
+    return 0;
+}
