@@ -11,7 +11,7 @@ namespace editor {
 
 namespace {
 
-// Runs the desktop's opener ($1) on a file ($2) and ends with its exit
+// Runs the desktop's opener ($1) on a file or address ($2) and ends with its exit
 // status, or with 0 once it has run five seconds: by then it found a
 // handler, which may well keep it running as long as the page is open.
 const char* const kWatchOpener = R"(
@@ -42,9 +42,11 @@ bool DesktopUrlOpener::openUrl(const QUrl& url)
 void DesktopUrlOpener::openDocument(const QUrl& url, QObject* context, std::function<void()> refused)
 {
     // QDesktopServices reports only whether xdg-open started, not whether it
-    // found anything to open the file with.
+    // found anything to open the file or page with.
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (!url.isLocalFile() || opener.isEmpty()) {
+    const bool watched = url.isLocalFile() || url.scheme() == QLatin1String("http")
+                         || url.scheme() == QLatin1String("https");
+    if (!watched || opener.isEmpty()) {
         UrlOpener::openDocument(url, context, std::move(refused));
         return;
     }
@@ -64,7 +66,8 @@ void DesktopUrlOpener::openDocument(const QUrl& url, QObject* context, std::func
         refused();
     });
     watch->start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QString::fromLatin1(kWatchOpener),
-                                             QStringLiteral("sh"), opener, url.toLocalFile()});
+                                             QStringLiteral("sh"), opener,
+                                             url.isLocalFile() ? url.toLocalFile() : url.toString()});
 }
 
 } // namespace editor

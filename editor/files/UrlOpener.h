@@ -20,7 +20,8 @@ public:
     virtual void openDocument(const QUrl& url, QObject* context, std::function<void()> refused);
 };
 
-// The desktop's registered handler. Web pages are handed over unchecked.
+// The desktop's registered handler. openUrl hands a page over unchecked;
+// openDocument notices a desktop without a handler (no browser).
 class DesktopUrlOpener final : public UrlOpener {
 public:
     bool openUrl(const QUrl& url) override;

@@ -1,14 +1,18 @@
-// The help page shown by the editor itself when the desktop cannot open it.
+// The help page, and texts the About window shows, in a window of the editor's own.
 #include "HelpWindow.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QTextDocument>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace editor {
 
-HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+HelpWindow::HelpWindow(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
 {
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(QStringLiteral("Помощь"));
@@ -24,6 +28,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 
 void HelpWindow::showPage(const QString& path)
 {
+    txtHelp->document()->setDefaultFont(txtHelp->font());
     if (QFileInfo(path).isFile()) {
         txtHelp->setSource(QUrl::fromLocalFile(path));
     } else {
@@ -32,7 +37,38 @@ void HelpWindow::showPage(const QString& path)
                              .arg(QFileInfo(path).fileName().toHtmlEscaped(),
                                   QFileInfo(path).absolutePath().toHtmlEscaped()));
     }
+    setWindowTitle(QStringLiteral("Помощь"));
+    showUp();
+}
+
+void HelpWindow::showTextFile(const QString& title, const QString& path)
+{
+    setWindowTitle(title);
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        // Laid out by columns, as such files are.
+        txtHelp->document()->setDefaultFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        txtHelp->setPlainText(QString::fromUtf8(file.readAll()));
+    } else {
+        txtHelp->document()->setDefaultFont(txtHelp->font());
+        txtHelp->setHtml(QStringLiteral("<h2>Файл не найден</h2><p>Программа искала его здесь: «%1».</p>")
+                             .arg(QDir::toNativeSeparators(path).toHtmlEscaped()));
+    }
+    showUp();
+}
+
+void HelpWindow::showHtml(const QString& title, const QString& html)
+{
+    setWindowTitle(title);
+    txtHelp->document()->setDefaultFont(txtHelp->font());
+    txtHelp->setHtml(html);
+    showUp();
+}
+
+void HelpWindow::showUp()
+{
     show();
+    raise();
     activateWindow(); // the window manager raises it too
 }
 

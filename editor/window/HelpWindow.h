@@ -1,4 +1,4 @@
-// The help page shown by the editor itself when the desktop cannot open it.
+// The help page, and texts the About window shows, in a window of the editor's own.
 #pragma once
 
 #include <QWidget>
@@ -9,12 +9,20 @@ namespace editor {
 
 class HelpWindow final : public QWidget {
 public:
-    explicit HelpWindow(QWidget* parent);
+    // Qt::Dialog for one opened from a window that stays on top: the window
+    // manager keeps it above that one.
+    explicit HelpWindow(QWidget* parent, Qt::WindowFlags flags = Qt::Window);
 
     // The page with its pictures, or where it was looked for when it is missing.
     void showPage(const QString& path);
+    // A text file as it is written, or where it was looked for.
+    void showTextFile(const QString& title, const QString& path);
+    // A page made by the program itself.
+    void showHtml(const QString& title, const QString& html);
 
 private:
+    void showUp();
+
     QTextBrowser* txtHelp = nullptr;
 };
 

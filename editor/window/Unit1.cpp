@@ -4,12 +4,15 @@
 #include "AboutSettings.h"
 #include "EditorFonts.h"
 #include "EditorResources.h"
+#include "HelpWindow.h"
 #include "LinkLabel.h"
 #include "UrlOpener.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -132,17 +135,87 @@ void TfrmAbout::Button1Click()
     hide();
 }
 
-void TfrmAbout::Label6Click()
+namespace {
+
+// The address of a credit, a relative one naming a file of the installed
+// tree from the program's own folder (the Windows installer's share\doc\tarvella).
+QUrl creditUrl(const char* address)
 {
-    QUrl url(QString::fromUtf8(editor::about::kAuthorUrl));
-    // A relative address names a file of the installed tree, from the
-    // program's own folder (the Windows installer's share\doc\tarvella).
+    QUrl url(QString::fromUtf8(address));
     if (url.isRelative())
         url = QUrl::fromLocalFile(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(url.path()));
-    urls_.openUrl(url);
+    return url;
+}
+
+// Where Debian keeps the licence's whole text; elsewhere there is none.
+const char* const kSystemLicenceText = "/usr/share/common-licenses/GPL-3";
+
+} // namespace
+
+QString TfrmAbout::copyrightFile() const
+{
+    if (!copyrightFile_.isEmpty())
+        return copyrightFile_;
+    const QUrl url = creditUrl(editor::about::kAuthorUrl);
+    if (!url.isLocalFile())
+        return {};
+    // A program run from its build tree has no installed copy: its own.
+    const QString installed = url.toLocalFile();
+    return QFileInfo(installed).isFile() || !installed.endsWith(QStringLiteral("/doc/tarvella/copyright"))
+               ? installed
+               : QStringLiteral(":/editor/copyright");
+}
+
+editor::HelpWindow* TfrmAbout::textWindow()
+{
+    if (textWindow_ == nullptr) {
+        textWindow_ = new editor::HelpWindow(this, Qt::Dialog);
+        textWindow_->setObjectName(QStringLiteral("frmAboutText"));
+        textWindow_->resize(720, 520);
+    }
+    return textWindow_;
+}
+
+void TfrmAbout::Label6Click()
+{
+    // A text file is shown here as text: the desktop might hand it to an
+    // editor, even one in a terminal.
+    if (const QString file = copyrightFile(); !file.isEmpty()) {
+        textWindow()->showTextFile(QStringLiteral("Авторские права и лицензия"), file);
+        return;
+    }
+    const QUrl url = creditUrl(editor::about::kAuthorUrl);
+    urls_.openDocument(url, this, [this, url] {
+        textWindow()->showHtml(QString::fromUtf8(editor::about::kAuthorName),
+                               QStringLiteral("<h2>%1</h2><p>Откройте этот адрес в браузере:</p><p>%2</p>")
+                                   .arg(QString::fromUtf8(editor::about::kAuthorName).toHtmlEscaped(),
+                                        url.toString().toHtmlEscaped()));
+    });
 }
 
 void TfrmAbout::Label9Click()
 {
-    urls_.openUrl(QUrl(QString::fromUtf8(editor::about::kSchoolUrl)));
+    urls_.openDocument(creditUrl(editor::about::kSchoolUrl), this, [this] { showLicence(); });
+}
+
+void TfrmAbout::showLicence()
+{
+    // No browser: the address to open elsewhere and, for the licence, its
+    // text as the computer has it, else the package's own words on it.
+    const QString address = QString::fromUtf8(editor::about::kSchoolUrl);
+    QString text;
+    if (address.contains(QStringLiteral("gnu.org/licenses"))) {
+        for (const QString& path : {QString::fromLatin1(kSystemLicenceText), copyrightFile()}) {
+            QFile file(path);
+            if (!path.isEmpty() && file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+                text = QString::fromUtf8(file.readAll());
+                break;
+            }
+        }
+    }
+    QString html = QStringLiteral("<h2>%1</h2><p>Браузер не найден. Откройте в браузере адрес %2</p>")
+                       .arg(QString::fromUtf8(editor::about::kSchoolName).toHtmlEscaped(), address.toHtmlEscaped());
+    if (!text.isEmpty())
+        html += QStringLiteral("<pre>%1</pre>").arg(text.toHtmlEscaped());
+    textWindow()->showHtml(QString::fromUtf8(editor::about::kSchoolName), html);
 }

@@ -8,8 +8,9 @@ class QLabel;
 class QPushButton;
 
 namespace editor {
+class HelpWindow;
 class UrlOpener;
-}
+} // namespace editor
 
 // The About window: what the programs are for and who made them. Created
 // hidden once; "OK" hides it again, nothing else closes it (a window
@@ -25,6 +26,12 @@ public:
     // nothing changes.
     void showOver(const QWidget* mainWindow);
 
+    // The text file the programmer's link shows when its address is a file:
+    // the installed tree's copyright file (the program's own copy where that
+    // is missing) unless set.
+    QString copyrightFile() const;
+    void setCopyrightFile(const QString& path) { copyrightFile_ = path; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,8 +43,13 @@ private slots:
 
 private:
     void keepOnTopUnlessADialogIsOpen();
+    // The window the copyright and the licence show in, above this one.
+    editor::HelpWindow* textWindow();
+    void showLicence();
 
     editor::UrlOpener& urls_;
+    QString copyrightFile_;
+    editor::HelpWindow* textWindow_ = nullptr;
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;

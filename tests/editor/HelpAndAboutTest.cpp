@@ -229,6 +229,11 @@ TEST_F(HelpAndAbout, AboutWindowShowsItsCredits)
         }
     }
     EXPECT_EQ(aboutControl("Label1")->size(), QSize(518, 13));
+    // The © line names the holder and stays clear of the OK button.
+    EXPECT_TRUE(QString::fromUtf8(about::kPlaceAndYear).startsWith("© "));
+    EXPECT_GT(QString::fromUtf8(about::kPlaceAndYear).size(), 8);
+    auto* placeAndYear = qobject_cast<QLabel*>(aboutControl("Label8"));
+    EXPECT_LT(placeAndYear->x() + placeAndYear->fontMetrics().horizontalAdvance(placeAndYear->text()), 440);
 
     auto* ok = qobject_cast<QPushButton*>(aboutControl("Button1"));
     ASSERT_NE(ok, nullptr);
@@ -260,6 +265,13 @@ TEST_F(HelpAndAbout, AboutShowsCentredOverTheMainWindowAndOkHidesIt)
 
 TEST_F(HelpAndAbout, LinkLabelsOpenTheirAddressesAndTheWindowStays)
 {
+    const QString copyright = folder_.filePath("copyright");
+    QFile file(copyright);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Files: *\nCopyright: 2026 Tarvella developers\nLicense: GPL-3.0-or-later\n");
+    file.close();
+    frmAbout.setCopyrightFile(copyright);
+
     menuItem("mnuAbout")->trigger();
     for (const char* name : {"Label6", "Label9", "Label10"}) {
         auto* link = qobject_cast<LinkLabel*>(aboutControl(name));
@@ -268,19 +280,77 @@ TEST_F(HelpAndAbout, LinkLabelsOpenTheirAddressesAndTheWindowStays)
     }
     QTest::mouseClick(aboutControl("Label7"), Qt::LeftButton); // a plain label opens nothing
 
+    // The licence's page goes to the browser; the copyright file is shown
+    // as text by the program, never handed to the desktop.
     const QUrl school(QString::fromUtf8(editor::about::kSchoolUrl));
-    ASSERT_EQ(urls.opened.size(), 3u);
-    EXPECT_EQ(urls.opened[1], school);
-    EXPECT_EQ(urls.opened[2], school);
-    // The installed tree's copyright file, by an absolute address on either
-    // system (the Windows build names it from the programs' own folder).
-    const QUrl author = urls.opened[0];
-    EXPECT_TRUE(author.isLocalFile());
-    EXPECT_TRUE(QDir::isAbsolutePath(author.toLocalFile()));
-    EXPECT_TRUE(author.toLocalFile().endsWith(QStringLiteral("/doc/tarvella/copyright"))) << author.toString().toStdString();
-    EXPECT_TRUE(author.isValid());
     EXPECT_TRUE(school.isValid());
+    EXPECT_EQ(urls.opened, (std::vector<QUrl>{school, school}));
+    auto* text = frmAbout.findChild<QWidget*>("frmAboutText");
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->isVisible());
+    EXPECT_EQ(text->windowTitle(), "Авторские права и лицензия");
+    EXPECT_EQ(text->findChild<QTextBrowser*>()->toPlainText(),
+              "Files: *\nCopyright: 2026 Tarvella developers\nLicense: GPL-3.0-or-later\n");
+    // Kept above the About window, which stays on top.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(text));
+    EXPECT_EQ(text->windowHandle()->transientParent(), frmAbout.windowHandle());
     EXPECT_TRUE(frmAbout.isVisible());
+}
+
+// The installed tree's copyright file, by an absolute path on either system
+// (the Windows build names it from the programs' own folder); without it, the
+// program's own copy. A file set that is not there is named with where it
+// was looked for.
+TEST_F(HelpAndAbout, TheCopyrightFileIsTheInstalledOneOrTheProgramsOwn)
+{
+    TfrmAbout about(urls);
+    const QUrl installed(QString::fromUtf8(editor::about::kAuthorUrl));
+    const QString file = about.copyrightFile();
+    if (file != ":/editor/copyright") {
+        EXPECT_TRUE(QDir::isAbsolutePath(file));
+        EXPECT_TRUE(QDir::fromNativeSeparators(file).endsWith(QStringLiteral("/doc/tarvella/copyright")))
+            << file.toStdString();
+    }
+    QFile own(QStringLiteral(":/editor/copyright"));
+    ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(own.readAll().contains("Copyright: 2026 Tarvella developers"));
+
+    frmAbout.setCopyrightFile(folder_.filePath("none/copyright"));
+    menuItem("mnuAbout")->trigger();
+    auto* link = qobject_cast<LinkLabel*>(aboutControl("Label6"));
+    QTest::mouseClick(link, Qt::LeftButton, {}, link->textRect().center());
+    auto* text = frmAbout.findChild<QTextBrowser*>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->toPlainText().contains(QDir::toNativeSeparators(folder_.filePath("none/copyright"))));
+    EXPECT_TRUE(urls.opened.empty());
+}
+
+// A desktop without a browser: the licence in the program's own window, the
+// address there to open elsewhere.
+TEST_F(HelpAndAbout, WithoutABrowserTheLicenceShowsInTheProgramsOwnWindow)
+{
+    const QString copyright = folder_.filePath("copyright");
+    QFile file(copyright);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("License: GPL-3.0-or-later\n This program is free software under the GNU General Public License\n");
+    file.close();
+    frmAbout.setCopyrightFile(copyright);
+    urls.refuse = true;
+
+    menuItem("mnuAbout")->trigger();
+    for (const char* name : {"Label9", "Label10"}) {
+        SCOPED_TRACE(name);
+        auto* link = qobject_cast<LinkLabel*>(aboutControl(name));
+        QTest::mouseClick(link, Qt::LeftButton, {}, link->textRect().center());
+        auto* window = frmAbout.findChild<QWidget*>("frmAboutText");
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+        const QString shown = window->findChild<QTextBrowser*>()->toPlainText();
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(editor::about::kSchoolUrl)));
+        EXPECT_TRUE(shown.contains("GNU General Public License", Qt::CaseInsensitive));
+        window->hide();
+    }
+    EXPECT_EQ(frmAbout.findChildren<QTextBrowser*>().size(), 1);
 }
 
 void hover(QWidget* widget, QPoint at)

@@ -372,4 +372,20 @@ TEST_F(Layout, EachFieldAndArrowHasItsOwnNameForAScreenReader)
     }
 }
 
+TEST_F(Layout, AltKeysOpenTheMenuAndRunItsCommand)
+{
+    QApplication::setActiveWindow(&frmMain);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frmMain));
+    // Alt+Ф, then К: «Файл → Сохранить как…», which asks a name every time.
+    // QTest names only ASCII keys by themselves: the Cyrillic ones go with their text.
+    QTest::sendKeyEvent(QTest::Click, &frmMain, Qt::Key(u'Ф'), QStringLiteral("ф"), Qt::AltModifier);
+    auto* file = control<QMenu>("mnuFile");
+    ASSERT_SOON(file->isVisible());
+    dialogs.saveAnswers.push_back(std::nullopt);
+    QTest::sendKeyEvent(QTest::Click, file, Qt::Key(u'К'), QStringLiteral("к"), Qt::NoModifier);
+    EXPECT_SOON(dialogs.saveDialogs == 1);
+    EXPECT_FALSE(file->isVisible());
+}
+
 } // namespace
+

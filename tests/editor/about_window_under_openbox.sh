@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # The About window under a real window manager (openbox): Alt+F4 does not
 # close it, it stays above other windows, and the open dialog comes above it.
+# On a desktop without a browser (an xdg-open that finds none), the licence
+# link shows the licence in a window of the program's own, above the About
+# window; the copyright link shows the file as text and never reaches xdg-open.
 # Usage: about_window_under_openbox.sh <path to TarvellaEditor>
 set -u
 editor=$1
@@ -16,6 +19,13 @@ trap 'kill "$pid" "$openbox_pid" 2>/dev/null; rm -rf "$workdir"' EXIT
 cd "$workdir"
 
 start_openbox
+
+# A desktop without a browser: xdg-open notes what it was asked and finds nothing.
+mkdir "$workdir/bin"
+printf '#!/bin/sh\necho "$*" >>"%s/xdg-open.log"\nexit 3\n' "$workdir" >"$workdir/bin/xdg-open"
+chmod +x "$workdir/bin/xdg-open"
+export PATH="$workdir/bin:$PATH"
+touch "$workdir/xdg-open.log"
 
 "$editor" &
 pid=$!
@@ -51,6 +61,36 @@ wait_until 5 dialog_over_about || fail "the open dialog lies under the About win
 xdotool windowactivate --sync "$dialog"
 xdotool key --clearmodifiers Escape
 wait_until 5 above "$about" || fail "the About window is not above other windows again after the dialog"
+
+# The copyright link (Label6 at 40,104) shows the file as text, above the About window.
+text_over_about() { [ "$(stacked_at "$text")" -gt "$(stacked_at "$about")" ]; }
+xdotool mousemove --window "$about" 50 110 click 1
+text=$(wait_for_window '^Авторские права и лицензия$') || fail "the copyright link showed no window"
+wait_until 5 text_over_about || fail "the copyright window lies under the About window"
+[ ! -s "$workdir/xdg-open.log" ] || fail "the copyright link went to xdg-open: $(cat "$workdir/xdg-open.log")"
+if [[ -n ${TARVELLA_SCREENSHOTS:-} ]]; then
+    import -window root "$TARVELLA_SCREENSHOTS/about-copyright.png"
+fi
+
+# The licence link (Label9 at 328,64): xdg-open finds no browser, the program shows it.
+xdotool windowactivate --sync "$text"
+xdotool key --clearmodifiers alt+F4
+text_hidden() { [ -z "$(visible '^Авторские права и лицензия$')" ]; }
+wait_until 5 text_hidden || fail "Alt+F4 did not close the copyright window"
+xdotool windowactivate --sync "$about"
+xdotool mousemove --window "$about" 335 70 click 1
+licence=$(wait_for_window '^GNU GPL 3\+$' 20) || fail "without a browser the licence link showed nothing"
+grep -q 'https://www.gnu.org/licenses/gpl-3.0.html' "$workdir/xdg-open.log" \
+    || fail "the licence link did not ask the desktop first"
+text=$licence
+wait_until 5 text_over_about || fail "the licence window lies under the About window"
+if [[ -n ${TARVELLA_SCREENSHOTS:-} ]]; then
+    import -window root "$TARVELLA_SCREENSHOTS/about-licence.png"
+fi
+xdotool windowactivate --sync "$licence"
+xdotool key --clearmodifiers alt+F4
+licence_hidden() { [ -z "$(visible '^GNU GPL 3\+$')" ]; }
+wait_until 5 licence_hidden || fail "Alt+F4 did not close the licence window"
 
 # "OK" (440,136 75x25) hides it.
 xdotool mousemove --window "$about" 477 148 click 1
