@@ -83,8 +83,9 @@ for cell in $(seq 0 99); do
     wait_until 10 shot_taken || fail "the shot at cell $cell of board $board showed nothing"
     if screen_drawn "$question_line"; then
         printf '' | xclip -selection primary -i
-        xdotool mousemove --window "$window" 564 573 click 1   # the question line
-        xdotool key --clearmodifiers ctrl+a
+        # The question line takes no focus: a drag over it selects the question.
+        xdotool mousemove --window "$window" 114 573 mousedown 1
+        xdotool mousemove --window "$window" 1015 573 mouseup 1
         wait_until 10 question_selected || fail "the question line shows a question, yet selects nothing"
         break
     fi
