@@ -240,6 +240,7 @@ void TForm1::applyScale(const DesignScale& scale)
     for (TFrame1* frame : {c.Frame11, c.Frame12})
         frame->applyScale(scale, designRect(frame).topLeft());
     media_.setScale(scale_.factor, cellButtons());
+    fitBanner();
     if (form2_)
         form2_->applyScale(scale);
 }
@@ -266,7 +267,15 @@ void TForm1::resizeEvent(QResizeEvent* event)
         applyScale(fitted);
     else
         controls_.Label2->setGeometry(0, 0, width(), scale_.length(designRect(controls_.Label2).height()));
+    fitBanner();
     QWidget::resizeEvent(event);
+}
+
+void TForm1::fitBanner()
+{
+    // A long bank name loses its middle rather than its ends.
+    QLabel* banner = controls_.Label2;
+    banner->setText(banner->fontMetrics().elidedText(bannerTitle_, Qt::ElideMiddle, banner->width()));
 }
 
 template <typename Handler>
@@ -298,7 +307,8 @@ void TForm1::loadBank(const std::string& path, bool atStartUp)
 void TForm1::showBankTitle()
 {
     const QString title = QString::fromStdString(gameTitle(bank_.path));
-    controls_.Label2->setText(title);
+    bannerTitle_ = title;
+    fitBanner();
     setWindowTitle(title);
     if (form2_)
         form2_->setBankTitle(title);

@@ -127,6 +127,7 @@ private:
     void keepMatch();
     static std::optional<std::uint64_t> shippedBankChecksum();
     void showBankTitle();
+    void fitBanner();
 
     Form1Controls controls_;
     tarvella::SoundPlayer* mp_ = nullptr;
@@ -141,6 +142,7 @@ private:
     QFileDialog* openDialog_ = nullptr;
     tarvella::MatchKeeper keeper_;
     tarvella::KeptBank bank_;
+    QString bannerTitle_ = QStringLiteral("Тарвелла");
     // What the start found kept, until offerKeptMatch has dealt with it.
     tarvella::KeptMatchLook kept_;
     QString startUpLine_;

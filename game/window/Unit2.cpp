@@ -100,6 +100,7 @@ void TForm2::applyScale(const DesignScale& scale)
                   [&](const DesignLayout::Placement& control) { return scale.fontPixels(control.fontPixels); });
     if (!Image1->pixmap().isNull())
         showSeaPicture();
+    fitBankTitle();
     centreOnScreen();
 }
 
@@ -151,7 +152,13 @@ void TForm2::refreshFigures(const Statistics& statistics)
 
 void TForm2::setBankTitle(const QString& title)
 {
-    lblBank->setText(title);
+    bankTitle_ = title;
+    fitBankTitle();
+}
+
+void TForm2::fitBankTitle()
+{
+    lblBank->setText(lblBank->fontMetrics().elidedText(bankTitle_, Qt::ElideMiddle, lblBank->width()));
 }
 
 void TForm2::Image1Click()

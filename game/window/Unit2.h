@@ -81,12 +81,14 @@ private:
     QLabel* lblOutcome = nullptr;
     QLabel* lblCloseHint = nullptr;
     QLabel* lblBank = nullptr;
+    QString bankTitle_ = QStringLiteral("Тарвелла");
 
     QLabel* makeLabel(const char* name, const QString& text, QRect design, const QColor& colour,
                       int fontPixels = kTextPixels);
     void showSeaPicture();
     void centreOnScreen();
     void setOpacity(int opacity);
+    void fitBankTitle();
 
     DesignLayout layout_;
     DesignScale scale_;

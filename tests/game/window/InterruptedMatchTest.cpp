@@ -430,6 +430,21 @@ TEST_F(InterruptedMatchTest, BankNameShowsAtStartAndAtOnceAfterOpen)
     EXPECT_EQ(control<QLabel>(*statistics, "lblBank")->text(), QStringLiteral("Тарвелла — История, 7 класс"))
         << "the open statistics window names it at once";
 
+    // A name wider than the strip loses its middle, not its ends.
+    const QString longName =
+        folder.file(QStringLiteral("География, 8 класс, контрольная по теме «Материки и океаны».sb"));
+    QFile::copy(history, longName);
+    openBank(longName);
+    const QString shown = Label2(*form)->text();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Тарвелла — Геогр")) && shown.endsWith(QStringLiteral("океаны»")))
+        << shown.toStdString();
+    EXPECT_LE(Label2(*form)->fontMetrics().horizontalAdvance(shown), Label2(*form)->width());
+    const QLabel* inStatistics = control<QLabel>(*statistics, "lblBank");
+    EXPECT_LE(inStatistics->fontMetrics().horizontalAdvance(inStatistics->text()), inStatistics->width());
+    EXPECT_TRUE(inStatistics->text().endsWith(QStringLiteral("океаны»")));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Тарвелла — География, 8 класс, контрольная по теме «Материки и океаны»"));
+    openBank(history);
+
     // A bank that fails to load leaves the name of the one in play.
     const QString broken = folder.file(QStringLiteral("Обрывок.sb"));
     writeBytes(broken, QByteArray(100, 'x'));
