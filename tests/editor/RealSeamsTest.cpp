@@ -170,7 +170,7 @@ TEST(MessageConfirmations, NamesAndTextsAreShownAsPlainText)
     answerNextBox();
     confirmations.askSaveAnyway(nullptr, QString::fromUtf8(editor::kUnfinishedBankHeading), markup, 3);
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_TRUE(shown[0].first.contains(markup));
+    EXPECT_TRUE(shown[0].first.contains(QDir::toNativeSeparators(markup))); // a path, as the system writes it
     EXPECT_EQ(shown[1].second, markup);
 }
 
