@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 using dialogtest::FileDialogSettings;
@@ -50,16 +52,21 @@ TEST(DesktopUrlOpener, ADocumentIsRefusedWhenTheDesktopsOpenerGivesUp)
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(bin.path()) + ":" + path);
 
-        QObject context;
-        bool refused = false;
+        // A page of the program's own, and a web page (no browser: the licence in the program).
         const QString page = bin.filePath("Help.html");
-        editor::DesktopUrlOpener().openDocument(QUrl::fromLocalFile(page), &context, [&] { refused = true; });
+        const QString web = QStringLiteral("https://www.gnu.org/licenses/gpl-3.0.html");
+        for (const auto& [url, shown] : {std::pair{QUrl::fromLocalFile(page), page}, std::pair{QUrl(web), web}}) {
+            SCOPED_TRACE(shown.toStdString());
+            QObject context;
+            bool refused = false;
+            editor::DesktopUrlOpener().openDocument(url, &context, [&] { refused = true; });
+            ASSERT_SOON(context.findChildren<QProcess*>().isEmpty());
+            EXPECT_EQ(refused, c.refused);
+            QFile asked(bin.filePath("asked"));
+            ASSERT_TRUE(asked.open(QIODevice::ReadOnly));
+            EXPECT_EQ(QString::fromUtf8(asked.readAll()).trimmed(), shown);
+        }
         qputenv("PATH", path);
-        ASSERT_SOON(context.findChildren<QProcess*>().isEmpty());
-        EXPECT_EQ(refused, c.refused);
-        QFile asked(bin.filePath("asked"));
-        ASSERT_TRUE(asked.open(QIODevice::ReadOnly));
-        EXPECT_EQ(QString::fromUtf8(asked.readAll()).trimmed(), page);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "Confirmations.h"
 #include "DialogMemory.h"
 #include "DialogSettingsFixture.h"
+#include "EditorMemory.h"
 #include "ErrorBox.h"
 #include "FileDialogs.h"
 #include "TableImport.h"
@@ -117,6 +118,23 @@ TEST_F(FileDialogSettings, BothAskForBankFilesFirstAndTheSaveDialogLeavesTheRepl
     EXPECT_EQ(save->nameFilters(), QStringList{"Вопросы (*.sb)"});
     EXPECT_EQ(save->defaultSuffix(), "sb");
     EXPECT_TRUE(save->testOption(QFileDialog::DontConfirmOverwrite));
+}
+
+// The recent files and the window's place outlive the run, in the user's settings.
+TEST_F(FileDialogSettings, TheEditorsMemoryIsKeptForTheNextRun)
+{
+    const QStringList files{QStringLiteral("/школа/Химия.sb"), QStringLiteral("/школа/Default.sb")};
+    const QByteArray place("\x01\xd9\xd0\xcb\x00\x03", 6);
+    {
+        editor::SettingsMemory memory;
+        EXPECT_TRUE(memory.recentFiles().isEmpty());
+        EXPECT_TRUE(memory.windowPlace().isEmpty());
+        memory.setRecentFiles(files);
+        memory.setWindowPlace(place);
+    }
+    const editor::SettingsMemory nextRun;
+    EXPECT_EQ(nextRun.recentFiles(), files);
+    EXPECT_EQ(nextRun.windowPlace(), place);
 }
 
 TEST(MessageErrorBox, ShowsACriticalBoxWithCaptionTextAndOk)
