@@ -1,6 +1,7 @@
 // Which screen the game fills when several are attached, and moving it between them.
 #include "ScreenChoice.h"
 
+#include "AccessibleAlert.h"
 #include "DesignScale.h"
 #include "GameLook.h"
 #include "TarvellaGame.h"
@@ -63,7 +64,9 @@ GameScreens::GameScreens(TForm1* window, QSettings* settings)
     , notice_(new QLabel(window))
 {
     notice_->setObjectName(QStringLiteral("ScreenNotice"));
+    makeAccessibleAlert(notice_);
     look::setNoticeLook(notice_);
+    connect(&noticeTimer_, &QTimer::timeout, notice_, [this] { announceAlert(notice_, QString()); });
     noticeTimer_.setSingleShot(true);
     noticeTimer_.setInterval(kNoticeMs);
     connect(&noticeTimer_, &QTimer::timeout, notice_, &QWidget::hide);
@@ -160,5 +163,6 @@ void GameScreens::showNotice()
     notice_->setGeometry(scale.rect(kNoticeDesign));
     notice_->show();
     notice_->raise();
+    announceAlert(notice_, notice_->text());
     noticeTimer_.start();
 }

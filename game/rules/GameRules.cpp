@@ -121,6 +121,15 @@ void GameRules::DisableVariants()
 
 void GameRules::PassTurn()
 {
+    passMove();
+    clearQuestion(state_, view_);
+}
+
+void GameRules::passMove()
+{
+    // Once the match is over there is no move to pass.
+    if (state_.GameOn == 0)
+        return;
     // Each flag is inverted rather than set for a named player.
     for (int player = 1; player <= 2; ++player) {
         auto& shown = state_.MoveLabelShown[static_cast<std::size_t>(player)];
@@ -132,7 +141,32 @@ void GameRules::PassTurn()
         enabled = !enabled;
         view_.setBoardEnabled(board, enabled);
     }
-    clearQuestion(state_, view_);
+}
+
+void GameRules::endMatch()
+{
+    state_.GameOn = 0;
+    view_.setAgainVisible(true);
+    showMatchOver();
+}
+
+void GameRules::showMatchOver()
+{
+    for (int side = 1; side <= 2; ++side) {
+        state_.MoveLabelShown[static_cast<std::size_t>(side)] = false;
+        state_.BoardEnabled[static_cast<std::size_t>(side)] = false;
+        view_.setMoveLabelVisible(side, false);
+        view_.setBoardEnabled(side, false);
+    }
+    view_.setMatchOver(true);
+}
+
+void GameRules::boardRefusedClick(int board)
+{
+    if (questionWaits())
+        view_.showHint(Hint::AnswerFirst, board);
+    else if (state_.GameOn == 0)
+        view_.showHint(Hint::MatchOver, board);
 }
 
 void GameRules::shoot(int cell)
@@ -140,28 +174,32 @@ void GameRules::shoot(int cell)
     if (!isCellNumber(cell))
         throw std::out_of_range("cell number out of 1..200");
 
+    const CellAddress where = cellAddress(cell);
     // No bank, no questions: the boards wait for one.
     if (state_.BankLoaded == 0) {
         showBankMissing();
-        view_.showHint(Hint::OpenBankFirst);
+        view_.showHint(Hint::OpenBankFirst, where.board);
         return;
     }
 
     // A shown question is answered before the next shot; otherwise a team
     // could shoot on past any question it does not know.
     if (questionWaits()) {
-        view_.showHint(Hint::AnswerFirst);
+        view_.showHint(Hint::AnswerFirst, where.board);
         return;
     }
 
     state_.CurrentCell = static_cast<std::uint8_t>(cell);
 
+    if (state_.GameOn == 0) {
+        view_.showHint(Hint::MatchOver, where.board);
+        return;
+    }
     auto& free = state_.CellFree[static_cast<std::size_t>(cell)];
-    if (free == 0 || state_.GameOn == 0)
+    if (free == 0)
         return;
     free = 0;
 
-    const CellAddress where = cellAddress(cell);
     const BoardGrid& grid = where.board == 1 ? state_.Board1 : state_.Board2;
     const std::int32_t value = grid.at(where.row, where.column);
 
@@ -169,11 +207,10 @@ void GameRules::shoot(int cell)
     if (value > 0) {
         auto& left = where.board == 1 ? state_.ShipCellsLeft1 : state_.ShipCellsLeft2;
         --left;
-        if (left == 0) {
-            state_.GameOn = 0;
-            view_.setAgainVisible(true);
-            view_.showStatistics(statistics());
-        }
+        // The statistics window waits until the last question is judged,
+        // so that it never covers the question still to answer.
+        if (left == 0)
+            endMatch();
         failures.attempt([&] { view_.ShowCellPicture(cell, kShipPicture); });
         failures.attempt([&] { view_.PlaySoundCue(kHitSound); });
         state_.CurrentQuestion = static_cast<std::uint8_t>(value);
@@ -222,6 +259,9 @@ void GameRules::passOverUnfilled(int question)
     for (int variant = 1; variant <= 3; ++variant)
         view_.setVariantCaption(variant, kVariantCaptions[variant - 1]);
     DisableVariants();
+    // Nothing to answer at the end of the match: the figures at once.
+    if (state_.GameOn == 0)
+        view_.showStatistics(statistics());
 }
 
 void GameRules::btnBombClick(int chosen)
@@ -237,7 +277,7 @@ void GameRules::btnBombClick(int chosen)
     }
     // Only an answer someone gave is judged; the question keeps waiting.
     if (chosen < 1 || chosen > 3) {
-        view_.showHint(Hint::ChooseAnswer);
+        view_.showHint(Hint::ChooseAnswer, 0);
         return;
     }
 
@@ -246,8 +286,12 @@ void GameRules::btnBombClick(int chosen)
     DisableVariants();
 
     if (chosen != state_.QuestionBank[question].RightVariant) {
-        PassTurn();
+        // The question stays on screen beside the right answer until the
+        // next shot, as after a right answer.
+        passMove();
         view_.showAnswerResult(false, rightVariantText(state_.QuestionBank[question]));
+        if (state_.GameOn == 0)
+            view_.showStatistics(statistics());
         return;
     }
 
@@ -261,14 +305,13 @@ void GameRules::btnBombClick(int chosen)
         ++state_.Points2;
         view_.setPointsCaption(2, pointsCaption(state_.Points2));
     }
-    // The last hit's question is answered after the match ended: the
-    // statistics window must not name a winner on the old figures.
-    if (state_.GameOn == 0)
-        view_.refreshStatistics(statistics());
     const int cell = state_.CurrentCell;
     if (isCellNumber(cell))
         failures.attempt([&] { view_.ShowCellPicture(cell, kAnsweredPicture); });
     view_.showAnswerResult(true, rightVariantText(state_.QuestionBank[question]));
+    // The last hit's question judged: the match's figures, its point counted.
+    if (state_.GameOn == 0)
+        view_.showStatistics(statistics());
     failures.reportTo(view_);
 }
 
@@ -279,6 +322,7 @@ void GameRules::btnAgainClick()
     view_.setPointsCaption(2, pointsCaption(state_.Points2));
     state_.MoveLabelShown = {false, true, false};
     state_.BoardEnabled = {false, true, false};
+    view_.setMatchOver(false);
     view_.setMoveLabelVisible(1, true);
     view_.setMoveLabelVisible(2, false);
     view_.setBoardEnabled(1, true);
@@ -294,6 +338,16 @@ void GameRules::btnAgainClick()
     view_.setAgainVisible(false);
     showBankMissing();
     failures.reportTo(view_);
+}
+
+bool GameRules::matchUnderWay() const
+{
+    if (state_.GameOn == 0)
+        return false;
+    for (int cell = 1; cell <= kCellCount; ++cell)
+        if (state_.CellFree[static_cast<std::size_t>(cell)] == 0)
+            return true;
+    return false;
 }
 
 KeptMatch GameRules::keptMatch(const Shown& shown, const KeptBank& bank) const
@@ -344,6 +398,9 @@ void GameRules::ResumeMatch(const KeptMatch& match)
         view_.setMoveLabelVisible(player, moves);
         view_.setBoardEnabled(player, moves);
     }
+    view_.setMatchOver(false);
+    if (state_.GameOn == 0)
+        showMatchOver();
     const int shown = match.QuestionShown;
     if (shown >= 1 && shown <= qb::kQuestionCount) {
         view_.setQuestionLine(match.shownTexts[0]);

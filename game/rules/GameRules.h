@@ -25,9 +25,14 @@ public:
     void showBankMissing();
 
     void shoot(int cell);      // a click on cell 1..200
+    // A click on a board that takes no shot now (the one waiting, or either
+    // once the match is over): says why.
+    void boardRefusedClick(int board);
     // "Стрелять" with the variant checked on screen, 0 when none is.
     void btnBombClick(int chosenVariant);
     void btnAgainClick();      // "Снова"
+    // A match that a new one would throw away: running, and shot at.
+    bool matchUnderWay() const;
 
     void EnableVariants();
     void DisableVariants();
@@ -62,6 +67,11 @@ private:
     // A question the bank left empty or without a right variant: the hit
     // stands, nobody answers, the move stays.
     void passOverUnfilled(int question);
+    // Hands the move over; the question on screen stays.
+    void passMove();
+    // The last ship cell is hit: no board is to move any more.
+    void endMatch();
+    void showMatchOver();
 
     MatchState& state_;
     GameView& view_;

@@ -7,10 +7,10 @@
 
 namespace tarvella {
 
-// A short word to the players where they look: a cell clicked while a
-// question waits or before any bank is loaded (over the board to move),
-// "Стрелять" with no variant checked (where the answer's result shows).
-enum class Hint { AnswerFirst, ChooseAnswer, OpenBankFirst };
+// A short word to the players where they look: a board clicked while a
+// question waits, before any bank is loaded or once the match is over (over
+// the board clicked), "Стрелять" with no variant checked (by that button).
+enum class Hint { AnswerFirst, ChooseAnswer, OpenBankFirst, MatchOver };
 
 struct Statistics {
     int hits1 = 0;   // 20 - ShipCellsLeft1
@@ -36,6 +36,8 @@ public:
 
     virtual void setPointsCaption(int player, const std::string& caption) = 0; // lblPoints1/2
     virtual void setAgainVisible(bool visible) = 0;                            // btnAgain
+    // "Игра окончена" in place of the move labels, while no board is to move.
+    virtual void setMatchOver(bool /*over*/) {}
 
     // Both may throw MediaError; a failed picture leaves the button as it was.
     virtual void ShowCellPicture(int cell, const std::string& fileName) = 0;
@@ -49,7 +51,8 @@ public:
     // Once "Стрелять" is judged, after its own steps: right or wrong, and the right
     // variant's text ("" when the bank names none). It only shows.
     virtual void showAnswerResult(bool /*right*/, const std::string& /*rightVariant*/) {}
-    virtual void showHint(Hint /*hint*/) {}
+    // board: the board clicked (1 or 2), 0 for a hint that belongs to none.
+    virtual void showHint(Hint /*hint*/, int /*board*/) {}
 
     // One error box; its text and details come without their final full
     // stops. Several failures of one rule come as one report, one a line,

@@ -1,6 +1,7 @@
 // The large notice over the question area after an answer, and its timing.
 #include "AnswerNotice.h"
 
+#include "AccessibleAlert.h"
 #include "GameLook.h"
 #include "TextFit.h"
 
@@ -39,6 +40,7 @@ AnswerNotice::AnswerNotice(QWidget* window, std::function<QRect()> place)
     : QWidget(window)
     , place_(std::move(place))
 {
+    makeAccessibleAlert(this);
     setObjectName(QStringLiteral("AnswerNotice"));
     // Clicks go to the controls under it; any of them also ends the notice.
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -68,10 +70,21 @@ void AnswerNotice::showHint(const QString& text)
     showText(text, kHintColour, hintMs_);
 }
 
-void AnswerNotice::setShowingTimes(int shownMs, int hintMs)
+void AnswerNotice::setPlace(std::function<QRect()> place)
+{
+    place_ = std::move(place);
+}
+
+void AnswerNotice::setShowingTimes(int shownMs, int hintMs, int readingMsPerLetter)
 {
     shownMs_ = shownMs;
     hintMs_ = hintMs;
+    readingMsPerLetter_ = readingMsPerLetter;
+}
+
+int AnswerNotice::showingMs(const QString& text, int leastMs) const
+{
+    return leastMs + readingMsPerLetter_ * int(text.size());
 }
 
 void AnswerNotice::showText(const QString& text, const QColor& colour, int shownMs)
@@ -82,7 +95,14 @@ void AnswerNotice::showText(const QString& text, const QColor& colour, int shown
     show();
     raise();
     update();
-    hideTimer_.start(shownMs);
+    announceAlert(this, text);
+    hideTimer_.start(showingMs(text, shownMs));
+}
+
+void AnswerNotice::hideEvent(QHideEvent* event)
+{
+    announceAlert(this, QString());
+    QWidget::hideEvent(event);
 }
 
 void AnswerNotice::cover()

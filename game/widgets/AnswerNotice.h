@@ -8,15 +8,18 @@
 #include <functional>
 #include <vector>
 
-// A large notice over the question area after an answer is judged: "Верно!",
-// or "Неверно." with the right answer; or a short hint on how to go on. It
-// goes away after a few seconds or at the next click anywhere in the game
-// window, and lets that click through.
+// A large notice after an answer is judged: "Верно!", or "Неверно." with the
+// right answer; or a short hint on how to go on. It stays long enough to be
+// read aloud, a few seconds and more for a longer text, or until the next
+// click anywhere in the game window, which it lets through. A screen reader
+// announces it as an alert.
 class AnswerNotice : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kShownMs = 3000;
     static constexpr int kHintMs = 2000;
+    // Reading time on top, for each letter of the text.
+    static constexpr int kReadingMsPerLetter = 70;
 
     // area: the controls whose places together make the question area.
     AnswerNotice(QWidget* window, std::vector<QWidget*> area);
@@ -25,8 +28,13 @@ public:
 
     void showResult(bool right, const QString& rightVariant);
     void showHint(const QString& text);
-    // How long the next showings last; tests shorten them to milliseconds.
-    void setShowingTimes(int shownMs, int hintMs);
+    // Where the next showings lie.
+    void setPlace(std::function<QRect()> place);
+    // How long the next showings last: the least time and the reading time
+    // per letter on top; tests shorten them to milliseconds.
+    void setShowingTimes(int shownMs, int hintMs, int readingMsPerLetter = 0);
+    // How long a text of this length shows, at least leastMs.
+    int showingMs(const QString& text, int leastMs) const;
 
     QString text() const { return text_; }
     bool right() const { return right_; }
@@ -35,6 +43,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void cover();
@@ -46,5 +55,6 @@ private:
     bool right_ = false;
     int shownMs_ = kShownMs;
     int hintMs_ = kHintMs;
+    int readingMsPerLetter_ = kReadingMsPerLetter;
     QTimer hideTimer_;
 };

@@ -19,6 +19,7 @@ struct Form1Controls {
     QLabel* Label2 = nullptr;
     QLabel* lblHod1 = nullptr;
     QLabel* lblHod2 = nullptr;
+    QLabel* lblGameOver = nullptr; // in the move labels' place once a match is over
     QLabel* lblPoints1 = nullptr;
     QLabel* lblPoints2 = nullptr;
     TFrame1* Frame11 = nullptr;
@@ -33,8 +34,8 @@ struct Form1Controls {
     QPushButton* Button2 = nullptr;
     QPushButton* btnAgain = nullptr;
     QPushButton* Button3 = nullptr;
-    AnswerNotice* answerNotice = nullptr; // over the question area
-    AnswerNotice* boardNotice = nullptr;  // over the board to move
+    AnswerNotice* answerNotice = nullptr; // by the variants and "Стрелять"
+    AnswerNotice* boardNotice = nullptr;  // over a board
 
     QLabel* moveLabel(int player) const { return player == 1 ? lblHod1 : lblHod2; }
     QLabel* pointsLabel(int player) const { return player == 1 ? lblPoints1 : lblPoints2; }

@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace tarvella {
 
 namespace {
@@ -22,6 +24,48 @@ QString fromUtf8(const std::string& text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// No notice touches the screen's edge.
+QRect clearOfEdges(const QWidget& window, const QRect& place)
+{
+    const int margin = std::max(4, window.height() / 96);
+    return place.intersected(window.rect().adjusted(margin, margin, -margin, -margin));
+}
+
+QRect placeIn(const QWidget& window, const QWidget& control)
+{
+    return {control.mapTo(&window, QPoint(0, 0)), control.size()};
+}
+
+} // namespace
+
+// The result over the variants and "Стрелять", the question it answers still
+// in sight above.
+QRect Form1View::resultPlace() const
+{
+    return clearOfEdges(window_, placeIn(window_, *controls_.RadioGroup1).united(placeIn(window_, *controls_.btnBomb)));
+}
+
+// "Выберите ответ" over "Стрелять", down to the screen's foot: never over the
+// variants it asks for.
+QRect Form1View::shootHintPlace() const
+{
+    QRect place = placeIn(window_, *controls_.btnBomb);
+    place.setBottom(window_.height());
+    return clearOfEdges(window_, place);
+}
+
+// A band across the middle of the board clicked, its cells still in sight
+// above and below.
+QRect Form1View::boardHintPlace(int board) const
+{
+    const QRect cells = placeIn(window_, *controls_.board(board)->GroupBox1);
+    const int height = cells.height() / 4;
+    const int margin = cells.width() / 16;
+    return clearOfEdges(window_, {cells.left() + margin, cells.center().y() - height / 2, cells.width() - 2 * margin, height});
+}
+
+namespace {
 
 } // namespace
 
@@ -80,6 +124,11 @@ void Form1View::setAgainVisible(bool visible)
     controls_.btnAgain->setVisible(visible);
 }
 
+void Form1View::setMatchOver(bool over)
+{
+    controls_.lblGameOver->setVisible(over);
+}
+
 void Form1View::ShowCellPicture(int cell, const std::string& fileName)
 {
     QToolButton* button = controls_.cellButton(cell);
@@ -115,11 +164,18 @@ void Form1View::refreshStatistics(const Statistics& statistics)
 
 void Form1View::showAnswerResult(bool right, const std::string& rightVariant)
 {
+    controls_.answerNotice->setPlace([this] { return resultPlace(); });
     controls_.answerNotice->showResult(right, fromUtf8(rightVariant));
 }
 
-void Form1View::showHint(Hint hint)
+void Form1View::showHint(Hint hint, int board)
 {
+    if (hint == Hint::ChooseAnswer || board < 1 || board > 2) {
+        controls_.answerNotice->setPlace([this] { return shootHintPlace(); });
+        controls_.answerNotice->showHint(QStringLiteral("Выберите ответ"));
+        return;
+    }
+    controls_.boardNotice->setPlace([this, board] { return boardHintPlace(board); });
     switch (hint) {
     case Hint::AnswerFirst:
         controls_.boardNotice->showHint(QStringLiteral("Сначала ответьте на вопрос"));
@@ -127,8 +183,8 @@ void Form1View::showHint(Hint hint)
     case Hint::OpenBankFirst:
         controls_.boardNotice->showHint(QStringLiteral("Сначала откройте банк вопросов"));
         break;
-    case Hint::ChooseAnswer:
-        controls_.answerNotice->showHint(QStringLiteral("Выберите ответ"));
+    default:
+        controls_.boardNotice->showHint(QStringLiteral("Игра окончена — нажмите «Снова»"));
         break;
     }
 }

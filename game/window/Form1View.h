@@ -5,6 +5,7 @@
 #include "GameView.h"
 
 #include <QPointer>
+#include <QRect>
 
 class QWidget;
 class TForm2;
@@ -30,15 +31,20 @@ public:
     void uncheckVariants() override;
     void setPointsCaption(int player, const std::string& caption) override;
     void setAgainVisible(bool visible) override;
+    void setMatchOver(bool over) override;
     void ShowCellPicture(int cell, const std::string& fileName) override;
     void PlaySoundCue(const std::string& fileName) override;
     void showStatistics(const Statistics& statistics) override;
     void refreshStatistics(const Statistics& statistics) override;
     void showAnswerResult(bool right, const std::string& rightVariant) override;
-    void showHint(Hint hint) override;
+    void showHint(Hint hint, int board) override;
     void reportError(const ErrorReport& report) override;
 
 private:
+    QRect resultPlace() const;
+    QRect shootHintPlace() const;
+    QRect boardHintPlace(int board) const;
+
     QWidget& window_;
     const Form1Controls& controls_;
     CellMedia& media_;

@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QHeaderView>
 #include <QRadioButton>
@@ -71,6 +72,7 @@ void TForm1::setDefaultOpenDialogRunner(std::function<int(QFileDialog&)> runner)
 TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget* parent, const QString& keptMatchFile)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , runOpenDialog(defaultOpenDialogRunner())
+    , askNewMatch(&TForm1::askNewMatchInABox)
     , mp_(new SoundPlayer(this))
     , media_(*mp_)
     , view_(*this, controls_, media_, form2_)
@@ -129,6 +131,11 @@ void TForm1::buildControls()
     for (QLabel* label : {c.lblHod1, c.lblHod2})
         look::setTextColour(label, look::Navy);
     c.lblHod2->hide();
+    // Across both halves, once no board is to move.
+    c.lblGameOver = layout_.add(new QLabel(QStringLiteral("Игра окончена"), this), "lblGameOver", {8, 40, 896, 29}, 24, true);
+    look::setTextColour(c.lblGameOver, look::Navy);
+    c.lblGameOver->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    c.lblGameOver->hide();
 
     // Wider than the classic font needed, so that twenty points show whole;
     // they end short of the cell name typed beside them.
@@ -147,6 +154,8 @@ void TForm1::buildControls()
     c.Frame12->GroupBox1->setEnabled(false);
     connect(c.Frame11, &TFrame1::cellClicked, this, [this](int number) { cellClick(cellNumber(1, number)); });
     connect(c.Frame12, &TFrame1::cellClicked, this, [this](int number) { cellClick(cellNumber(2, number)); });
+    for (int board = 1; board <= 2; ++board)
+        connect(c.board(board), &TFrame1::refusedClick, this, [this, board] { boardRefusedClick(board); });
 
     c.Button1 = layout_.add(new QPushButton(QStringLiteral("Выход"), this), "Button1", {912, 496, 91, 41}, 24, true);
 
@@ -185,8 +194,8 @@ void TForm1::buildControls()
 
     // Last, so they lie over the boards and the question area.
     new BoardMarker(this, {c.Frame11->GroupBox1, c.Frame12->GroupBox1});
-    c.answerNotice = new AnswerNotice(this, {c.Label1, c.EditQ, c.RadioGroup1});
-    c.boardNotice = new AnswerNotice(this, [this] { return boardNoticePlace(); });
+    c.answerNotice = new AnswerNotice(this, {c.RadioGroup1, c.btnBomb});
+    c.boardNotice = new AnswerNotice(this, {c.Frame11});
     c.boardNotice->setObjectName(QStringLiteral("BoardNotice"));
     new KeyboardPlay(this, controls_);
     new AccessibleNames(this, controls_);
@@ -447,8 +456,30 @@ void TForm1::btnBombClick()
     keepMatch();
 }
 
+void TForm1::boardRefusedClick(int board)
+{
+    guarded([this, board] { rules_.boardRefusedClick(board); });
+}
+
+bool TForm1::askNewMatchInABox(QWidget& parent)
+{
+    QMessageBox box(QMessageBox::Question, parent.windowTitle(), QStringLiteral("Начать новую игру? Эта будет потеряна."),
+                    QMessageBox::Yes | QMessageBox::No, &parent);
+    box.setObjectName(QStringLiteral("NewMatchQuestion"));
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+    // One stray Enter must not wipe the match.
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void TForm1::btnAgainClick()
 {
+    // A match under way is lost only when the teacher says so; a finished
+    // one, or one not yet shot at, goes without a word.
+    if (rules_.matchUnderWay() && !askNewMatch(*this))
+        return;
     guarded([this] { rules_.btnAgainClick(); });
     keepMatch();
 }
@@ -581,15 +612,4 @@ void TForm1::setStatisticsWindow(TForm2* form2)
 TForm2* TForm1::statisticsWindow() const
 {
     return form2_;
-}
-
-QRect TForm1::boardNoticePlace() const
-{
-    // A band across the middle of the board to move, its cells still in sight
-    // above and below.
-    const QWidget* box = controls_.board(state_.BoardEnabled[1] ? 1 : 2)->GroupBox1;
-    const QRect cells(box->mapTo(this, QPoint(0, 0)), box->size());
-    const int height = cells.height() / 4;
-    const int margin = cells.width() / 16;
-    return {cells.left() + margin, cells.center().y() - height / 2, cells.width() - 2 * margin, height};
 }

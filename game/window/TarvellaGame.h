@@ -69,6 +69,8 @@ public:
     void cellClick(int cell);
     void btnBombClick();
     void btnAgainClick();
+    // A click on a board that takes no shot now.
+    void boardRefusedClick(int board);
     void Button1Click();
     void Button2Click();
     void Button3Click();
@@ -102,6 +104,10 @@ public:
     // (FormCreate may open it); nullptr puts exec() back.
     std::function<int(QFileDialog&)> runOpenDialog;
     static void setDefaultOpenDialogRunner(std::function<int(QFileDialog&)> runner);
+    // Whether "Снова" may end the match under way: a box with "Да" and "Нет"
+    // by default. Tests answer here.
+    std::function<bool(QWidget&)> askNewMatch;
+    static bool askNewMatchInABox(QWidget& parent);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -122,7 +128,6 @@ private:
     // bank was loaded.
     bool askAfterBankFailure(tarvella::ErrorReport report);
     void quitGame();
-    QRect boardNoticePlace() const;
     // Writes the running match after a step that may have changed it.
     void keepMatch();
     static std::optional<std::uint64_t> shippedBankChecksum();

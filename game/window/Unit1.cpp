@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QToolButton>
 
 #include <algorithm>
@@ -77,12 +78,14 @@ TFrame1::TFrame1(QWidget* parent)
 {
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->installEventFilter(this);
 
     for (int number = 1; number <= kButtons; ++number) {
         auto* button = new QToolButton(GroupBox1);
         button->setObjectName(QStringLiteral("SpeedButton%1").arg(number));
         // The cells are shot with the mouse only; they take no keyboard focus.
         button->setFocusPolicy(Qt::NoFocus);
+        button->installEventFilter(this);
         connect(button, &QToolButton::clicked, this, [this, number] { emit cellClicked(number); });
         buttons_[static_cast<std::size_t>(number - 1)] = button;
     }
@@ -147,4 +150,15 @@ void TFrame1::applyScale(const DesignScale& scale, QPoint frameAt)
         const int left = margin.x() + (cellsStart.x() - margin.x() - size.width()) / 2;
         label->setGeometry(QRect(QPoint(left, rowMiddle - size.height() / 2), size));
     }
+}
+
+bool TFrame1::eventFilter(QObject* watched, QEvent* event)
+{
+    // A disabled cell or group box takes no click itself; it is seen here first.
+    if (event->type() == QEvent::MouseButtonPress && !GroupBox1->isEnabled()
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        emit refusedClick();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }

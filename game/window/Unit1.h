@@ -37,6 +37,11 @@ public:
 signals:
     // A click on cell button 1..100 of this board.
     void cellClicked(int number);
+    // A click on the board while it takes no shot (its group box disabled).
+    void refusedClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::array<QToolButton*, kButtons> buttons_{};

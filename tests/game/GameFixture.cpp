@@ -248,6 +248,11 @@ std::string WorkingFolder::fullPath(const QString& name) const
 void GameWindowTest::startGame()
 {
     form = std::make_unique<TForm1>(std::make_unique<FixedFleet>());
+    // "Снова" mid-match is answered "Да" and counted.
+    form->askNewMatch = [this](QWidget&) {
+        ++newMatchQuestions;
+        return newMatchAnswer;
+    };
     statistics = std::make_unique<TForm2>();
     form->setStatisticsWindow(statistics.get());
     form->show();

@@ -204,6 +204,8 @@ protected:
 
     WorkingFolder folder;
     ErrorBoxRecorder errors;
+    int newMatchQuestions = 0; // times "Снова" asked before ending a match
+    bool newMatchAnswer = true;
     std::unique_ptr<TForm1> form;
     std::unique_ptr<TForm2> statistics;
 };

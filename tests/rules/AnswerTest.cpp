@@ -75,7 +75,10 @@ INSTANTIATE_TEST_SUITE_P(BySide, RightAnswer,
 TEST_F(Answer, WrongAnswerPassesTheMoveAndNothingElse)
 {
     rules.shoot(cellAt(1, 1, 1));
-    EXPECT_EQ(answerLogged(wrongVariantOf(1)), concat({variantsSwitched(false), turnPassed(1)}));
+    // The question stays in sight beside the right answer until the next shot.
+    EXPECT_EQ(answerLogged(wrongVariantOf(1)), concat({variantsSwitched(false), movePassed(1)}));
+    EXPECT_EQ(view.questionLine, "Вопрос 1");
+    EXPECT_EQ(view.answerResults, std::vector<std::string>{"wrong 1." + std::to_string(rightVariantOf(1))});
     EXPECT_EQ(state.AnswerPending, 0);
     EXPECT_EQ(state.Points1, 0);
     EXPECT_EQ(view.picture[std::size_t(cellAt(1, 1, 1))], "ship.bmp");
@@ -148,7 +151,7 @@ TEST_F(Answer, NothingCheckedJudgesNothingAndTheQuestionKeepsWaiting)
     EXPECT_TRUE(view.answerResults.empty());
 
     // Still the same question to answer, and no shot before it is.
-    EXPECT_EQ(shootLogged(kOpenWaterCell), std::vector<std::string>{"hint answer first"});
+    EXPECT_EQ(shootLogged(kOpenWaterCell), std::vector<std::string>{"hint answer first 1"});
     answer(1);
     EXPECT_EQ(state.Points1, 1);
 }

@@ -107,8 +107,8 @@ inline std::vector<std::string> concat(std::initializer_list<std::vector<std::st
     return all;
 }
 
-// PassTurn from player `from` to the other one.
-inline std::vector<std::string> turnPassed(int from)
+// The move handed from player `from` to the other one, the question left on screen.
+inline std::vector<std::string> movePassed(int from)
 {
     const bool toTwo = from == 1;
     return {
@@ -116,11 +116,22 @@ inline std::vector<std::string> turnPassed(int from)
         std::string("moveLabel 2 ") + (toTwo ? "on" : "off"),
         std::string("board 1 ") + (toTwo ? "off" : "on"),
         std::string("board 2 ") + (toTwo ? "on" : "off"),
-        "question ",
-        "caption 1 Вариант 1",
-        "caption 2 Вариант 2",
-        "caption 3 Вариант 3",
     };
+}
+
+// PassTurn from player `from` to the other one: the move, and the question cleared.
+inline std::vector<std::string> turnPassed(int from)
+{
+    std::vector<std::string> calls = movePassed(from);
+    for (const char* call : {"question ", "caption 1 Вариант 1", "caption 2 Вариант 2", "caption 3 Вариант 3"})
+        calls.push_back(call);
+    return calls;
+}
+
+// The last ship cell hit: no board to move, "Игра окончена" shown.
+inline std::vector<std::string> matchEnded()
+{
+    return {"again on", "moveLabel 1 off", "board 1 off", "moveLabel 2 off", "board 2 off", "match over on"};
 }
 
 // A hit's question put on screen: no variant checked, the texts, then the

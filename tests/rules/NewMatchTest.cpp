@@ -25,6 +25,7 @@ protected:
     static std::vector<std::string> expectedCalls()
     {
         std::vector<std::string> calls{"points 1 Набрано очков: 0", "points 2 Набрано очков: 0",
+                                       "match over off",
                                        "moveLabel 1 on",            "moveLabel 2 off",
                                        "board 1 on",                "board 2 off",
                                        "question ",                 "caption 1 Вариант 1",

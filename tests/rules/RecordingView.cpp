@@ -108,11 +108,14 @@ void RecordingView::refreshStatistics(const Statistics& s)
            + " " + std::to_string(s.points2));
 }
 
-void RecordingView::showHint(Hint hint)
+void RecordingView::showHint(Hint hint, int board)
 {
     switch (hint) {
     case Hint::AnswerFirst:
-        record("hint answer first");
+        record("hint answer first " + std::to_string(board));
+        break;
+    case Hint::MatchOver:
+        record("hint match over " + std::to_string(board));
         break;
     case Hint::ChooseAnswer:
         record("hint choose answer");
@@ -121,6 +124,12 @@ void RecordingView::showHint(Hint hint)
         record("hint open bank first");
         break;
     }
+}
+
+void RecordingView::setMatchOver(bool over)
+{
+    matchOver = over;
+    record(std::string("match over ") + (over ? "on" : "off"));
 }
 
 void RecordingView::reportError(const ErrorReport& report)

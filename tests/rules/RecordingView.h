@@ -15,8 +15,8 @@ namespace tarvella::testing {
 //   "moveLabel 1 on", "board 2 off", "question <text>", "caption 1 <text>",
 //   "variant 3 off", "points 1 <caption>", "again on", "picture 5 ship.bmp",
 //   "sound BLAM.wav", "statistics 20 3 1 0", "refresh 20 3 2 0", "uncheck",
-//   "hint answer first", "hint choose answer", "hint open bank first",
-//   "error <text>".
+//   "hint answer first <board>", "hint match over <board>", "hint choose answer",
+//   "hint open bank first", "match over on", "error <text>".
 // `checked` stands for the user's choice, which the tests pass to btnBombClick.
 class RecordingView : public GameView {
 public:
@@ -41,7 +41,8 @@ public:
     void PlaySoundCue(const std::string& fileName) override;
     void showStatistics(const Statistics& statistics) override;
     void refreshStatistics(const Statistics& statistics) override;
-    void showHint(Hint hint) override;
+    void showHint(Hint hint, int board) override;
+    void setMatchOver(bool over) override;
     void reportError(const ErrorReport& report) override;
     // Kept apart from `calls`: "right <text>" or "wrong <text>".
     void showAnswerResult(bool right, const std::string& rightVariant) override
@@ -58,6 +59,7 @@ public:
     int checked = 0; // the user's choice; uncheckVariants clears it
     std::array<std::string, 3> pointsCaption{"", "Набрано очков: 0", "Набрано очков: 0"};
     bool againVisible = false;
+    bool matchOver = false;
     std::array<std::string, 201> picture{}; // by cell number; "" is no picture
     std::vector<std::string> errors;        // the texts
     std::vector<std::string> errorDetails; // and their details

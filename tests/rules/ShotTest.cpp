@@ -1,4 +1,5 @@
 // A click on a cell: refusals, hits, misses and the move.
+#include "CellNumbers.h"
 #include "MatchFixture.h"
 
 #include <ostream>
@@ -98,7 +99,11 @@ TEST_P(Refused, OnlyTakesTheCell)
     const auto variantsBefore = view.variantEnabled;
     const std::string question = view.questionLine;
 
-    EXPECT_TRUE(shootLogged(c.cell).empty());
+    // After the end of the match the click is told why it takes no shot.
+    const std::vector<std::string> told = c.matchOver ? std::vector<std::string>{"hint match over "
+                                                                                 + std::to_string(cellAddress(c.cell).board)}
+                                                      : std::vector<std::string>{};
+    EXPECT_EQ(shootLogged(c.cell), told);
     EXPECT_TRUE(sameState(state, expected));
     EXPECT_EQ(view.picture, screenBefore);
     EXPECT_EQ(view.variantEnabled, variantsBefore) << "no question to answer";
@@ -147,7 +152,7 @@ TEST_P(WhileAQuestionWaits, AClickOnACellOnlyAsksForTheAnswer)
     const auto boards = view.board;
     const auto variants = view.variantEnabled;
 
-    EXPECT_EQ(shootLogged(c.cell), std::vector<std::string>{"hint answer first"});
+    EXPECT_EQ(shootLogged(c.cell), std::vector<std::string>{"hint answer first " + std::to_string(cellAddress(c.cell).board)});
     EXPECT_TRUE(sameState(state, before));
     EXPECT_EQ(view.picture, pictures);
     EXPECT_EQ(view.moveLabel, moves);

@@ -1,4 +1,5 @@
 // One match from the first shot to the last question, on the known fleet.
+#include "CellNumbers.h"
 #include "MatchFixture.h"
 
 #include <algorithm>
@@ -41,28 +42,34 @@ TEST_F(WholeMatch, PlayedToTheEnd)
     EXPECT_EQ(state.ShipCellsLeft1, 1);
     EXPECT_EQ(state.GameOn, 1);
 
-    // The last ship cell: the match ends and the figures show before the cell
-    // gets its picture and the last question appears.
+    // The last ship cell: the match ends, no board is to move, and the last
+    // question appears; the statistics window waits for its answer.
     const int last = leftShips.back();
-    EXPECT_EQ(shootLogged(last), concat({{"again on", "statistics 20 1 19 0",
-                                          "picture " + std::to_string(last) + " ship.bmp", "sound BLAM.wav"},
-                                         questionShown(20)}));
+    EXPECT_EQ(shootLogged(last),
+              concat({matchEnded(), {"picture " + std::to_string(last) + " ship.bmp", "sound BLAM.wav"}, questionShown(20)}));
     EXPECT_EQ(state.GameOn, 0);
     EXPECT_EQ(state.ShipCellsLeft1, 0);
     EXPECT_EQ(state.AnswerPending, 1);
-    EXPECT_TRUE(view.moveLabel[1]) << "the end of a match does not pass the move";
+    EXPECT_TRUE(view.matchOver);
+    EXPECT_EQ(view.board, (std::array<bool, 3>{}));
 
-    // The last question can still be answered, and its point reaches the
-    // statistics window that opened before it.
+    // The last question is still answered first; then the figures show, its point counted.
+    rules.boardRefusedClick(2);
+    EXPECT_EQ(view.calls.back(), "hint answer first 2");
     EXPECT_EQ(answerLogged(rightVariantOf(20)),
               concat({variantsSwitched(false),
-                      {"sound ex-phs-7.wav", "points 1 Набрано очков: 20", "refresh 20 1 20 0",
-                       "picture " + std::to_string(last) + " w.bmp"}}));
+                      {"sound ex-phs-7.wav", "points 1 Набрано очков: 20", "picture " + std::to_string(last) + " w.bmp",
+                       "statistics 20 1 20 0"}}));
 
-    // Nothing more to judge, and every further shot is refused, on either board.
+    // Nothing more to judge, and every further click on a board says the match is over.
     EXPECT_TRUE(answerLogged(rightVariantOf(20)).empty());
     for (const int cell : {kOpenWaterCell, cellAt(2, 1, 2), last})
-        EXPECT_TRUE(shootLogged(cell).empty()) << "cell " << cell;
+        EXPECT_EQ(shootLogged(cell), std::vector<std::string>{"hint match over " + std::to_string(cellAddress(cell).board)})
+            << "cell " << cell;
+    view.calls.clear();
+    rules.boardRefusedClick(1);
+    EXPECT_EQ(view.calls, std::vector<std::string>{"hint match over 1"});
+    EXPECT_FALSE(rules.matchUnderWay()) << "a finished match is not asked about";
 
     const Statistics figures = rules.statistics();
     EXPECT_EQ(figures.hits1, 20);
@@ -72,7 +79,8 @@ TEST_F(WholeMatch, PlayedToTheEnd)
 }
 
 // Player 2 sinks the right fleet, answering all but the last question wrong
-// or right as the case says; the statistics window opens on the last hit.
+// or right as the case says; the statistics window opens once the last
+// question is judged.
 class LastAnswer : public MatchFixture {
 protected:
     void sinkTheRightFleet(bool answerRight)
@@ -91,30 +99,29 @@ protected:
     }
 };
 
-TEST_F(LastAnswer, RightAfterTheWindowOpenedUpdatesItsFiguresAtOnce)
+TEST_F(LastAnswer, RightOpensTheStatisticsWithItsPoint)
 {
     sinkTheRightFleet(false);
-    EXPECT_EQ(view.calls.at(1), "statistics 0 20 0 0");
+    EXPECT_EQ(std::count_if(view.calls.begin(), view.calls.end(),
+                            [](const std::string& call) { return call.rfind("statistics", 0) == 0; }),
+              0)
+        << "nothing covers the last question before it is answered";
     answer(rightVariantOf(40));
-    EXPECT_EQ(view.calls.back(), "picture " + std::to_string(knownShipCells(2).back()) + " w.bmp");
-    EXPECT_NE(std::find(view.calls.begin(), view.calls.end(), "refresh 0 20 0 1"), view.calls.end());
-    // One point against none: the figures now name player 2 the winner.
-    const Statistics figures = rules.statistics();
-    EXPECT_EQ(figures.points2, 1);
-    EXPECT_EQ(figures.hits2, 20);
-    EXPECT_TRUE(view.moveLabel[2]) << "a right answer keeps the move";
+    EXPECT_EQ(view.calls.back(), "statistics 0 20 0 1");
+    // One point against none: the figures name player 2 the winner.
+    EXPECT_EQ(view.answerResults.back(), "right 40." + std::to_string(rightVariantOf(40)));
+    EXPECT_EQ(view.board, (std::array<bool, 3>{})) << "no board to move once the match is over";
 }
 
-TEST_F(LastAnswer, WrongStillPassesTheMoveAndChangesNoFigure)
+TEST_F(LastAnswer, WrongPassesNoMoveAndOpensTheStatisticsUnchanged)
 {
     sinkTheRightFleet(true);
     view.calls.clear();
     answer(wrongVariantOf(40));
-    EXPECT_EQ(std::count_if(view.calls.begin(), view.calls.end(),
-                            [](const std::string& call) { return call.rfind("refresh", 0) == 0; }),
-              0);
-    EXPECT_TRUE(view.moveLabel[1]);
-    EXPECT_TRUE(view.board[1]);
+    EXPECT_EQ(view.calls, concat({variantsSwitched(false), {"statistics 0 20 0 19"}}));
+    EXPECT_EQ(view.moveLabel, (std::array<bool, 3>{}));
+    EXPECT_EQ(view.board, (std::array<bool, 3>{}));
+    EXPECT_EQ(view.questionLine, "Вопрос 40") << "the question stays beside the right answer";
     EXPECT_EQ(state.Points2, 19);
     EXPECT_TRUE(answerLogged(rightVariantOf(40)).empty()) << "judged once, never again this match";
 }

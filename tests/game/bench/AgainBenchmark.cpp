@@ -50,6 +50,8 @@ public:
         const QSize screen(int(state.range(0)), int(state.range(1)));
         form.resize(screen);
         form.applyScale(DesignScale::forScreen(screen));
+        // A match under way is given up without the box's question.
+        form.askNewMatch = [](QWidget&) { return true; };
         form.show();
         QApplication::processEvents();
     }

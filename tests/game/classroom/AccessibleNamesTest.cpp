@@ -68,5 +68,37 @@ TEST_F(AccessibleNamesTest, ControlsAreNamedByTheirTexts)
     EXPECT_EQ(nameOf(Button1(*form)), QStringLiteral("Выход"));
 }
 
+// The alerts showing in the window's accessible tree, by their names.
+QStringList shownAlerts(QAccessibleInterface* node)
+{
+    QStringList alerts;
+    if (node == nullptr)
+        return alerts;
+    if (node->role() == QAccessible::AlertMessage && !node->state().invisible)
+        alerts << node->text(QAccessible::Name);
+    for (int i = 0; i < node->childCount(); ++i)
+        alerts << shownAlerts(node->child(i));
+    return alerts;
+}
+
+TEST_F(AccessibleNamesTest, EveryNoticeIsAnAlertInTheTreeWhileItShows)
+{
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+    EXPECT_TRUE(shownAlerts(window).isEmpty());
+
+    click(fixedShipCells(1)[0]);
+    clickWidget(btnBomb(*form));
+    EXPECT_EQ(shownAlerts(window), QStringList{QStringLiteral("Выберите ответ")});
+    click(kRightWaterCell);
+    EXPECT_TRUE(shownAlerts(window).contains(QStringLiteral("Сначала ответьте на вопрос")));
+    answer(rightVariant(1) % 3 + 1);
+    const QString right = QString::fromStdString(questionText("Вопрос", 1)) + "/" + QString::number(rightVariant(1));
+    EXPECT_TRUE(shownAlerts(window).contains(QStringLiteral("Неверно. Правильный ответ: ") + right));
+
+    answerNotice(*form)->hide();
+    boardNotice(*form)->hide();
+    EXPECT_TRUE(shownAlerts(window).isEmpty());
+}
+
 } // namespace
 } // namespace tarvella::testing

@@ -29,17 +29,19 @@ protected:
     AnswerNotice* notice = nullptr;
 };
 
-TEST_F(AnswerNoticeTest, RightAnswerSaysSoOverTheQuestionArea)
+TEST_F(AnswerNoticeTest, RightAnswerSaysSoOverTheVariantsWithTheQuestionInSight)
 {
     EXPECT_TRUE(notice->isHidden());
     hitQuestion1();
     answer(rightVariant(1));
     EXPECT_TRUE(notice->isVisible());
     EXPECT_EQ(notice->text(), QStringLiteral("Верно!"));
-    const QRect area = Label1(*form)->geometry().united(EditQ(*form)->geometry()).united(RadioGroup1(*form)->geometry());
-    EXPECT_EQ(notice->geometry(), area);
-    // On top of the question area, clear of the boards and of "Стрелять".
-    EXPECT_FALSE(notice->geometry().intersects(btnBomb(*form)->geometry()));
+    const QRect area = RadioGroup1(*form)->geometry().united(btnBomb(*form)->geometry());
+    EXPECT_TRUE(area.contains(notice->geometry()));
+    EXPECT_GE(notice->height(), area.intersected(form->rect()).height() * 4 / 5);
+    // The question it answers stays in sight above, and the boards.
+    EXPECT_FALSE(notice->geometry().intersects(EditQ(*form)->geometry()));
+    EXPECT_FALSE(notice->geometry().intersects(Label1(*form)->geometry()));
     EXPECT_FALSE(notice->geometry().intersects(Frame11(*form)->GroupBox1->geometry().translated(Frame11(*form)->pos())));
     const QObjectList& stack = form->children();
     for (QObject* under : {static_cast<QObject*>(EditQ(*form)), static_cast<QObject*>(RadioGroup1(*form)),
@@ -56,7 +58,30 @@ TEST_F(AnswerNoticeTest, WrongAnswerGivesTheRightVariantsTextAfterTheMoveHasPass
     EXPECT_EQ(notice->text(), QStringLiteral("Неверно. Правильный ответ: ") + right);
     EXPECT_FALSE(moveLabelShown(*form, 1));
     EXPECT_TRUE(moveLabelShown(*form, 2));
-    EXPECT_EQ(EditQ(*form)->text(), QString());
+    EXPECT_EQ(EditQ(*form)->text(), QString::fromStdString(questionText("Вопрос", 1)));
+}
+
+TEST_F(AnswerNoticeTest, StaysLongerForALongerTextAndNeverTouchesTheScreensEdge)
+{
+    notice->setShowingTimes(AnswerNotice::kShownMs, AnswerNotice::kHintMs, AnswerNotice::kReadingMsPerLetter);
+    const QString seventy(70, QLatin1Char('x'));
+    EXPECT_GE(notice->showingMs(seventy, AnswerNotice::kShownMs), AnswerNotice::kShownMs + 70 * 50);
+    EXPECT_LT(notice->showingMs(QStringLiteral("Верно!"), AnswerNotice::kShownMs),
+              notice->showingMs(seventy, AnswerNotice::kShownMs));
+    for (const QSize screen : {QSize(1024, 768), QSize(1920, 1080), QSize(800, 600)}) {
+        SCOPED_TRACE(::testing::PrintToString(screen));
+        form->resize(screen);
+        form->applyScale(DesignScale::forScreen(screen));
+        click(fixedShipCells(1)[0]);
+        if (!form->matchState().AnswerPending)
+            continue; // a shot once the fleet ran out of fresh cells
+        answer(form->matchState().QuestionBank[form->matchState().CurrentQuestion].RightVariant % 3 + 1);
+        ASSERT_TRUE(notice->isVisible());
+        EXPECT_TRUE(QRect(QPoint(0, 0), screen).adjusted(2, 2, -2, -2).contains(notice->geometry()));
+        EXPECT_EQ(notice->hideTimer().interval(), notice->showingMs(notice->text(), AnswerNotice::kShownMs));
+        btnAgain(*form)->show();
+        clickWidget(btnAgain(*form));
+    }
 }
 
 TEST_F(AnswerNoticeTest, TheNextClickAnywhereInTheWindowEndsItAndStillDoesItsOwnWork)
@@ -86,7 +111,7 @@ TEST_F(AnswerNoticeTest, GoesAwayByItselfAfterAFewSeconds)
 {
     hitQuestion1();
     answer(rightVariant(1));
-    EXPECT_EQ(notice->hideTimer().interval(), AnswerNotice::kShownMs);
+    EXPECT_EQ(notice->hideTimer().interval(), notice->showingMs(QStringLiteral("Верно!"), AnswerNotice::kShownMs));
     EXPECT_TRUE(notice->hideTimer().isActive());
 
     // A showing made short ends by itself; the text tells it was shown.

@@ -52,12 +52,20 @@ TEST_F(AnsweringTest, ACellClickedWhileAQuestionWaitsIsNoShotAndTheBoardSaysWhy)
     }
     EXPECT_FALSE(picture(left[1]).isValid());
     EXPECT_FALSE(picture(kWaterCell).isValid());
-    // Over the board to move, inside it.
-    const QRect board(Frame11(*form)->GroupBox1->mapTo(form.get(), QPoint(0, 0)), Frame11(*form)->GroupBox1->size());
-    EXPECT_TRUE(board.contains(boardNotice(*form)->geometry()));
+    // Over the board clicked, inside it.
+    const auto place = [this](TFrame1* frame) {
+        return QRect(frame->GroupBox1->mapTo(form.get(), QPoint(0, 0)), frame->GroupBox1->size());
+    };
+    EXPECT_TRUE(place(Frame11(*form)).contains(boardNotice(*form)->geometry()));
     EXPECT_TRUE(answerNotice(*form)->isHidden());
-    // Briefly: for the hint's time, here made short for a shot refused once more.
-    EXPECT_EQ(boardNotice(*form)->hideTimer().interval(), AnswerNotice::kHintMs);
+    // The waiting board says the same over itself, though it takes no click.
+    click(kRightWaterCell);
+    ASSERT_TRUE(boardNotice(*form)->isVisible());
+    EXPECT_EQ(boardNotice(*form)->text(), QStringLiteral("Сначала ответьте на вопрос"));
+    EXPECT_TRUE(place(Frame12(*form)).contains(boardNotice(*form)->geometry()));
+    EXPECT_EQ(form->matchState().CellFree, before);
+    // Long enough to read aloud, here made short for a shot refused once more.
+    EXPECT_GE(boardNotice(*form)->hideTimer().interval(), AnswerNotice::kHintMs);
     boardNotice(*form)->setShowingTimes(1, 1);
     click(left[1]);
     EXPECT_EQ(boardNotice(*form)->hideTimer().interval(), 1);
@@ -77,6 +85,9 @@ TEST_F(AnsweringTest, ShootWithNothingCheckedAsksForAnAnswerAndTheQuestionWaits)
     clickWidget(btnBomb(*form));
     ASSERT_TRUE(answerNotice(*form)->isVisible());
     EXPECT_EQ(answerNotice(*form)->text(), QStringLiteral("Выберите ответ"));
+    // Never over the answers it asks for, nor the question.
+    for (QWidget* asked : std::initializer_list<QWidget*>{RadioGroup1(*form), RB1(*form), RB2(*form), RB3(*form), EditQ(*form)})
+        EXPECT_FALSE(answerNotice(*form)->geometry().intersects(asked->geometry())) << asked->objectName().toStdString();
     EXPECT_EQ(form->matchState().AnswerPending, 1);
     EXPECT_EQ(lblPoints1(*form)->text(), QStringLiteral("Набрано очков: 0"));
     EXPECT_FALSE(lblHod1(*form)->isHidden()) << "nothing judged, nothing passed";
@@ -110,8 +121,9 @@ TEST_F(AnsweringTest, ANewQuestionAndANewMatchStartWithNoVariantChecked)
     EXPECT_EQ(checked(), (std::vector<bool>{false, false, false}));
 }
 
-// The last hit opens the statistics window while player 2 leads on points;
-// player 1's answer to that last question then decides the match.
+// The last hit leaves its question to answer while player 2 leads on points;
+// player 1's answer to it decides the match, and only then does the
+// statistics window open by itself.
 class LastAnswerTest : public AnsweringTest, public ::testing::WithParamInterface<bool> {
 protected:
     std::vector<int> rightWater() const
@@ -139,25 +151,25 @@ protected:
         }
         ASSERT_TRUE(statistics->isHidden());
         click(left.back());
-        ASSERT_FALSE(statistics->isHidden());
-        ASSERT_EQ(lblBallsa(*statistics)->text(), QStringLiteral("0"));
-        ASSERT_EQ(lblBallsb(*statistics)->text(), QStringLiteral("1"));
-        ASSERT_EQ(lblOutcome(*statistics)->text(), QStringLiteral("Победил игрок 2!"));
+        ASSERT_TRUE(statistics->isHidden()) << "nothing covers the last question";
     }
 };
 
 TEST_P(LastAnswerTest, ItsPointReachesTheStatisticsWindowAndNamesTheWinner)
 {
-    const bool closedFirst = GetParam();
+    const bool askedFirst = GetParam();
     playToTheLastHit();
-    if (closedFirst)
-        statistics->hide();
+    if (askedFirst) {
+        // "Счёт" shows the figures at any time.
+        clickWidget(Button2(*form));
+        ASSERT_FALSE(statistics->isHidden());
+        ASSERT_EQ(lblBallsa(*statistics)->text(), QStringLiteral("0"));
+        ASSERT_EQ(lblOutcome(*statistics)->text(), QStringLiteral("Победил игрок 2!"));
+    }
 
     answer(rightVariant(20));
     EXPECT_EQ(lblPoints1(*form)->text(), QStringLiteral("Набрано очков: 1"));
-    EXPECT_EQ(statistics->isHidden(), closedFirst) << "judging neither opens nor closes the window";
-    if (closedFirst)
-        clickWidget(Button2(*form));
+    EXPECT_EQ(answerNotice(*form)->text(), QStringLiteral("Верно!"));
     EXPECT_FALSE(statistics->isHidden());
     EXPECT_EQ(lblRa(*statistics)->text(), QStringLiteral("20"));
     EXPECT_EQ(lblBallsa(*statistics)->text(), QStringLiteral("1"));
@@ -173,7 +185,7 @@ TEST_P(LastAnswerTest, ItsPointReachesTheStatisticsWindowAndNamesTheWinner)
 
 INSTANTIATE_TEST_SUITE_P(Window, LastAnswerTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) {
-                             return std::string(info.param ? "ShownLaterBySchet" : "Showing");
+                             return std::string(info.param ? "AskedBySchetFirst" : "OpenedByTheLastAnswer");
                          });
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -183,6 +184,46 @@ TEST_F(OpenCommandTest, TheDialogOffersTheWorkingFolderAndDocumentsAndFitsTheScr
         EXPECT_GT(nameColumn, nameWidth + 24);
     }
     qputenv("XDG_CONFIG_HOME", previous);
+}
+
+TEST_F(OpenCommandTest, AgainMidMatchAsksFirstAndNoKeepsTheMatch)
+{
+    answerDialogWith({});
+    clickWidget(Button3(*form));
+    ASSERT_FALSE(btnAgain(*form)->isHidden());
+    // Not yet shot at: nothing to lose, nothing asked.
+    clickWidget(btnAgain(*form));
+    EXPECT_EQ(newMatchQuestions, 0);
+
+    clickWidget(Button3(*form));
+    const int hit = fixedShipCells(1)[0];
+    click(hit);
+    newMatchAnswer = false;
+    clickWidget(btnAgain(*form));
+    EXPECT_EQ(newMatchQuestions, 1);
+    EXPECT_EQ(picture(hit), kShipColour) << "«Нет» keeps the match";
+    EXPECT_EQ(form->matchState().AnswerPending, 1);
+    EXPECT_FALSE(btnAgain(*form)->isHidden());
+
+    newMatchAnswer = true;
+    clickWidget(btnAgain(*form));
+    EXPECT_EQ(newMatchQuestions, 2);
+    EXPECT_EQ(picture(hit), kFreeColour) << "«Да» starts a new match";
+    EXPECT_EQ(form->matchState().AnswerPending, 0);
+}
+
+TEST_F(OpenCommandTest, TheBoxAsksInRussianAndNoIsTheDefault)
+{
+    QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), QStringLiteral("Начать новую игру? Эта будет потеряна."));
+        EXPECT_EQ(box->button(QMessageBox::Yes)->text(), QStringLiteral("Да"));
+        EXPECT_EQ(box->button(QMessageBox::No)->text(), QStringLiteral("Нет"));
+        EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+        box->defaultButton()->click();
+    });
+    EXPECT_FALSE(TForm1::askNewMatchInABox(*form));
 }
 
 TEST_F(OpenCommandTest, ChosenBankServesTheNextHitAndTheMatchGoesOn)

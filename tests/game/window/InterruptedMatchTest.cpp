@@ -64,6 +64,8 @@ protected:
         else
             random = std::make_unique<ClockRandom>();
         form = std::make_unique<TForm1>(std::move(random), nullptr, keptFile);
+        // "Снова" mid-match is answered "Да".
+        form->askNewMatch = [](QWidget&) { return true; };
         statistics = std::make_unique<TForm2>();
         form->setStatisticsWindow(statistics.get());
         form->show();

@@ -99,7 +99,10 @@ TEST_F(MatchTest, HitAnswerMissAndTheLastShipEndTheMatchThenAgainResetsIt)
     EXPECT_EQ(picture(right[4]), kShipColour);
     EXPECT_EQ(lblPoints2(*form)->text(), QStringLiteral("Набрано очков: 0"));
     expectMoveOf(1);
-    expectQuestionCleared();
+    // The answered question stays in sight beside the right answer, its
+    // variants taken, until the next shot.
+    expectQuestionShown(25);
+    EXPECT_FALSE(RB1(*form)->isEnabled());
 
     // Player 1 sinks the rest of the left fleet, answering each question.
     for (std::size_t i = 1; i + 1 < left.size(); ++i) {
@@ -110,24 +113,43 @@ TEST_F(MatchTest, HitAnswerMissAndTheLastShipEndTheMatchThenAgainResetsIt)
     EXPECT_TRUE(btnAgain(*form)->isHidden());
     EXPECT_TRUE(statistics->isHidden());
     click(left.back());
-    EXPECT_FALSE(statistics->isHidden());
-    EXPECT_EQ(lblRa(*statistics)->text(), QStringLiteral("20"));
-    EXPECT_EQ(lblRb(*statistics)->text(), QStringLiteral("1"));
-    EXPECT_EQ(lblBallsa(*statistics)->text(), QStringLiteral("19"));
-    EXPECT_EQ(lblBallsb(*statistics)->text(), QStringLiteral("0"));
     EXPECT_FALSE(btnAgain(*form)->isHidden());
     EXPECT_EQ(picture(left.back()), kShipColour);
     expectQuestionShown(20);
-
-    // The match is over: once its last question is answered, further shots
-    // change no cell.
-    answer(rightVariant(20));
+    // The match is over: no board to move, "Игра окончена" in the move
+    // labels' place, and the statistics wait for the last answer.
+    EXPECT_TRUE(statistics->isHidden());
+    EXPECT_FALSE(Frame11(*form)->GroupBox1->isEnabled());
+    EXPECT_FALSE(Frame12(*form)->GroupBox1->isEnabled());
+    EXPECT_TRUE(lblHod1(*form)->isHidden());
+    EXPECT_TRUE(lblHod2(*form)->isHidden());
+    auto* over = control<QLabel>(*form, "lblGameOver");
+    EXPECT_FALSE(over->isHidden());
+    EXPECT_EQ(over->text(), QStringLiteral("Игра окончена"));
     click(kWaterCell + 1);
-    EXPECT_FALSE(picture(kWaterCell + 1).isValid());
-    expectMoveOf(1);
+    EXPECT_EQ(boardNotice(*form)->text(), QStringLiteral("Сначала ответьте на вопрос"));
 
-    // "Снова": all back to the start of a match, every cell free.
+    answer(rightVariant(20));
+    EXPECT_FALSE(statistics->isHidden());
+    EXPECT_EQ(lblRa(*statistics)->text(), QStringLiteral("20"));
+    EXPECT_EQ(lblRb(*statistics)->text(), QStringLiteral("1"));
+    EXPECT_EQ(lblBallsa(*statistics)->text(), QStringLiteral("20"));
+    EXPECT_EQ(lblBallsb(*statistics)->text(), QStringLiteral("0"));
+    // A click on either board now takes no shot and says so where it was made.
+    for (const int cell : {kWaterCell + 1, kRightWaterCell}) {
+        click(cell);
+        EXPECT_FALSE(picture(cell).isValid());
+        EXPECT_TRUE(boardNotice(*form)->isVisible());
+        EXPECT_EQ(boardNotice(*form)->text(), QStringLiteral("Игра окончена — нажмите «Снова»"));
+        const QWidget* board = (cell > 100 ? Frame12(*form) : Frame11(*form))->GroupBox1;
+        EXPECT_TRUE(QRect(board->mapTo(form.get(), QPoint(0, 0)), board->size()).contains(boardNotice(*form)->geometry()));
+    }
+
+    // "Снова" after the end asks nothing: all back to the start of a match,
+    // every cell free.
     clickWidget(btnAgain(*form));
+    EXPECT_EQ(newMatchQuestions, 0);
+    EXPECT_TRUE(over->isHidden());
     for (int cell = 1; cell <= 200; ++cell)
         ASSERT_EQ(picture(cell), kFreeColour) << "cell " << cell;
     EXPECT_EQ(lblPoints1(*form)->text(), QStringLiteral("Набрано очков: 0"));
