@@ -10,6 +10,11 @@ else()
   if(TARVELLA_WERROR)
     add_compile_options(-Werror)
   endif()
+  # GCC 12 takes libstdc++'s own string copies for overlapping ones once the
+  # optimiser inlines them (GCC bug 105329): a warning about its library, not us.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    add_compile_options(-Wno-restrict)
+  endif()
 endif()
 
 if(TARVELLA_SANITIZE)
