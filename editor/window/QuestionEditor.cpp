@@ -276,11 +276,12 @@ void TfrmMain::buildMenu()
     mnuExportPdf = mnuFile->addMenu(QStringLiteral("&Экспорт в PDF"));
     mnuExportPdf->setObjectName(QStringLiteral("mnuExportPdfMenu"));
     mnuExportPdf->menuAction()->setObjectName(QStringLiteral("mnuExportPdf"));
-    mnuPdfKey = addItem(mnuExportPdf, "mnuPdfKey", QLatin1Char('&') + editor::printLayoutName(editor::PrintLayout::TeacherKey) + "…",
+    mnuPdfKey = addItem(mnuExportPdf, "mnuPdfKey",
+                        QLatin1Char('&') + editor::printLayoutName(editor::PrintLayout::TeacherKey) + "…",
                         QKeySequence(), QString(), &TfrmMain::mnuPdfKeyClick);
     mnuPdfSheet = addItem(mnuExportPdf, "mnuPdfSheet",
-                          QLatin1Char('&') + editor::printLayoutName(editor::PrintLayout::ClassSheet) + "…", QKeySequence(), QString(),
-                          &TfrmMain::mnuPdfSheetClick);
+                          QLatin1Char('&') + editor::printLayoutName(editor::PrintLayout::ClassSheet) + "…",
+                          QKeySequence(), QString(), &TfrmMain::mnuPdfSheetClick);
     mnuExit = addItem(mnuFile, "mnuExit", QStringLiteral("&Выход"),
                       QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X), QStringLiteral(":/editor/menu-exit.png"),
                       &TfrmMain::mnuExitClick);
@@ -753,7 +754,8 @@ bool TfrmMain::bankMayBeSaved()
         const QString changed = list;
         list = fromStd(editor::listGaps(gaps));
         if (!changed.isEmpty())
-            list += QStringLiteral("\n\n") + QString::fromUtf8(editor::kChangedTextsHeading) + QLatin1Char('\n') + changed;
+            list += QStringLiteral("\n\n") + QString::fromUtf8(editor::kChangedTextsHeading) + QLatin1Char('\n')
+                    + changed;
     }
     if (confirmations_->askSaveAnyway(this, heading, list, target.first))
         return true;

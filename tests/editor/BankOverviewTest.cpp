@@ -183,7 +183,8 @@ TEST_F(BankOverviewTest, ALineAndTheHeaderShowWherePlayer2sQuestionsBegin)
     const int x = table->columnViewportPosition(Question) + 10;
     const auto lineUnder = [&](int row) {
         const int y = table->rowViewportPosition(row) + table->rowHeight(row) - 2; // above the grid line
-        return drawn.pixelColor(x * drawn.devicePixelRatio(), y * drawn.devicePixelRatio()) == editor::kHalvesLineColour;
+        const qreal ratio = drawn.devicePixelRatio();
+        return drawn.pixelColor(x * ratio, y * ratio) == editor::kHalvesLineColour;
     };
     EXPECT_TRUE(lineUnder(19));
     EXPECT_FALSE(lineUnder(18));
