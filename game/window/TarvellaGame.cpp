@@ -318,7 +318,6 @@ void TForm1::showBankTitle()
     const QString title = QString::fromStdString(gameTitle(bank_.path));
     bannerTitle_ = title;
     fitBanner();
-    setWindowTitle(title);
     if (form2_)
         form2_->setBankTitle(title);
 }

@@ -428,7 +428,7 @@ TEST_F(InterruptedMatchTest, BankNameShowsAtStartAndAtOnceAfterOpen)
 
     openBank(history);
     EXPECT_EQ(Label2(*form)->text(), QStringLiteral("Тарвелла — История, 7 класс"));
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Тарвелла — История, 7 класс"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Тарвелла")) << "the window keeps its caption for the desktop";
     EXPECT_EQ(control<QLabel>(*statistics, "lblBank")->text(), QStringLiteral("Тарвелла — История, 7 класс"))
         << "the open statistics window names it at once";
 
@@ -444,7 +444,6 @@ TEST_F(InterruptedMatchTest, BankNameShowsAtStartAndAtOnceAfterOpen)
     const QLabel* inStatistics = control<QLabel>(*statistics, "lblBank");
     EXPECT_LE(inStatistics->fontMetrics().horizontalAdvance(inStatistics->text()), inStatistics->width());
     EXPECT_TRUE(inStatistics->text().endsWith(QStringLiteral("океаны»")));
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Тарвелла — География, 8 класс, контрольная по теме «Материки и океаны»"));
     openBank(history);
 
     // A bank that fails to load leaves the name of the one in play.
