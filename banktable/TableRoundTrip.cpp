@@ -71,10 +71,7 @@ std::vector<RoundTripLoss> tableRoundTripLosses(std::span<const std::uint8_t> ba
 
     // Each question alone among questions that come back, so that a fault
     // of one is never laid on another.
-    qb::Question plain;
-    plain.QuestionText = "?";
-    plain.Variant1 = plain.Variant2 = plain.Variant3 = "-";
-    plain.RightVariant = 1;
+    const qb::Question plain{"?", "-", "-", "-", 1};
     for (int n = 1; n <= qb::kQuestionCount; ++n) {
         qb::QuestionBank alone;
         for (int k = 1; k <= qb::kQuestionCount; ++k)

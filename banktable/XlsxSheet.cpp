@@ -462,14 +462,17 @@ private:
         const int cellDepth = xml_.depth();
         const QStringView type = xmlAttribute(attributes, u"t");
         bool formula = false;
+        bool ownString = false; // the text is a string of its own, whatever the type says
         SheetCell cell;
         CappedText value;
         while (xml_.nextChild(cellDepth)) {
             if (xml_.name() == u"v") {
                 value = readElementText(xml_);
                 cell = toCell(value, false);
+                ownString = false;
             } else if (xml_.name() == u"is") {
                 cell = readStringItem(xml_);
+                ownString = true;
             } else {
                 formula = formula || xml_.name() == u"f";
                 xml_.skipElement();
@@ -490,7 +493,7 @@ private:
             return;
         }
         cell.formulaWithoutValue = formula && cell.text.empty();
-        if (!cell.text.empty() && !cell.cut && type != u"str" && type != u"inlineStr") {
+        if (!cell.text.empty() && !cell.cut && !ownString && type != u"str" && type != u"inlineStr") {
             const std::string stored = cell.text;
             if (type == u"b") {
                 cell.text = stored == "1" ? "ИСТИНА" : stored == "0" ? "ЛОЖЬ" : stored;

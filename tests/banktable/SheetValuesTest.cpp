@@ -92,6 +92,8 @@ TEST_F(SheetValues, NumbersPercentagesAndDatesAreTakenAsTheirCellsShowThem)
         {"truth, an error and a formula's number", "<c t=\"b\"><v>1</v></c><c t=\"e\"><v>#DIV/0!</v></c>"
                                                    "<c s=\"2\"><f>A1/4</f><v>0.125</v></c><c t=\"str\"><v>0.5</v></c>",
          {"ИСТИНА", "#ДЕЛ/0!", "13%", "0.5"}},
+        {"a string given inline without its type", "<c><is><t>Текст</t></is></c><c><v>1</v></c><c><v>2</v></c><c><v>3</v></c>",
+         {"Текст", "1", "2", "3"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

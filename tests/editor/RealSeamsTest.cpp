@@ -165,7 +165,7 @@ TEST(MessageErrorBox, ShowsACriticalBoxWithCaptionTextAndOk)
 // A file's name or a typed text that looks like markup is shown as typed.
 TEST(MessageConfirmations, NamesAndTextsAreShownAsPlainText)
 {
-    const QString markup = QStringLiteral("<h1>ВНИМАНИЕ<br>Проверено</h1>");
+    const QString markup = QStringLiteral("<h1>ВНИМАНИЕ<br>Проверено"); // no slash, which Windows paths turn round
     std::vector<std::pair<QString, QString>> shown; // the text and the informative text, as the labels show them
     const auto answerNextBox = [&] {
         QTimer::singleShot(0, [&] {

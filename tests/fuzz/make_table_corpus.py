@@ -140,6 +140,32 @@ def main():
         "csv-control": csv(good).replace("Ёж", "Ё\x01ж", 1).encode("utf-8"),
         "csv-quotes": ('"' + '""' * 1000 + "\n" + '";' * 1000).encode("utf-8"),
     }
+    # Number formats, the 1904 date system, a hidden first sheet and escapes, as the readers show them.
+    styles = (f'<styleSheet xmlns="{MAIN}"><numFmts><numFmt numFmtId="164" formatCode="#,##0.00\\ &quot;р.&quot;;[Red]\\-0"/>'
+              '</numFmts><cellXfs><xf numFmtId="0"/><xf numFmtId="14"/><xf numFmtId="9"/><xf numFmtId="164"/><xf numFmtId="12"/>'
+              '</cellXfs></styleSheet>')
+    formats = xlsx_parts(xlsx_rows(good[:39]) + '<row r="40"><c r="A40" s="1"><v>45536</v></c><c r="B40" s="2"><v>0.25</v></c>'
+                         '<c r="C40" s="3"><v>-1234.5</v></c><c r="D40" t="inlineStr"><is><t>_xD83D__xDE00__xD800_</t></is></c>'
+                         '<c r="E40" t="b"><v>1</v></c></row>')
+    formats = [(n, t.replace("<sheets>", '<workbookPr date1904="1"/><sheets><sheet name="Старое" sheetId="2" state="hidden" r:id="rId3"/>')
+                .replace("</Relationships>", f'<Relationship Id="rId3" Type="{REL}/worksheet" Target="worksheets/old.xml"/>'
+                         f'<Relationship Id="rId4" Type="{REL}/styles" Target="styles.xml"/></Relationships>')
+                if n in ("xl/workbook.xml", "xl/_rels/workbook.xml.rels") else t) for n, t in formats]
+    formats += [("xl/styles.xml", styles),
+                ("xl/worksheets/old.xml", f'<worksheet xmlns="{MAIN}"><sheetData>{xlsx_rows(good[:2])}</sheetData></worksheet>')]
+    zips["xlsx-formats"] = formats
+    values = ods_parts(ods_rows(good[:39]) + '<table:table-row><table:table-cell office:value-type="float" office:value="0.30000000000000004"/>'
+                       '<table:table-cell office:value-type="percentage" office:value="0.25"/>'
+                       '<table:table-cell office:value-type="date" office:date-value="2024-09-01T08:30:00"/>'
+                       '<table:table-cell office:value-type="time" office:time-value="PT08H30M00S"/>'
+                       '<table:table-cell office:value-type="boolean" office:boolean-value="true"/></table:table-row>')
+    values[1] = ("content.xml", values[1][1]
+                 .replace("<office:body>", '<office:automatic-styles><style:style style:name="ta2" style:family="table">'
+                          '<style:table-properties table:display="false"/></style:style></office:automatic-styles><office:body>')
+                 .replace('<table:table table:name="Лист1">', '<table:table table:name="Старое" table:style-name="ta2">'
+                          + ods_rows(good[:2]) + '</table:table><table:table table:name="Лист1">')
+                 .replace('xmlns:text=', 'xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0" xmlns:text='))
+    zips["ods-values"] = values
     zips["xlsx-deep-runs-small"] = xlsx_parts('<row r="1"><c r="A1" t="inlineStr"><is>' + "<r>" * 150 + "<t>x</t>"
                                               + "</r>" * 150 + "</is></c></row>")
     zips["ods-deep-groups-small"] = ods_parts("<table:table-row-group>" * 150 + ods_rows(good[:1])
