@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QHeaderView>
 #include <QRadioButton>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <QToolButton>
 #include <QTreeView>
@@ -250,8 +251,10 @@ void TForm1::applyScale(const DesignScale& scale)
         frame->applyScale(scale, designRect(frame).topLeft());
     media_.setScale(scale_.factor, cellButtons());
     fitBanner();
-    if (form2_)
+    if (form2_) {
         form2_->applyScale(scale);
+        form2_->setQuestionBandTop(c.Label1->mapToGlobal(QPoint(0, 0)).y());
+    }
 }
 
 std::vector<QToolButton*> TForm1::cellButtons() const
@@ -579,8 +582,15 @@ void TForm1::fitOpenDialog(QFileDialog& dialog) const
     const QSize room(std::max(screen.width() * 2 / 3, std::min(screen.width(), kOpenDialogLeast.width())),
                      std::max(screen.height() * 2 / 3, std::min(screen.height(), kOpenDialogLeast.height())));
     dialog.resize(room);
-    if (auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
-        view->header()->resizeSection(0, room.width() / 2);
+    // The places beside whole folder names; the columns share the rest, the
+    // file's name taking most.
+    if (auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter")))
+        splitter->setSizes({room.width() / 5, room.width() * 4 / 5});
+    if (auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        const int shares[] = {45, 10, 15, 22};
+        for (int column = 0; column < 4; ++column)
+            view->header()->resizeSection(column, room.width() * 4 / 5 * shares[column] / 100);
+    }
 }
 
 bool TForm1::OpenQuestionFile()
@@ -605,6 +615,7 @@ void TForm1::setStatisticsWindow(TForm2* form2)
     // full-screen main window, not in the layer beneath it.
     form2_->setParent(this, form2_->windowFlags());
     form2_->applyScale(scale_);
+    form2_->setQuestionBandTop(controls_.Label1->mapToGlobal(QPoint(0, 0)).y());
     form2_->setBankTitle(QString::fromStdString(gameTitle(bank_.path)));
 }
 

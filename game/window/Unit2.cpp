@@ -109,8 +109,25 @@ void TForm2::centreOnScreen()
     // On the game's screen, with its title bar once the window manager has
     // given it one.
     const QScreen* screen = parentWidget() ? parentWidget()->window()->screen() : QGuiApplication::primaryScreen();
-    if (screen)
-        move(screen->geometry().center() - QRect(QPoint(0, 0), frameGeometry().size()).center());
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const QRect frame(QPoint(0, 0), frameGeometry().size());
+    QPoint at = area.center() - frame.center();
+    // Above the question and its answers where it fits there, so that the
+    // last question and its result stay in sight; a title bar not yet given
+    // is allowed for.
+    const int titleAllowance = frame.height() > height() ? 0 : kTitleAllowance;
+    const int room = questionBandTop_ - area.top();
+    if (questionBandTop_ > area.top() && frame.height() + titleAllowance <= room)
+        at.setY(area.top() + (room - frame.height() - titleAllowance) / 2 + titleAllowance / 2);
+    move(at);
+}
+
+void TForm2::setQuestionBandTop(int screenY)
+{
+    questionBandTop_ = screenY;
+    centreOnScreen();
 }
 
 void TForm2::showSeaPicture()

@@ -50,6 +50,9 @@ public:
     void refreshFigures(const tarvella::Statistics& statistics);
     // The bank in play, as the main window's title strip names it.
     void setBankTitle(const QString& title);
+    // Where the game's question band begins on the screen: the window lies
+    // above it where it fits, else in the middle of the screen.
+    void setQuestionBandTop(int screenY);
 
     // Lays out the picture, the texts and their fonts at the scale, and
     // centres the window on the screen.
@@ -87,6 +90,8 @@ private:
                       int fontPixels = kTextPixels);
     void showSeaPicture();
     void centreOnScreen();
+    static constexpr int kTitleAllowance = 32;
+    int questionBandTop_ = 0;
     void setOpacity(int opacity);
     void fitBankTitle();
 

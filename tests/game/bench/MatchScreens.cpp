@@ -3,6 +3,7 @@
 // Usage: game_match_screens <media folder> <folder for the pictures>
 #include "GameFixture.h"
 #include "GameRules.h"
+#include "QtTranslations.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -66,6 +67,7 @@ void whenModalOpens(const char* name, std::function<void(QWidget*)> answer)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    tarvella::installQtTranslations();
     if (argc < 3) {
         std::cerr << "usage: game_match_screens <media folder> <folder for the pictures>\n";
         return 2;

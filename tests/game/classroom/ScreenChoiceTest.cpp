@@ -158,14 +158,15 @@ TEST_F(GameScreensTest, TheKeyCyclesTheScreensShowsWhereAndRemembers)
     expectFills(QStringLiteral("projector"));
 }
 
-TEST_F(GameScreensTest, TheStatisticsWindowOpensCentredOnTheGamesScreen)
+TEST_F(GameScreensTest, TheStatisticsWindowOpensOnTheGamesScreenAboveTheQuestion)
 {
     open();
     form->Button2Click();
     ASSERT_TRUE(statistics->isVisible());
     const QRect projector = screenNamed(QStringLiteral("projector"))->geometry();
     EXPECT_TRUE(projector.contains(statistics->frameGeometry()));
-    EXPECT_LE((statistics->frameGeometry().center() - projector.center()).manhattanLength(), 2);
+    EXPECT_LE(std::abs(statistics->frameGeometry().center().x() - projector.center().x()), 2);
+    EXPECT_LE(statistics->frameGeometry().bottom(), Label1(*form)->mapToGlobal(QPoint(0, 0)).y());
 }
 
 TEST_F(GameScreensTest, TheOpenDialogAndErrorBoxesComeUpCentredOnTheGamesScreen)

@@ -280,11 +280,19 @@ TEST_F(ScaledWindowTest, StatisticsWindowScalesWithTheGameAndStaysCentred)
     EXPECT_EQ(lblRb(form2)->geometry(), QRect(1058, 23, 91, 46));
     EXPECT_EQ(Label1(form2)->font().pixelSize(), 34);
 
-    // Fitted to the screen it is on, it lies in the middle of it.
+    // Fitted to the screen it is on, it lies across the middle of it, above
+    // the question and its answers where it fits, in the middle otherwise.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     fitTo(*form, screen.size());
     EXPECT_EQ(Image1(form2)->pixmap().size(), Image1(form2)->size());
-    EXPECT_LE((form2.frameGeometry().center() - screen.center()).manhattanLength(), 1);
+    EXPECT_LE(std::abs(form2.frameGeometry().center().x() - screen.center().x()), 1);
+    const int band = Label1(*form)->mapToGlobal(QPoint(0, 0)).y();
+    if (form2.frameGeometry().height() <= band - screen.top()) {
+        EXPECT_LE(form2.frameGeometry().bottom(), band);
+        EXPECT_GE(form2.frameGeometry().top(), screen.top());
+    } else {
+        EXPECT_LE(std::abs(form2.frameGeometry().center().y() - screen.center().y()), 1);
+    }
 }
 
 TEST_F(ScaledWindowTest, CellNamesAreLargeEnoughToCallOutAndStandByTheirRowsAndColumns)

@@ -159,7 +159,18 @@ def main():
                        lambda: ("right" if hit.name.endswith(", отвечено") and any(p.name.endswith("1") for p in points)
                                 else "wrong" if hit.name.endswith(", попадание") and showing(move_labels[3 - int(board)])
                                 else None))
-    print(f"read: {read}; answered {outcome}")
+    # The result is in the tree as a showing alert, for the screen reader to
+    # speak: the same words the class sees.
+    expected = "Верно!" if outcome == "right" else "Неверно."
+
+    def result_alert():
+        for role, name, node in controls(app):
+            if role == pyatspi.ROLE_ALERT and name.startswith(expected) and showing(node):
+                return name
+        return None
+
+    said = wait_for(f"an alert {expected!r} in the tree after «Стрелять»", 10, result_alert)
+    print(f"read: {read}; answered {outcome}; alert {said!r}")
 
 
 if __name__ == "__main__":

@@ -48,7 +48,7 @@ wait_until 10 picture_covers_board \
 
 # A click low on the picture, clear of its texts; the mouse then stays still,
 # so no input from the X server wakes the program during the fade.
-xdotool mousemove 512 600 click 1
+xdotool mousemove 512 420 click 1
 seen=()
 for _ in $(seq 40); do
     seen+=("$(brightness)")
