@@ -293,7 +293,7 @@ std::optional<CellFormats> readCellFormats(const ZipArchive& archive, const std:
         if (xml.name() == u"numFmt") {
             bool ok = false;
             const int id = xmlAttribute(xml.attributes(), u"numFmtId").toInt(&ok);
-            if (ok)
+            if (ok && codes.size() < kMaxCellFormats)
                 codes[id] = xmlAttribute(xml.attributes(), u"formatCode").left(255).toString().toStdString();
         } else if (xml.name() == u"cellXfs") {
             const int depth = xml.depth();

@@ -42,21 +42,21 @@ std::string utf16(const std::string& ascii)
     return out;
 }
 
-std::string declarations()
+std::string declarations(int count = kNamespaces)
 {
     std::string out;
-    for (int i = 0; i < kNamespaces; ++i)
+    for (int i = 0; i < count; ++i)
         out += " xmlns:p" + std::to_string(i) + "=\"urn:n" + std::to_string(i) + "\"";
     return out;
 }
 
 // Empty elements, each with as many attributes as a tag may hold; prefixed
 // ones are looked up through every namespace in scope.
-std::string padding(std::size_t bytes, bool prefixed)
+std::string padding(std::size_t bytes, bool prefixed, int namespaces = kNamespaces)
 {
     std::string tag = "<z";
     for (int i = 0; i < kAttributes; ++i)
-        tag += prefixed ? " p" + std::to_string(i % kNamespaces) + ":a" + std::to_string(i) + "=\"\""
+        tag += prefixed ? " p" + std::to_string(i % namespaces) + ":a" + std::to_string(i) + "=\"\""
                         : " a" + std::to_string(i) + "=\"\"";
     tag += "/>";
     std::string out;
@@ -68,9 +68,33 @@ std::string padding(std::size_t bytes, bool prefixed)
 struct Shape {
     std::string what;
     bool utf16Parts;
-    int paddedParts; // 1 the sheet, 2 with the shared strings, 6 every part
+    int paddedParts; // 1 the sheet, 2 with the shared strings, 6 every part; 0 an .ods
     bool prefixed;
 };
+
+// An .ods of 40 questions whose content is padded to the cap of a part.
+std::map<std::string, std::string> spreadsheet(const Shape& shape)
+{
+    std::string rows;
+    for (int n = 1; n <= 40; ++n) {
+        rows += "<table:table-row><table:table-cell><text:p>Question " + std::to_string(n) + "</text:p></table:table-cell>";
+        for (const char* variant : {"a", "b", "c"})
+            rows += std::string("<table:table-cell><text:p>") + variant + "</text:p></table:table-cell>";
+        rows += "<table:table-cell office:value-type=\"float\" office:value=\"" + std::to_string(n % 3 + 1)
+            + "\"/></table:table-row>";
+    }
+    const std::string open = "<?xml version=\"1.0\" encoding=\"" + std::string(shape.utf16Parts ? "UTF-16" : "UTF-8")
+        + "\"?><office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\""
+          " xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\""
+          " xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"" + declarations(kNamespaces - 3)
+        + "><office:body><office:spreadsheet><table:table table:name=\"Sheet1\">";
+    const std::string close = "</table:table></office:spreadsheet></office:body></office:document-content>";
+    const std::size_t bytes = banktable::kMaxSheetXmlBytes - kMargin;
+    const std::size_t room = (shape.utf16Parts ? bytes / 2 : bytes) - open.size() - rows.size() - close.size();
+    const std::string xml = open + padding(room, shape.prefixed, kNamespaces - 3) + rows + close;
+    return {{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
+            {"content.xml", shape.utf16Parts ? utf16(xml) : xml}};
+}
 
 // A workbook of 40 questions whose parts are padded to the cap.
 std::map<std::string, std::string> workbook(const Shape& shape)
@@ -186,14 +210,16 @@ int main()
         {"UTF-8 sheet, prefixed attributes at the caps", false, 1, true},
         {"UTF-8 sheet and shared strings, prefixed attributes", false, 2, true},
         {"UTF-8, every part, prefixed attributes at the caps", false, 6, true},
+        {".ods, UTF-16 content, prefixed attributes at the caps", true, 0, true},
+        {".ods, UTF-8 content, prefixed attributes at the caps", false, 0, true},
     };
     char folder[] = "/tmp/table-read-bench-XXXXXX";
     if (::mkdtemp(folder) == nullptr)
         return 1;
     std::printf("Each read in a process of its own: processor time, peak memory added, what it said.\n");
     for (const Shape& shape : shapes) {
-        const std::string path = std::string(folder) + "/shape.xlsx";
-        if (!writeZip(path, workbook(shape)))
+        const std::string path = std::string(folder) + (shape.paddedParts > 0 ? "/shape.xlsx" : "/shape.ods");
+        if (!writeZip(path, shape.paddedParts > 0 ? workbook(shape) : spreadsheet(shape)))
             return 1;
         measure(shape, path);
         std::remove(path.c_str());
