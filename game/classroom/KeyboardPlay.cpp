@@ -279,7 +279,13 @@ void KeyboardPlay::enter()
     if (typedRow_) {
         const int column = typedColumn();
         const int board = boardToMove();
-        if (!column || !board)
+        if (!board) {
+            clearTyping();
+            showMarks();
+            noBoardToMove();
+            return;
+        }
+        if (!column)
             return;
         const Place place{typedRow_, column};
         clearTyping();
@@ -292,11 +298,20 @@ void KeyboardPlay::enter()
         controls_.btnBomb->click();
 }
 
+void KeyboardPlay::noBoardToMove()
+{
+    // As a click on a board would say, once the match is over or while its
+    // last question waits; over the left board, the keys naming neither.
+    form_->boardRefusedClick(1);
+}
+
 int KeyboardPlay::cursorBoard()
 {
     const int board = boardToMove();
-    if (!board)
+    if (!board) {
+        noBoardToMove();
         return 0;
+    }
     // The first press only brings the cursor into view.
     if (!cursorShown_) {
         cursorShown_ = true;

@@ -65,6 +65,7 @@ private:
     void shoot(int board, Place place);
     void clearTyping();
     int boardToMove() const;
+    void noBoardToMove();
     // The board the cursor acts on; 0 when none may be shot or this press only shows the cursor.
     int cursorBoard();
     int typedColumn() const;

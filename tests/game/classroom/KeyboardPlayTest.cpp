@@ -295,6 +295,26 @@ TEST_F(KeyboardPlayTest, EscClosesTheAnswerNoticeAndTheStatisticsWindow)
     EXPECT_SOON(statistics->isHidden());
 }
 
+TEST_F(KeyboardPlayTest, OnceTheMatchIsOverAShotByKeySaysSo)
+{
+    const std::vector<int> left = fixedShipCells(1);
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        click(left[i]);
+        answer(rightVariant(int(i) + 1));
+    }
+    ASSERT_EQ(form->matchState().GameOn, 0);
+    const auto cells = form->matchState().CellFree;
+    for (const auto& keys : {std::vector<int>{0x0410, Qt::Key_1, Qt::Key_Return}, std::vector<int>{Qt::Key_Space}}) {
+        boardNotice(*form)->hide();
+        for (const int code : keys)
+            key(code, code == 0x0410 ? QStringLiteral("а") : code == Qt::Key_1 ? QStringLiteral("1") : QString());
+        ASSERT_TRUE(boardNotice(*form)->isVisible());
+        EXPECT_EQ(boardNotice(*form)->text(), QStringLiteral("Игра окончена — нажмите «Снова»"));
+        EXPECT_EQ(form->matchState().CellFree, cells);
+        EXPECT_EQ(keyboardPlay(*form)->typedName(), QString());
+    }
+}
+
 TEST_F(KeyboardPlayTest, TheQuestionLineTakesNoTypedKeyAndTheKeysOfPlayStillWork)
 {
     form->activateWindow();
