@@ -104,11 +104,15 @@ for n in $(seq 0 99); do
 done
 ((hit)) || fail "no shot of the whole boards showed a question"
 import -window root "$shots/game-question-1024x768.png"
-# The first variant, then «Стрелять»: the answer is judged and the question goes.
+# The first variant, then «Стрелять»: the answer is judged, its result shows
+# over the variants, which are then greyed out until the next shot.
+variants_look() { import -window root -crop 1000x70+12+606 +repage -format '%#' info:; }
 xdotool mousemove 100 645 click 1
 sleep 0.3
+variants_before=$(variants_look)
 xdotool mousemove 512 708 click 1
-wait_until 30 not question_shown || fail "the answer was not judged: the question stayed"
+variants_changed() { [[ $(variants_look) != "$variants_before" ]]; }
+wait_until 30 variants_changed || fail "the answer was not judged: the variants stayed as they were"
 import -window root "$shots/game-answered-1024x768.png"
 xdotool mousemove 957 516 click 1
 wait_until 30 not running 'Tarvella.exe' || fail "«Выход» did not end the game"
@@ -210,7 +214,21 @@ mkdir -p "$stick"
 unzip -q "$portable" -d "$stick"
 (cd "$WINEPREFIX" && "$wine" "$stick/$(basename "$portable" .zip)/bin/Tarvella.exe" >/dev/null 2>&1 &)
 wait_for_window '^Тарвелла$' 60 >/dev/null || fail "the portable game did not start"
-sleep 2
+# The match «Выход» left in the installed game is offered back, in a box
+# smaller than the game's window; Enter continues it.
+offer_box() {
+    local id width
+    for id in $(xdotool search --onlyvisible --name '^Тарвелла$' 2>/dev/null); do
+        width=$(xwininfo -id "$id" 2>/dev/null | awk '/Width:/ {print $2}')
+        ((${width:-1024} < 900)) && { echo "$id"; return 0; }
+    done
+    return 1
+}
+wait_until 30 offer_box >/dev/null || fail "the portable game did not offer the match «Выход» left"
+import -window root "$shots/game-offer-1024x768.png"
+xdotool key Return
+wait_until 30 not offer_box >/dev/null || fail "Enter did not continue the offered match"
+sleep 1
 xdotool mousemove 957 516 click 1
 wait_until 30 not running 'Tarvella.exe' || fail "«Выход» did not end the portable game"
 echo "installer session passed"
