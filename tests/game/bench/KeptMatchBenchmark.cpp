@@ -39,6 +39,8 @@ public:
     explicit ShownGame(bool keeping) : form(nullptr, nullptr, keeping ? keptFile : QString())
     {
         tarvella::setErrorBoxHandler([this](QWidget*, const tarvella::ErrorBoxContent&) { return ++boxes, -1; });
+        // "Снова" with a match under way is answered "Да".
+        form.askNewMatch = [](QWidget&) { return true; };
         form.setStatisticsWindow(&statistics);
         form.show();
         QApplication::processEvents();
