@@ -126,7 +126,7 @@ std::optional<std::uint64_t> hexNumber(std::string_view text)
     return value;
 }
 
-// A text on one line: bytes below a blank, '%' and DEL as %XX.
+// A text or a path on one line: bytes below a blank, '%' and DEL as %XX.
 std::string escaped(const std::string& text)
 {
     std::string out;
@@ -302,7 +302,7 @@ std::string encodeKeptMatch(const KeptMatch& m)
     std::string out;
     out.reserve(2048);
     out.append(kMagic).append(kVersion).append("\n");
-    out.append("bank ").append(hex64(m.bank.checksum)).append(" ").append(m.bank.path).append("\n");
+    out.append("bank ").append(hex64(m.bank.checksum)).append(" ").append(escaped(m.bank.path)).append("\n");
     for (int board = 1; board <= 2; ++board) {
         out.append(board == 1 ? "board1" : "board2");
         for (int row = 1; row <= kBoardSize; ++row)
@@ -367,12 +367,12 @@ KeptMatchReading decodeKeptMatch(std::string_view bytes)
     if (!bankChecksum)
         return refused(KeptMatchFault::Malformed);
     m.bank.checksum = *bankChecksum;
-    m.bank.path = std::string(bank->substr(17));
+    const auto path = unescaped(bank->substr(17));
+    if (!path)
+        return refused(KeptMatchFault::Malformed);
+    m.bank.path = *path;
     if (m.bank.path.size() > kLongestPath)
         outOfRange = true;
-    for (unsigned char c : m.bank.path)
-        if (c < 0x20 || c == 0x7f)
-            outOfRange = true;
 
     for (int board = 1; board <= 2; ++board) {
         const auto line = lines.next(board == 1 ? "board1" : "board2");

@@ -20,7 +20,8 @@
 namespace tarvella::testing {
 namespace {
 
-const KeptBank kBank{"/школа/История, 7 класс.sb", 0x0123456789abcdefULL};
+// Any byte a file name may hold comes back, a line break and "%" too.
+const KeptBank kBank{"/школа/100% История,\n7 класс.sb", 0x0123456789abcdefULL};
 
 std::array<ShownPicture, kCellCount + 1> picturesOf(const RecordingView& view)
 {
@@ -281,8 +282,11 @@ const std::vector<Damage>& damages()
         {"unknown_picture",
          [](const std::string& f) { return withLine(f, "pictures", "x" + lineText(f, "pictures").substr(1)); },
          F::OutOfRange},
-        {"a_line_break_in_the_bank_path",
-         [](const std::string& f) { return withLine(f, "bank", lineText(f, "bank") + "\rmore"); }, F::OutOfRange},
+        {"a_bare_line_break_in_the_bank_path",
+         [](const std::string& f) { return withLine(f, "bank", lineText(f, "bank") + "\rmore"); }, F::Malformed},
+        {"a_bank_path_too_long",
+         [](const std::string& f) { return withLine(f, "bank", "0000000000000000 /" + std::string(4096, 'x')); },
+         F::OutOfRange},
         {"a_point_for_no_hit", [](const std::string& f) { return withLine(f, "points", "1 0"); }, F::Inconsistent},
         {"ships_left_not_on_the_board",
          [](const std::string& f) { return withLine(f, "left", "20 20"); }, F::Inconsistent},
