@@ -85,12 +85,24 @@ std::string missingStartBankSentence(const std::string& folder)
            + " — сохраните банк под этим именем в редакторе.";
 }
 
-std::string withDetail(const std::string& sentence, const std::string& message)
+std::string writeFailureReason(const FileError& error)
 {
-    std::string text = sentence + "\n" + message;
-    if (text.back() != '.')
-        text += '.';
-    return text;
+    switch (error.code()) {
+    case FileError::AccessDenied:
+        return "нет прав на запись";
+    default:
+        return error.russianReason();
+    }
+}
+
+std::string sentenceOf(const std::string& message)
+{
+    return message.empty() || message.back() == '.' ? message : message + '.';
+}
+
+std::string withReason(const std::string& sentence, const std::string& reason)
+{
+    return reason.empty() ? sentence : sentence + "\nПричина: " + sentenceOf(reason);
 }
 
 } // namespace qb

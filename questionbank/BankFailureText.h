@@ -21,7 +21,13 @@ std::string readFailureReason(const FileError& error, const std::string& path);
 // The game found no bank to start with in folder.
 std::string missingStartBankSentence(const std::string& folder);
 
-// The box text: the sentence, then the failure's own message with its full stop.
-std::string withDetail(const std::string& sentence, const std::string& message);
+// Why writing failed, in a few Russian words without a full stop ("нет прав на запись").
+std::string writeFailureReason(const FileError& error);
+
+// The box text: the sentence, then "Причина: " and the reason with its full stop.
+std::string withReason(const std::string& sentence, const std::string& reason);
+
+// A message as a sentence: with its full stop.
+std::string sentenceOf(const std::string& message);
 
 } // namespace qb

@@ -15,7 +15,7 @@ constexpr int kLinesInList = 15;
 
 } // namespace
 
-void MessageErrorBox::showError(QWidget* parent, const QString& caption, const QString& text)
+void MessageErrorBox::showError(QWidget* parent, const QString& caption, const QString& text, const QString& details)
 {
     const qsizetype firstBreak = text.indexOf(QLatin1Char('\n'));
     const bool list = text.count(QLatin1Char('\n')) >= kLinesInText;
@@ -24,10 +24,12 @@ void MessageErrorBox::showError(QWidget* parent, const QString& caption, const Q
     QMessageBox box(QMessageBox::Critical, caption, list ? text.left(firstBreak) : text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText); // file names and cell texts are never markup
     if (!list) {
+        if (!details.isEmpty())
+            box.setDetailedText(details);
         box.exec();
         return;
     }
-    box.setDetailedText(text.mid(firstBreak + 1));
+    box.setDetailedText(details.isEmpty() ? text.mid(firstBreak + 1) : text.mid(firstBreak + 1) + "\n\n" + details);
     for (QAbstractButton* button : box.buttons()) {
         if (box.buttonRole(button) == QMessageBox::ActionRole)
             button->click();

@@ -364,11 +364,12 @@ template <typename Command> void TfrmMain::runCommand(Command&& command)
         command();
     } catch (const editor::CommandFailure& failure) {
         // Its own text, already whole sentences.
-        errors_.showError(this, QString::fromLatin1(editor::kApplicationTitle), QString::fromStdString(failure.what()));
+        errors_.showError(this, QString::fromLatin1(editor::kApplicationTitle), QString::fromStdString(failure.what()),
+                          QString::fromStdString(failure.details()));
     } catch (const std::exception& error) {
         errors_.showError(this, QString::fromLatin1(editor::kApplicationTitle),
-                          QString::fromStdString(qb::withDetail(
-                              "Команда не выполнена из-за внутренней ошибки.", error.what())));
+                          QStringLiteral("Команда не выполнена из-за внутренней ошибки."),
+                          QString::fromStdString(error.what()));
     }
 }
 
@@ -645,8 +646,10 @@ void TfrmMain::readFile(const QString& path)
         } catch (const qb::FileError& error) {
             // The dialog's path has forward slashes on Windows too; the
             // box shows the system's own, as the replace question does.
-            throw editor::CommandFailure(qb::withDetail(
-                qb::readFailureSentence(error, toStd(QDir::toNativeSeparators(path))), error.what()));
+            const std::string shownPath = toStd(QDir::toNativeSeparators(path));
+            throw editor::CommandFailure(qb::withReason(qb::readFailureSentence(error, shownPath),
+                                                        qb::readFailureReason(error, path.toStdString())),
+                                         qb::sentenceOf(error.what()));
         }
         unsaved_.markSaved(store_.QuestionBank);
     }
@@ -694,8 +697,9 @@ bool TfrmMain::WriteQuestionFile(SaveMode mode)
     try {
         qb::writeBankFile(path->toStdString(), store_.QuestionBank);
     } catch (const qb::FileError& error) {
-        throw editor::CommandFailure(
-            qb::withDetail(qb::writeFailureSentence(error, toStd(QDir::toNativeSeparators(*path))), error.what()));
+        throw editor::CommandFailure(qb::withReason(qb::writeFailureSentence(error, toStd(QDir::toNativeSeparators(*path))),
+                                                    qb::writeFailureReason(error)),
+                                     qb::sentenceOf(error.what()));
     }
     unsaved_.markSaved(store_.QuestionBank);
     bankPath_ = *path;

@@ -129,20 +129,22 @@ private:
 struct ShownError {
     QString caption;
     QString text;
+    QString details;
     bool operator==(const ShownError&) const = default;
 };
 
 inline void PrintTo(const ShownError& error, std::ostream* out)
 {
-    *out << '"' << error.caption.toStdString() << "\": \"" << error.text.toStdString() << '"';
+    *out << '"' << error.caption.toStdString() << "\": \"" << error.text.toStdString() << "\" [" << error.details.toStdString()
+         << ']';
 }
 
 class RecordingErrorBox final : public editor::ErrorBox {
 public:
     std::vector<ShownError> shown;
-    void showError(QWidget*, const QString& caption, const QString& text) override
+    void showError(QWidget*, const QString& caption, const QString& text, const QString& details) override
     {
-        shown.push_back({caption, text});
+        shown.push_back({caption, text, details});
     }
 };
 

@@ -39,9 +39,9 @@ inline std::string local(const QString& path)
     return path.toStdString();
 }
 
-inline ShownError errorBox(const QString& text)
+inline ShownError errorBox(const QString& text, const QString& details = {})
 {
-    return {QStringLiteral("Tarvellaeditor"), text};
+    return {QStringLiteral("Tarvellaeditor"), text, details};
 }
 
 // A bank as another editor might have left it.

@@ -24,7 +24,8 @@ TEST_F(FileCommands, ASaveThatFailsHalfWayLeavesTheOldFileAndCaption)
     EXPECT_EQ(errors.shown, std::vector<ShownError>{errorBox(
                                 "Не удалось сохранить файл вопросов «" + shown(path("bank.sb"))
                                 + "»: на диске не хватило места — освободите место или выберите другой диск; "
-                                  "прежний файл не изменён.\nDisk full.")});
+                                  "прежний файл не изменён.\nПричина: на диске нет места.",
+                                "Disk full.")});
     EXPECT_EQ(readAll(path("bank.sb")), oldBytes);
     EXPECT_EQ(filesInFolder(), QStringList{"bank.sb"});
     EXPECT_EQ(frmMain.windowTitle(), "*" + title());

@@ -236,6 +236,7 @@ struct FailedOpen {
     const char* name;
     std::function<QString(const QString& folder)> prepare; // returns the path to open
     const char* sentence; // %1: that path
+    const char* reason;
     const char* message;
 };
 
@@ -262,10 +263,11 @@ TEST_P(FileCommandsFailedOpen, ChangesNothingAndShowsOneErrorBox)
     const QString file = GetParam().prepare(folder_.path());
     open(file);
 
-    // What failed and what to do, then the failure's own message.
-    EXPECT_EQ(errors.shown,
-              std::vector<ShownError>{errorBox(QString::fromUtf8(GetParam().sentence).arg(shown(file)) + "\n"
-                                               + GetParam().message)});
+    // What failed and what to do, then why in Russian; the library's own
+    // message only behind the details.
+    EXPECT_EQ(errors.shown, std::vector<ShownError>{errorBox(QString::fromUtf8(GetParam().sentence).arg(shown(file))
+                                                                 + "\nПричина: " + QString::fromUtf8(GetParam().reason),
+                                                             GetParam().message)});
     EXPECT_EQ(frmMain.store().QuestionBank, storeBefore);
     EXPECT_EQ(frmMain.store().CurrentNumber, 22);
     EXPECT_EQ(screen(), screenBefore);
@@ -282,7 +284,8 @@ QString tenRecordFile(const QString& folder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, FileCommandsFailedOpen, testing::Values(
-    FailedOpen{"TenRecords", tenRecordFile, "В файле вопросов «%1» меньше 40 вопросов: прочитано 10 — файл повреждён или это не файл вопросов; выберите другой.", "Read beyond end of file."},
+    FailedOpen{"TenRecords", tenRecordFile, "В файле вопросов «%1» меньше 40 вопросов: прочитано 10 — файл повреждён или это не файл вопросов; выберите другой.",
+               "файл кончился раньше, чем ожидалось (целых вопросов в нём 10 из 40).", "Read beyond end of file."},
     FailedOpen{"OneByteShort",
                [](const QString& folder) {
                    const QString file = folder + "/short.sb";
@@ -290,18 +293,20 @@ INSTANTIATE_TEST_SUITE_P(Files, FileCommandsFailedOpen, testing::Values(
                    QFile::resize(file, static_cast<qint64>(qb::kFileSize) - 1);
                    return file;
                },
-               "В файле вопросов «%1» меньше 40 вопросов: прочитано 39 — файл повреждён или это не файл вопросов; выберите другой.", "Read beyond end of file."},
+               "В файле вопросов «%1» меньше 40 вопросов: прочитано 39 — файл повреждён или это не файл вопросов; выберите другой.",
+               "файл кончился раньше, чем ожидалось (целых вопросов в нём 39 из 40).", "Read beyond end of file."},
     FailedOpen{"Empty",
                [](const QString& folder) {
                    writeAll(folder + "/empty.sb", {});
                    return folder + "/empty.sb";
                },
-               "В файле вопросов «%1» меньше 40 вопросов: прочитано 0 — файл повреждён или это не файл вопросов; выберите другой.", "Read beyond end of file."},
+               "В файле вопросов «%1» меньше 40 вопросов: прочитано 0 — файл повреждён или это не файл вопросов; выберите другой.",
+               "файл кончился раньше, чем ожидалось (целых вопросов в нём 0 из 40).", "Read beyond end of file."},
     FailedOpen{"Missing", [](const QString& folder) { return folder + "/missing.sb"; },
-               "Не найден файл вопросов «%1» — проверьте имя файла и папку.", "File not found."},
+               "Не найден файл вопросов «%1» — проверьте имя файла и папку.", "файл не найден.", "File not found."},
     FailedOpen{"MissingFolder", [](const QString& folder) { return folder + "/none/bank.sb"; },
                "Не найдена папка, в которой должен быть файл вопросов «%1», — проверьте путь.",
-               "Invalid filename."}),
+               "нет папки, в которой он должен быть.", "Invalid filename."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileCommands, ASaveOverAReadOnlyFileLeavesItAndTheCaption)
@@ -316,8 +321,9 @@ TEST_F(FileCommands, ASaveOverAReadOnlyFileLeavesItAndTheCaption)
 
     EXPECT_EQ(errors.shown, std::vector<ShownError>{errorBox(
                                 "Не удалось сохранить файл вопросов «" + shown(path("locked.sb"))
-                                + "»: запись туда запрещена — выберите другую папку или другое имя.\n"
-                                  "File access denied.")});
+                                    + "»: запись туда запрещена — выберите другую папку или другое имя.\n"
+                                      "Причина: нет прав на запись.",
+                                "File access denied.")});
     EXPECT_EQ(readAll(path("locked.sb")), oldBytes);
     EXPECT_EQ(frmMain.windowTitle(), captionFor("first.sb"));
 }
@@ -327,8 +333,9 @@ TEST_F(FileCommands, ASaveIntoAMissingFolderCreatesNothing)
     saveAs(path("none/bank.sb"));
     EXPECT_EQ(errors.shown, std::vector<ShownError>{errorBox("Не удалось сохранить файл вопросов «"
                                                              + shown(path("none/bank.sb"))
-                                                             + "»: такой папки нет — выберите другую.\n"
-                                                               "Invalid filename.")});
+                                                                 + "»: такой папки нет — выберите другую.\n"
+                                                                   "Причина: нет такой папки.",
+                                                             "Invalid filename.")});
     EXPECT_TRUE(QDir(folder_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
     EXPECT_EQ(frmMain.windowTitle(), title());
 }

@@ -137,10 +137,12 @@ TEST_F(FileDialogSettings, TheEditorsMemoryIsKeptForTheNextRun)
     EXPECT_EQ(nextRun.windowPlace(), place);
 }
 
-TEST(MessageErrorBox, ShowsACriticalBoxWithCaptionTextAndOk)
+// The Russian text in the box, the library's English behind its details.
+TEST(MessageErrorBox, ShowsACriticalBoxWithCaptionTextDetailsAndOk)
 {
     QString caption;
     QString text;
+    QString details;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     QTimer::singleShot(0, [&] {
@@ -148,16 +150,19 @@ TEST(MessageErrorBox, ShowsACriticalBoxWithCaptionTextAndOk)
         ASSERT_NE(box, nullptr);
         caption = box->windowTitle();
         text = box->text();
+        details = box->detailedText();
         icon = box->icon();
         buttons = box->standardButtons();
         box->accept();
     });
 
     editor::MessageErrorBox errors;
-    errors.showError(nullptr, QString::fromLatin1(editor::kApplicationTitle), "File not found.");
+    errors.showError(nullptr, QString::fromLatin1(editor::kApplicationTitle),
+                     "Не найден файл вопросов «a.sb».\nПричина: файл не найден.", "File not found.");
 
     EXPECT_EQ(caption, "Tarvellaeditor");
-    EXPECT_EQ(text, "File not found.");
+    EXPECT_EQ(text, "Не найден файл вопросов «a.sb».\nПричина: файл не найден.");
+    EXPECT_EQ(details, "File not found.");
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_EQ(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 }
