@@ -3,6 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <climits>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using editor::EditorStore;
@@ -12,39 +19,39 @@ std::array<std::string, 3> counterTexts(const EditorStore& store)
     return {store.CounterText(1), store.CounterText(2), store.CounterText(3)};
 }
 
-TEST(EditorStoreCounters, CountEachHalfOfTheBankSideBySide)
+// The right variants stored at some questions, and the three counters' texts
+// that follow: the first half of the bank, then the second.
+struct CounterCase {
+    const char* name;
+    std::vector<std::pair<int, std::int32_t>> rightVariants;
+    std::array<std::string, 3> expected;
+};
+
+void PrintTo(const CounterCase& c, std::ostream* out)
 {
-    EditorStore store;
-    store.QuestionBank[1].RightVariant = 1;
-    store.QuestionBank[2].RightVariant = 1;
-    store.QuestionBank[21].RightVariant = 1;
-    store.QuestionBank[40].RightVariant = 3;
-    store.UpdateCounters();
-    EXPECT_EQ(counterTexts(store), (std::array<std::string, 3>{"2/1", "0/0", "0/1"}));
+    *out << c.name;
 }
 
-TEST(EditorStoreCounters, HalvesMeetBetweenQuestions20And21)
+class EditorStoreCounters : public testing::TestWithParam<CounterCase> {};
+
+TEST_P(EditorStoreCounters, CountEachRightVariantInItsHalfOfTheBank)
 {
     EditorStore store;
-    store.QuestionBank[20].RightVariant = 2;
-    store.QuestionBank[21].RightVariant = 2;
+    for (const auto& [number, rightVariant] : GetParam().rightVariants)
+        store.QuestionBank[number].RightVariant = rightVariant;
     store.UpdateCounters();
-    EXPECT_EQ(store.CounterText(2), "1/1");
+    EXPECT_EQ(counterTexts(store), GetParam().expected);
 }
 
-TEST(EditorStoreCounters, NumbersOutsideOneToThreeAreCountedNowhere)
-{
-    EditorStore store;
-    const std::int32_t odd[] = {0, 4, 7, -1, 257, INT32_MIN, INT32_MAX};
-    int number = 1;
-    for (std::int32_t value : odd)
-        store.QuestionBank[number++].RightVariant = value;
-    store.QuestionBank[25].RightVariant = 257;
-    store.UpdateCounters();
-    EXPECT_EQ(counterTexts(store), (std::array<std::string, 3>{"0/0", "0/0", "0/0"}));
-}
+INSTANTIATE_TEST_SUITE_P(Cases, EditorStoreCounters, testing::Values(
+    CounterCase{"EachHalfSideBySide", {{1, 1}, {2, 1}, {21, 1}, {40, 3}}, {"2/1", "0/0", "0/1"}},
+    CounterCase{"HalvesMeetBetweenQuestions20And21", {{20, 2}, {21, 2}}, {"0/0", "1/1", "0/0"}},
+    CounterCase{"NumbersOutsideOneToThreeCountedNowhere",
+                {{1, 0}, {2, 4}, {3, 7}, {4, -1}, {5, 257}, {6, INT32_MIN}, {7, INT32_MAX}, {25, 257}},
+                {"0/0", "0/0", "0/0"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-TEST(EditorStoreCounters, RecountStartsFromZero)
+TEST(EditorStoreRecount, StartsFromZero)
 {
     EditorStore store;
     store.QuestionBank[3].RightVariant = 3;
