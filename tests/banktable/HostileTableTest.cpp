@@ -3,7 +3,7 @@
 // read under a memory and a time limit where the system sets them, and
 // refused with its message.
 #include "LimitedRead.h"
-#include "ScratchFolder.h"
+#include "ScratchFolderTest.h"
 #include "SheetFiles.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +40,7 @@ struct Hostile {
     std::string message;
 };
 
-class HostileTable : public ScratchFolder {
+class HostileTable : public testpaths::ScratchFolderTest {
 protected:
     void expectRefused(const std::vector<Hostile>& cases) const
     {
@@ -48,7 +48,7 @@ protected:
             SCOPED_TRACE(c.what);
             const LimitedRead read = readLimited(write(c.name, c.bytes));
             EXPECT_NE(read.outcome.find(c.message), std::string::npos) << read.outcome.substr(0, 2000);
-            fs::remove(folder / testpaths::fromUtf8(c.name));
+            fs::remove(at(c.name));
         }
     }
 

@@ -1,7 +1,7 @@
 // The fixture of the table tests that write files: its folder, the fixtures' bytes, and the check of a refused file.
 #pragma once
 
-#include "ScratchFolder.h"
+#include "ScratchFolderTest.h"
 #include "TableFile.h"
 #include "TableFixtures.h"
 
@@ -26,7 +26,7 @@ struct FileFailure {
     std::string failure;
 };
 
-class TableFileRefusal : public ScratchFolder {
+class TableFileRefusal : public testpaths::ScratchFolderTest {
 protected:
     static std::string fixtureBytes(const std::string& name)
     {

@@ -56,7 +56,7 @@ TEST_F(TableFileRefusal, WhatCannotBeReadIsNamedAtOnce)
     expectFailures({
         {inFolder("missing.csv"), "нет такого файла или папки"},
         {inFolder("no/such.csv"), "нет такого файла или папки"},
-        {testpaths::utf8(folder), "это папка, а не файл"},
+        {testpaths::utf8(folder()), "это папка, а не файл"},
         {sparse, "файл больше 1 МБ: это не таблица вопросов"},
         {hugeBook, "файл больше 16 МБ: это не таблица вопросов"},
         {write("big.csv", std::string((1u << 20) + 1, 'x')), "файл больше 1 МБ: это не таблица вопросов"},

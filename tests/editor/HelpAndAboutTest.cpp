@@ -3,7 +3,7 @@
 
 #include "AboutSettings.h"
 #include "BankFile.h"
-
+#include "CurrentFolder.h"
 #include "LinkLabel.h"
 #include "WaitChecks.h"
 
@@ -20,21 +20,11 @@
 #include <QTextDocument>
 #include <QWindow>
 
+#include <filesystem>
+
 namespace {
 
 using editortest::EditorWindowTest;
-
-// Runs the test in a folder of its own and comes back afterwards.
-class WorkingFolder {
-public:
-    explicit WorkingFolder(const QString& folder) : old_(QDir::currentPath()) { QDir::setCurrent(folder); }
-    ~WorkingFolder() { QDir::setCurrent(old_); }
-    WorkingFolder(const WorkingFolder&) = delete;
-    WorkingFolder& operator=(const WorkingFolder&) = delete;
-
-private:
-    QString old_;
-};
 
 class HelpAndAbout : public EditorWindowTest {
 protected:
@@ -54,6 +44,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&frmMain));
     }
 
+    // The folder as the current folder takes it.
+    std::filesystem::path folderPath() const { return folder_.path().toStdU16String(); }
+
     QUrl helpPage() const { return QUrl::fromLocalFile(QDir(folder_.path()).absoluteFilePath("Help.html")); }
 
     QTemporaryDir folder_;
@@ -61,7 +54,7 @@ protected:
 
 TEST_F(HelpAndAbout, HelpOpensTheHelpPageOfTheWorkingFolder)
 {
-    WorkingFolder inFolder(folder_.path());
+    testpaths::CurrentFolder inFolder(folderPath());
     menuItem("mnuHelpF1")->trigger();
     EXPECT_EQ(urls.opened, std::vector<QUrl>{helpPage()});
     EXPECT_TRUE(errors.shown.empty()); // even though no Help.html is there
@@ -83,7 +76,7 @@ QByteArray pngOf(QColor colour)
 // it with its pictures, those carried in the page and those beside it.
 TEST_F(HelpAndAbout, HelpTheDesktopRefusesOpensInTheProgramsOwnWindow)
 {
-    WorkingFolder inFolder(folder_.path());
+    testpaths::CurrentFolder inFolder(folderPath());
     QFile picture(folder_.filePath("beside.png"));
     ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
     picture.write(pngOf(Qt::red));
@@ -123,7 +116,7 @@ TEST_F(HelpAndAbout, HelpTheDesktopRefusesOpensInTheProgramsOwnWindow)
 
 TEST_F(HelpAndAbout, WithoutAHelpPageTheOwnWindowSaysWhereItWasLookedFor)
 {
-    WorkingFolder inFolder(folder_.path());
+    testpaths::CurrentFolder inFolder(folderPath());
     urls.refuse = true;
     menuItem("mnuHelpF1")->trigger();
     auto* browser = frmMain.findChild<QTextBrowser*>("txtHelp");
@@ -135,7 +128,7 @@ TEST_F(HelpAndAbout, WithoutAHelpPageTheOwnWindowSaysWhereItWasLookedFor)
 
 TEST_F(HelpAndAbout, FileDialogsInAnotherFolderDoNotMoveTheHelpPage)
 {
-    WorkingFolder inFolder(folder_.path());
+    testpaths::CurrentFolder inFolder(folderPath());
     QDir(folder_.path()).mkdir("banks");
     const QString bank = folder_.filePath("banks/bank.sb");
     qb::writeBankFile(bank.toStdString(), qb::QuestionBank{});
@@ -152,7 +145,7 @@ TEST_F(HelpAndAbout, ShortcutsReachTheirCommands)
 {
     activate();
     {
-        WorkingFolder inFolder(folder_.path());
+        testpaths::CurrentFolder inFolder(folderPath());
         QTest::keyClick(&frmMain, Qt::Key_F1);
     }
     EXPECT_EQ(urls.opened, std::vector<QUrl>{helpPage()});

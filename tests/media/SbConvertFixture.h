@@ -3,6 +3,7 @@
 
 #include "ChildProcess.h"
 #include "SbConvert.h"
+#include "ScratchFolder.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -58,22 +59,6 @@ struct SameFile {
 
 class SbConvertTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = testpaths::freshTemporaryFolder(std::string("sbconvert-") + info->name());
-    }
-
-    void TearDown() override
-    {
-        // Give every entry back its write bit, or remove_all fails where the
-        // system asks for it.
-        for (const auto& entry : fs::recursive_directory_iterator(folder))
-            if (!entry.is_symlink())
-                fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
-        fs::remove_all(folder);
-    }
-
     // A path in the folder, in UTF-8 as the converter takes it.
     std::string path(const std::string& name) const { return testpaths::utf8(folder / testpaths::fromUtf8(name)); }
 
@@ -142,7 +127,11 @@ protected:
         EXPECT_EQ(contentsOf(folder), before);
     }
 
-    fs::path folder;
+private:
+    testpaths::ScratchFolder scratch_{std::string("sbconvert-") + ::testing::UnitTest::GetInstance()->current_test_info()->name()};
+
+protected:
+    const fs::path& folder = scratch_.path();
     std::ostringstream out;
     std::ostringstream err;
 };

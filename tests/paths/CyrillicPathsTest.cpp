@@ -7,6 +7,7 @@
 #include "GameFixture.h"
 #include "MediaError.h"
 #include "ReplacementFile.h"
+#include "ScratchFolder.h"
 #include "SoundPlayer.h"
 #include "TableFile.h"
 #include "TestPaths.h"
@@ -48,15 +49,10 @@ qb::QuestionBank historyBank()
 class TeachersFolder {
 public:
     TeachersFolder()
-        : top_(testpaths::freshTemporaryFolder("tarvella-paths"))
-        , folder_(top_ / fromUtf8("Учитель") / fromUtf8("Документы") / fromUtf8("Тарвелла"))
+        : top_("tarvella-paths")
+        , folder_(top_.path() / fromUtf8("Учитель") / fromUtf8("Документы") / fromUtf8("Тарвелла"))
     {
         fs::create_directories(folder_);
-    }
-    ~TeachersFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(top_, ignored);
     }
     TeachersFolder(const TeachersFolder&) = delete;
     TeachersFolder& operator=(const TeachersFolder&) = delete;
@@ -89,7 +85,7 @@ public:
     const fs::path& path() const { return folder_; }
 
 private:
-    fs::path top_;
+    testpaths::ScratchFolder top_;
     fs::path folder_;
 };
 

@@ -5,6 +5,7 @@
 #include "FileError.h"
 #include "QuestionRecord.h"
 #include "ReplacementFile.h"
+#include "ScratchFolderTest.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -102,21 +103,9 @@ inline std::ostream& operator<<(std::ostream& out, const TestFile& file)
     return out << testpaths::utf8(file.path());
 }
 
-class BankFileTest : public testing::Test {
+class BankFileTest : public testpaths::ScratchFolderTest {
 protected:
-    void SetUp() override { folder_ = testpaths::freshTemporaryFolder("tarvella-bankfile"); }
-
-    void TearDown() override
-    {
-        // Give every entry back its write bit, or remove_all fails for a non-root user.
-        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
-        for (const auto& entry : fs::recursive_directory_iterator(folder_))
-            if (!entry.is_symlink()) // a link's own bits do not matter, and it may dangle
-                fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(folder_);
-    }
-
-    TestFile file(const std::string& name) const { return TestFile(folder_ / testpaths::fromUtf8(name)); }
+    TestFile file(const std::string& name) const { return TestFile(at(name)); }
 
     // Whatever already lies at the first temporary names is passed over for
     // the next name and never written through; planted() made it.
@@ -125,7 +114,7 @@ protected:
         std::vector<std::string> names = planted;
         names.push_back("free");
         std::size_t next = 0;
-        const auto before = namesIn(folder_);
+        const auto before = namesIn(folder());
 
         qb::platform::replaceWholeFile(file("out.tsv"), "текст", [&] { return names.at(next++); });
 
@@ -135,10 +124,9 @@ protected:
         auto after = before;
         after.push_back("out.tsv");
         std::sort(after.begin(), after.end());
-        EXPECT_EQ(namesIn(folder_), after);
+        EXPECT_EQ(namesIn(folder()), after);
     }
 
-    fs::path folder_;
 };
 
 // A table's case by its name: the default print shows the bytes of its
@@ -177,9 +165,9 @@ protected:
     void expectSaveFailsAndLeavesNoTemporaryFile()
     {
         const BadPath& c = GetParam();
-        const auto before = namesIn(folder_);
+        const auto before = namesIn(folder());
         EXPECT_EQ(fileErrorCode([&] { qb::writeBankFile(file(c.relative), sampleBank()); }), c.error);
-        EXPECT_EQ(namesIn(folder_), before);
+        EXPECT_EQ(namesIn(folder()), before);
         EXPECT_TRUE(fs::is_empty(file("folder.sb")));
         EXPECT_EQ(readBytes(file("plain.sb")), imageOf(sampleBank()));
     }

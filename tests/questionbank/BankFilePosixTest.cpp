@@ -87,7 +87,7 @@ TEST_P(BankFileLinkedSave, WritesTheLinkedFileAndKeepsTheLink)
     writeBytes(file("banks/real.sb"), imageOf(qb::QuestionBank{}));
     for (const auto& [link, target] : c.links)
         fs::create_symlink(target, file(link));
-    const auto topBefore = namesIn(folder_);
+    const auto topBefore = namesIn(folder());
 
     qb::writeBankFile(file(c.savedAs), sampleBank());
 
@@ -96,8 +96,8 @@ TEST_P(BankFileLinkedSave, WritesTheLinkedFileAndKeepsTheLink)
         EXPECT_TRUE(fs::is_symlink(file(link))) << link;
         EXPECT_EQ(fs::read_symlink(file(link)), target) << link;
     }
-    EXPECT_EQ(namesIn(folder_), topBefore);
-    for (const auto& entry : fs::recursive_directory_iterator(folder_))
+    EXPECT_EQ(namesIn(folder()), topBefore);
+    for (const auto& entry : fs::recursive_directory_iterator(folder()))
         EXPECT_FALSE(entry.path().filename().string().starts_with('.')) << "left behind: " << entry.path();
 }
 
@@ -178,7 +178,7 @@ TEST_P(BankFileFailedSave, LeavesTheOldFileByteForByteAndNoTemporaryFile)
     }
     EXPECT_EQ(error, qb::FileError::DiskFull);
     EXPECT_EQ(readBytes(path), oldBytes);
-    EXPECT_EQ(namesIn(folder_), std::vector<std::string>{"bank.sb"});
+    EXPECT_EQ(namesIn(folder()), std::vector<std::string>{"bank.sb"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, BankFileFailedSave, testing::Values(

@@ -21,7 +21,7 @@ TEST_F(BankFileTest, WholeBankSurvivesARoundTripInRecordOrder)
 
     EXPECT_EQ(readBytes(path), imageOf(bank));
     EXPECT_EQ(qb::readBankFile(path), bank);
-    EXPECT_EQ(namesIn(folder_), std::vector<std::string>{"bank.sb"});
+    EXPECT_EQ(namesIn(folder()), std::vector<std::string>{"bank.sb"});
 }
 
 TEST_F(BankFileTest, SaveReplacesALongerFileWhole)
@@ -181,7 +181,7 @@ TEST_F(BankFileTest, SaveOverAReadOnlyFileIsAccessDeniedAndKeepsIt)
 
     EXPECT_EQ(fileErrorCode([&] { qb::writeBankFile(path, qb::QuestionBank{}); }), qb::FileError::AccessDenied);
     EXPECT_EQ(readBytes(path), imageOf(sampleBank()));
-    EXPECT_EQ(namesIn(folder_), std::vector<std::string>{"bank.sb"});
+    EXPECT_EQ(namesIn(folder()), std::vector<std::string>{"bank.sb"});
 }
 
 // Whatever already lies at a temporary name is passed over for the next

@@ -68,7 +68,7 @@ TEST_F(BankFileTest, ABankAnotherProgramHoldsIsReportedBusyAndKeptWhole)
         EXPECT_EQ(fileErrorCode([&] { qb::writeBankFile(path, qb::QuestionBank{}); }), EBUSY);
     }
     EXPECT_EQ(readBytes(path), imageOf(sampleBank()));
-    EXPECT_EQ(namesIn(folder_), std::vector<std::string>{"bank.sb"});
+    EXPECT_EQ(namesIn(folder()), std::vector<std::string>{"bank.sb"});
 }
 
 } // namespace

@@ -1,13 +1,12 @@
 // The whole-file reader's test folder and the check of a refused path, shared by the tests of every system.
 #pragma once
 
-#include "TestPaths.h"
+#include "ScratchFolderTest.h"
 #include "WholeFile.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -28,22 +27,8 @@ struct Refusal {
 inline const char* const kNotAFileEnglish = "Not a regular file";
 inline const char* const kNotAFileRussian = "это не обычный файл (канал или устройство)";
 
-class WholeFileTest : public testing::Test {
+class WholeFileTest : public testpaths::ScratchFolderTest {
 protected:
-    void SetUp() override { folder_ = testpaths::freshTemporaryFolder("tarvella-wholefile"); }
-
-    void TearDown() override { fs::remove_all(folder_); }
-
-    // The file's path in UTF-8, with exactly these bytes in it.
-    std::string write(const std::string& name, const std::string& bytes) const
-    {
-        const fs::path path = folder_ / testpaths::fromUtf8(name);
-        std::ofstream(path, std::ios::binary) << bytes;
-        return testpaths::utf8(path);
-    }
-
-    std::string inFolder(const std::string& name) const { return testpaths::utf8(folder_ / testpaths::fromUtf8(name)); }
-
     static void expectRefused(const std::vector<Refusal>& cases)
     {
         for (const auto& c : cases) {
@@ -56,7 +41,6 @@ protected:
         }
     }
 
-    fs::path folder_;
 };
 
 } // namespace wholefiletest

@@ -82,7 +82,7 @@ TEST_F(WholeFileTest, WhatIsNoFileIsRefusedWithItsReason)
 {
     expectRefused({
         {inFolder("missing"), Fault::SystemError, ENOENT, "No such file or directory", "нет такого файла или папки"},
-        {testpaths::utf8(folder_), Fault::SystemError, EISDIR, "Is a directory", "это папка, а не файл"},
+        {testpaths::utf8(folder()), Fault::SystemError, EISDIR, "Is a directory", "это папка, а не файл"},
     });
 }
 

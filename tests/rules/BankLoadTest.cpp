@@ -2,12 +2,11 @@
 #include "BankFile.h"
 #include "FileError.h"
 #include "MatchFixture.h"
-
-#include <ostream>
 #include "QuestionRecord.h"
+#include "ScratchFolder.h"
 
 #include <filesystem>
-#include <unistd.h>
+#include <ostream>
 
 namespace tarvella::testing {
 namespace {
@@ -18,9 +17,6 @@ class BankLoad : public MatchFixture {
 protected:
     void SetUp() override
     {
-        folder = fs::temp_directory_path() / ("tarvella-rules-" + std::to_string(::getpid()) + "-"
-                                              + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(folder);
         for (int n = 1; n <= qb::kQuestionCount; ++n) {
             fileBank[n].QuestionText = "Сколько будет " + std::to_string(n) + " + 1?";
             fileBank[n].Variant1 = std::to_string(n + 1);
@@ -30,11 +26,9 @@ protected:
         }
     }
 
-    void TearDown() override { fs::remove_all(folder); }
+    std::string path(const char* name) const { return folder.inFolder(name); }
 
-    std::string path(const char* name) const { return (folder / name).string(); }
-
-    fs::path folder;
+    testpaths::ScratchFolder folder{"tarvella-rules"};
     qb::QuestionBank fileBank;
 };
 
