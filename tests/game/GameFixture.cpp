@@ -148,27 +148,10 @@ void writeGameMedia(const QString& folder)
                       makeBank("Вопрос"));
 }
 
-namespace {
-
-struct Ship {
-    int size;
-    bool vertical;
-    int row;
-    int column;
-};
-
-// In the placement order 4, 3, 3, 2, 2, 2, 1, 1, 1, 1.
-constexpr Ship kFleet[] = {
-    {4, false, 1, 1}, {3, false, 1, 7}, {3, true, 3, 1},  {2, false, 3, 4}, {2, false, 3, 8},
-    {2, true, 6, 6},  {1, false, 8, 1}, {1, false, 8, 3}, {1, false, 10, 6}, {1, false, 10, 10},
-};
-
-} // namespace
-
 FixedFleet::FixedFleet()
 {
     for (int board = 1; board <= 2; ++board) {
-        for (const Ship& ship : kFleet) {
+        for (const testfleet::ShipAt& ship : testfleet::kFixedFleet) {
             if (ship.size > 1)
                 draws_.push_back(ship.vertical ? 1 : 0);
             draws_.push_back(ship.row - 1);
@@ -185,16 +168,6 @@ int FixedFleet::draw(int n)
     if (value >= n)
         throw std::logic_error("a fixed draw does not fit the range asked for");
     return value;
-}
-
-std::vector<int> fixedShipCells(int board)
-{
-    std::vector<int> cells;
-    for (const Ship& ship : kFleet)
-        for (int i = 0; i < ship.size; ++i)
-            cells.push_back(ship.vertical ? cellAt(board, ship.row + i, ship.column)
-                                          : cellAt(board, ship.row, ship.column + i));
-    return cells;
 }
 
 ErrorBoxRecorder::ErrorBoxRecorder()

@@ -3,6 +3,7 @@
 
 #include "AnswerNotice.h"
 #include "ErrorBox.h"
+#include "FixedFleet.h"
 #include "QuestionBank.h"
 #include "RandomSource.h"
 #include "TarvellaGame.h"
@@ -120,14 +121,8 @@ std::string questionText(const std::string& tag, int question);
 // SDL_mixer tells formats by their content, so "waves.mp3" holds WAV data.
 void writeGameMedia(const QString& folder);
 
-// A fleet that is the same at every set-up: the placement's draws replayed
-// from the start after each reseed.
-//   row 1: 4-ship at columns 1..4 (questions 1..4), 3-ship at 7..9 (5..7)
-//   column 1, rows 3..5: 3-ship (8..10)
-//   row 3: 2-ships at columns 4..5 (11, 12) and 8..9 (13, 14)
-//   column 6, rows 6..7: 2-ship (15, 16)
-//   one-cell ships at (8,1) 17, (8,3) 18, (10,6) 19, (10,10) 20
-// The right board repeats it with questions 21..40.
+// The fixed fleet (tests/support) at every set-up: the placement's draws
+// replayed from the start after each reseed.
 class FixedFleet : public RandomSource {
 public:
     FixedFleet();
@@ -139,12 +134,9 @@ private:
     std::size_t next_ = 0;
 };
 
-constexpr int cellAt(int board, int row, int column)
-{
-    return (board - 1) * 100 + (row - 1) * 10 + column;
-}
-// The fixed fleet's ship cells of a board in question order.
-std::vector<int> fixedShipCells(int board);
+using testfleet::cellAt;
+using testfleet::fixedShipCells;
+
 inline constexpr int kWaterCell = cellAt(1, 6, 3);
 inline constexpr int kRightWaterCell = cellAt(2, 6, 3);
 

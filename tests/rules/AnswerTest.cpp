@@ -202,7 +202,7 @@ TEST_F(Answer, RightAnswerMarksTheHitCellWhateverWasClickedWhileItWaited)
 
 TEST_F(Answer, JudgesAgainstTheBankAsItIsAtThePress)
 {
-    rules.shoot(cellAt(2, 3, 9)); // question 35
+    rules.shoot(cellAt(2, 6, 6)); // question 35
     state.QuestionBank[35].RightVariant = 3;
     answer(3);
     EXPECT_EQ(state.Points2, 1);

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BankLoad, PendingQuestionIsJudgedByTheNewBank)
 {
-    rules.shoot(cellAt(1, 7, 1)); // question 17
+    rules.shoot(cellAt(1, 8, 1)); // question 17
     qb::writeBankFile(path("quiz.sb"), fileBank);
     rules.LoadQuestionBank(path("quiz.sb"));
     answer(1);

@@ -49,7 +49,7 @@ KeptMatch keptOf(const KnownMatch& match)
 // the last hit's question left waiting.
 void hitLeftShips(KnownMatch& match, std::size_t hits)
 {
-    const auto ships = knownShipCells(1);
+    const auto ships = fixedShipCells(1);
     for (std::size_t i = 0; i < hits; ++i) {
         if (i > 0)
             match.answer(KnownMatch::rightVariantOf(static_cast<int>(i)));
@@ -66,34 +66,34 @@ const std::vector<Step>& steps()
 {
     static const std::vector<Step> table = {
         {"miss", [](KnownMatch& m) { m.rules.shoot(kOpenWaterCell); }},
-        {"hit_waiting", [](KnownMatch& m) { m.rules.shoot(knownShipCells(1)[0]); }},
+        {"hit_waiting", [](KnownMatch& m) { m.rules.shoot(fixedShipCells(1)[0]); }},
         {"right_answer",
          [](KnownMatch& m) {
-             m.rules.shoot(knownShipCells(1)[0]);
+             m.rules.shoot(fixedShipCells(1)[0]);
              m.answer(KnownMatch::rightVariantOf(1));
          }},
         {"wrong_answer",
          [](KnownMatch& m) {
-             m.rules.shoot(knownShipCells(1)[0]);
+             m.rules.shoot(fixedShipCells(1)[0]);
              m.answer(KnownMatch::wrongVariantOf(1));
          }},
         {"miss_then_right_board_hit",
          [](KnownMatch& m) {
              m.rules.shoot(kOpenWaterCell);
-             m.rules.shoot(knownShipCells(2)[3]);
+             m.rules.shoot(fixedShipCells(2)[3]);
              m.answer(KnownMatch::rightVariantOf(24));
-             m.rules.shoot(knownShipCells(2)[4]);
+             m.rules.shoot(fixedShipCells(2)[4]);
          }},
         {"last_hit", [](KnownMatch& m) { hitLeftShips(m, kShipCellsPerBoard); }},
         {"bank_replaced_while_a_question_waits",
          [](KnownMatch& m) {
-             m.rules.shoot(knownShipCells(1)[0]);
+             m.rules.shoot(fixedShipCells(1)[0]);
              m.state.QuestionBank[1].QuestionText = "Другой вопрос";
              m.state.QuestionBank[1].Variant2 = "С переводом строки\nи %";
          }},
         {"again_then_shot",
          [](KnownMatch& m) {
-             m.rules.shoot(knownShipCells(1)[0]);
+             m.rules.shoot(fixedShipCells(1)[0]);
              m.view.setAgainVisible(true); // as "Открыть" leaves it
              m.random.script(knownMatchDraws());
              m.rules.btnAgainClick();
@@ -142,7 +142,7 @@ TEST_P(KeptMatchRoundTrip, ResumedMatchShowsWhatTheClassSaw)
     // And it plays on as the interrupted one would have.
     for (KnownMatch* match : {&played, &resumed}) {
         match->answer(1);
-        match->rules.shoot(knownShipCells(1)[1]);
+        match->rules.shoot(fixedShipCells(1)[1]);
         match->rules.shoot(kRightHaloCell);
     }
     EXPECT_TRUE(sameState(resumed.state, played.state));
@@ -228,7 +228,7 @@ std::string goodFile()
 {
     KnownMatch match;
     match.rules.shoot(kOpenWaterCell);
-    match.rules.shoot(knownShipCells(2)[0]);
+    match.rules.shoot(fixedShipCells(2)[0]);
     return encodeKeptMatch(keptOf(match));
 }
 
@@ -296,10 +296,10 @@ const std::vector<Damage>& damages()
          [](const std::string& f) { return withLine(f, "cell", std::to_string(kOpenWaterCell)); },
          F::Inconsistent},
         {"a_question_not_shown", [](const std::string& f) { return withLine(f, "shown", "0"); }, F::Inconsistent},
-        {"a_ship_number_twice", [](const std::string& f) { return withCellValue(f, knownShipCells(1)[0], "2"); },
+        {"a_ship_number_twice", [](const std::string& f) { return withCellValue(f, fixedShipCells(1)[0], "2"); },
          F::Inconsistent},
         {"a_right_board_number_on_the_left",
-         [](const std::string& f) { return withCellValue(f, knownShipCells(1)[0], "21"); }, F::Inconsistent},
+         [](const std::string& f) { return withCellValue(f, fixedShipCells(1)[0], "21"); }, F::Inconsistent},
         {"halo_where_no_ship_is", [](const std::string& f) { return withCellValue(f, kOpenWaterCell, "-1"); },
          F::Inconsistent},
         {"open_water_beside_a_ship", [](const std::string& f) { return withCellValue(f, kHaloCell, "0"); },

@@ -1,4 +1,4 @@
-// The known fleet and the placement draws that put it on the boards.
+// The placement draws that put the fixed fleet on the boards.
 #include "KnownFleet.h"
 
 namespace tarvella::testing {
@@ -23,31 +23,13 @@ std::vector<Draw> drawsFor(const std::vector<ShipAt>& ships)
     return draws;
 }
 
-const std::vector<ShipAt>& knownFleet()
-{
-    static const std::vector<ShipAt> fleet{
-        {4, false, 1, 1}, {3, false, 1, 6}, {3, true, 3, 1},  {2, false, 3, 3}, {2, false, 3, 6},
-        {2, true, 3, 9},  {1, false, 7, 1}, {1, false, 7, 3}, {1, false, 7, 5}, {1, false, 10, 10},
-    };
-    return fleet;
-}
-
 std::vector<Draw> knownMatchDraws()
 {
-    auto draws = drawsFor(knownFleet());
-    const auto second = drawsFor(knownFleet());
+    const std::vector<ShipAt> fleet(testfleet::kFixedFleet.begin(), testfleet::kFixedFleet.end());
+    auto draws = drawsFor(fleet);
+    const auto second = drawsFor(fleet);
     draws.insert(draws.end(), second.begin(), second.end());
     return draws;
-}
-
-std::vector<int> knownShipCells(int board)
-{
-    std::vector<int> cells;
-    for (const ShipAt& ship : knownFleet())
-        for (int i = 0; i < ship.size; ++i)
-            cells.push_back(ship.vertical ? cellAt(board, ship.row + i, ship.column)
-                                          : cellAt(board, ship.row, ship.column + i));
-    return cells;
 }
 
 } // namespace tarvella::testing

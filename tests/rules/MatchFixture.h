@@ -1,4 +1,4 @@
-// A match set up on the known fleet with a recording view, for the rules' tests.
+// A match set up on the fixed fleet with a recording view, for the rules' tests.
 #pragma once
 
 #include "GameRules.h"
@@ -15,7 +15,7 @@
 
 namespace tarvella::testing {
 
-// A match set up on the known fleet, with a bank whose question n reads
+// A match set up on the fixed fleet, with a bank whose question n reads
 // "Вопрос n" and has the right variant n % 3 + 1. The view's log starts empty.
 struct KnownMatch {
     KnownMatch()
@@ -32,7 +32,7 @@ struct KnownMatch {
         random.script(knownMatchDraws());
         rules.SetUpMatch();
         if (!random.finished())
-            throw std::logic_error("the known fleet left draws unused");
+            throw std::logic_error("the fixed fleet left draws unused");
         view.calls.clear();
     }
 

@@ -30,7 +30,7 @@ void hitQuestionOne(KnownMatch& m)
 
 void sinkAllButTheLast(KnownMatch& m)
 {
-    const auto cells = knownShipCells(1);
+    const auto cells = fixedShipCells(1);
     for (std::size_t i = 0; i + 1 < cells.size(); ++i) {
         m.rules.shoot(cells[i]);
         m.answer(KnownMatch::rightVariantOf(m.state.CurrentQuestion));
@@ -39,7 +39,7 @@ void sinkAllButTheLast(KnownMatch& m)
 
 void shootTheLast(KnownMatch& m)
 {
-    m.rules.shoot(knownShipCells(1).back());
+    m.rules.shoot(fixedShipCells(1).back());
 }
 
 void answerRight(KnownMatch& m)

@@ -76,7 +76,7 @@ TEST_F(NewMatch, PendingQuestionIsGoneAfterwards)
 
 TEST_F(NewMatch, AfterTheEndEveryCellCanBeShotAgain)
 {
-    for (const int cell : knownShipCells(2)) {
+    for (const int cell : fixedShipCells(2)) {
         rules.shoot(cell);
         answer(rightVariantOf(state.CurrentQuestion));
     }

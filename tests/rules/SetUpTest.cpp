@@ -21,7 +21,7 @@ TEST_F(MatchSetUp, NumbersTheLeftFleetOneToTwentyAndTheRightTwentyOneToForty)
 {
     for (int board = 1; board <= 2; ++board) {
         const BoardGrid& grid = board == 1 ? state.Board1 : state.Board2;
-        const auto cells = knownShipCells(board);
+        const auto cells = fixedShipCells(board);
         for (std::size_t i = 0; i < cells.size(); ++i) {
             const CellAddress a = cellAddress(cells[i]);
             EXPECT_EQ(grid.at(a.row, a.column), (board - 1) * 20 + int(i) + 1) << "cell " << cells[i];

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(BothBoards, Hit,
                                            HitCase{"LeftVerticalMiddle", cellAt(1, 4, 1), 9},
                                            HitCase{"LeftLastOneCell", cellAt(1, 10, 10), 20},
                                            HitCase{"RightFirstCell", cellAt(2, 1, 1), 21},
-                                           HitCase{"RightVerticalTwoBottom", cellAt(2, 4, 9), 36}),
+                                           HitCase{"RightVerticalTwoBottom", cellAt(2, 7, 6), 36}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class Miss : public MatchFixture, public ::testing::WithParamInterface<int> {};
@@ -133,7 +133,7 @@ class WhileAQuestionWaits : public MatchFixture, public ::testing::WithParamInte
 TEST_P(WhileAQuestionWaits, AClickOnACellOnlyAsksForTheAnswer)
 {
     const auto& c = GetParam();
-    const auto ships = knownShipCells(1);
+    const auto ships = fixedShipCells(1);
     if (c.lastShipCell) {
         for (std::size_t i = 0; i + 1 < ships.size(); ++i) {
             rules.shoot(ships[i]);

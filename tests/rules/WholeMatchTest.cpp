@@ -1,4 +1,4 @@
-// One match from the first shot to the last question, on the known fleet.
+// One match from the first shot to the last question, on the fixed fleet.
 #include "CellNumbers.h"
 #include "MatchFixture.h"
 
@@ -11,7 +11,7 @@ using WholeMatch = MatchFixture;
 
 TEST_F(WholeMatch, PlayedToTheEnd)
 {
-    const auto leftShips = knownShipCells(1);
+    const auto leftShips = fixedShipCells(1);
 
     // Player 1 hits question 1, answers right and keeps the move, then misses.
     rules.shoot(leftShips[0]);
@@ -85,7 +85,7 @@ class LastAnswer : public MatchFixture {
 protected:
     void sinkTheRightFleet(bool answerRight)
     {
-        const auto ships = knownShipCells(2);
+        const auto ships = fixedShipCells(2);
         for (std::size_t i = 0; i + 1 < ships.size(); ++i) {
             rules.shoot(ships[i]);
             answer(answerRight ? rightVariantOf(state.CurrentQuestion) : wrongVariantOf(state.CurrentQuestion));
