@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRect>
 #include <QStringList>
 #include <QTimer>
 #include <QSize>
@@ -43,6 +44,12 @@ inline void PrintTo(const QString& text, std::ostream* out)
 inline void PrintTo(const QSize& size, std::ostream* out)
 {
     *out << size.width() << 'x' << size.height();
+}
+
+// Places read as left, top, width x height.
+inline void PrintTo(const QRect& rect, std::ostream* out)
+{
+    *out << rect.left() << ", " << rect.top() << ", " << rect.width() << 'x' << rect.height();
 }
 
 namespace tarvella {

@@ -35,15 +35,59 @@ struct Screen {
     int originX;
     QRect shootButton; // "Стрелять", designed at 8, 688, 1009 x 41
     int shootFont;     // designed at 24 px
+    int questionFont;  // the question line, designed at 29 px
+    int openFont;      // "Открыть", designed at 19 px
 };
 
 const Screen kScreens[] = {
-    {{800, 600}, 0.78125, 0, {6, 538, 789, 32}, 19},
-    {{1024, 768}, 1.0, 0, {8, 688, 1009, 41}, 24},
-    {{1280, 720}, 0.9375, 160, {168, 645, 945, 38}, 23},
-    {{1366, 768}, 1.0, 171, {179, 688, 1009, 41}, 24},
-    {{1920, 1080}, 1.40625, 240, {251, 968, 1419, 57}, 34},
-    {{3840, 2160}, 2.8125, 480, {503, 1935, 2837, 115}, 68},
+    {{800, 600}, 0.78125, 0, {6, 538, 789, 32}, 19, 23, 15},
+    {{1024, 768}, 1.0, 0, {8, 688, 1009, 41}, 24, 29, 19},
+    {{1280, 720}, 0.9375, 160, {168, 645, 945, 38}, 23, 30, 18},
+    {{1366, 768}, 1.0, 171, {179, 688, 1009, 41}, 24, 32, 19},
+    {{1920, 1080}, 1.40625, 240, {251, 968, 1419, 57}, 34, 45, 27},
+    {{3840, 2160}, 2.8125, 480, {503, 1935, 2837, 115}, 68, 90, 53},
+};
+
+// Where a few controls of the design lie on each screen: the design's rect
+// with its edges times the screen's factor, shifted by its origin; the
+// question band ("Вопрос", the line, the variants' frame, "Стрелять")
+// stretched by width / 1024 instead.
+struct Landmark {
+    const char* control;
+    QRect design;
+    QRect onScreen[std::size(kScreens)];
+};
+
+const Landmark kLandmarks[] = {
+    {"Button1", {912, 496, 91, 41},
+     {{713, 388, 71, 32}, {912, 496, 91, 41}, {1015, 465, 85, 38}, {1083, 496, 91, 41}, {1523, 698, 127, 57},
+      {3045, 1395, 256, 115}}},
+    {"Button3", {912, 448, 89, 41},
+     {{713, 350, 69, 32}, {912, 448, 89, 41}, {1015, 420, 83, 38}, {1083, 448, 89, 41}, {1523, 630, 125, 58},
+      {3045, 1260, 250, 115}}},
+    {"Frame12/GroupBox1/SpeedButton1", {496, 128, 41, 41},
+     {{388, 100, 32, 32}, {496, 128, 41, 41}, {625, 120, 38, 38}, {667, 128, 41, 41}, {938, 180, 57, 58},
+      {1875, 360, 115, 115}}},
+    {"Frame11/GroupBox1/SpeedButton100", {400, 488, 41, 41},
+     {{313, 381, 32, 32}, {400, 488, 41, 41}, {535, 458, 38, 38}, {571, 488, 41, 41}, {803, 686, 57, 58},
+      {1605, 1373, 115, 115}}},
+    {"EditQ", {112, 552, 905, 42},
+     {{88, 431, 707, 33}, {112, 552, 905, 42}, {140, 518, 1131, 39}, {149, 552, 1208, 42}, {210, 776, 1697, 59},
+      {420, 1553, 3394, 118}}},
+    {"btnBomb", {8, 688, 1009, 41},
+     {{6, 538, 789, 32}, {8, 688, 1009, 41}, {10, 645, 1261, 38}, {11, 688, 1346, 41}, {15, 968, 1892, 57},
+      {30, 1935, 3784, 115}}},
+    // The variants keep the frame's scaled margins; the width the wider
+    // band gains goes to the narrowest of them first.
+    {"RB1", {24, 632, 369, 25},
+     {{19, 494, 288, 19}, {24, 632, 369, 25}, {25, 593, 416, 23}, {27, 632, 445, 25}, {38, 889, 625, 35},
+      {75, 1778, 1249, 70}}},
+    {"RB2", {392, 632, 321, 25},
+     {{306, 494, 251, 19}, {392, 632, 321, 25}, {441, 593, 416, 23}, {471, 632, 444, 25}, {661, 889, 625, 35},
+      {1322, 1778, 1249, 70}}},
+    {"RB3", {712, 632, 297, 25},
+     {{556, 494, 232, 19}, {712, 632, 297, 25}, {857, 593, 407, 23}, {914, 632, 435, 25}, {1284, 889, 612, 35},
+      {2569, 1778, 1223, 70}}},
 };
 
 std::string nameOf(QSize size)
@@ -93,11 +137,6 @@ std::map<QString, QRect> controlsOf(const TForm1& form)
     return controls;
 }
 
-// The controls that take the width of a screen wider than the design.
-const QString kAnswerBand[] = {QStringLiteral("Label1"), QStringLiteral("EditQ"), QStringLiteral("RadioGroup1"),
-                               QStringLiteral("btnBomb")};
-const QString kVariants[] = {QStringLiteral("RB1"), QStringLiteral("RB2"), QStringLiteral("RB3")};
-
 class ScaledWindowTest : public GameWindowTest {
 protected:
     void SetUp() override
@@ -118,11 +157,6 @@ protected:
 TEST_F(ScaledWindowTest, EveryControlIsOnScreenScaledAndOverlapsOnlyWhereTheDesignDoes)
 {
     const std::map<QString, QRect> design = controlsOf(*form);
-    QWidget* const fonts[] = {EditQ(*form), Button3(*form), Frame11(*form)->Label1, Label1(*statistics)};
-    std::map<QWidget*, int> designFonts;
-    for (QWidget* widget : fonts)
-        designFonts[widget] = widget->font().pixelSize();
-
     for (const Screen& screen : kScreens) {
         SCOPED_TRACE(nameOf(screen.size));
         fitTo(*form, screen.size);
@@ -133,23 +167,12 @@ TEST_F(ScaledWindowTest, EveryControlIsOnScreenScaledAndOverlapsOnlyWhereTheDesi
             EXPECT_TRUE(window.contains(place)) << name.toStdString() << " lies off screen";
             if (name == QLatin1String("Label2")) {
                 EXPECT_EQ(place.width(), screen.size.width()) << "the banner spans the screen";
-                continue;
             }
-            // The cell names are placed by their letters' size, beside the
-            // cells they name (checked on their own below).
-            if (name.contains(QLatin1String("GroupBox1/Label")))
-                continue;
-            // Placed from the design's own position in the window; the question
-            // band across the screen's whole width, the variants sharing its frame.
-            const bool inBand = std::find(std::begin(kAnswerBand), std::end(kAnswerBand), name) != std::end(kAnswerBand);
-            const auto variant = std::find(std::begin(kVariants), std::end(kVariants), name);
-            QRect expected = inBand ? form->scale().answerRect(design.at(name)) : form->scale().rect(design.at(name));
-            if (variant != std::end(kVariants))
-                expected = form->scale().answerColumns(
-                    design.at(QStringLiteral("RadioGroup1")),
-                    {design.at(kVariants[0]), design.at(kVariants[1]), design.at(kVariants[2])},
-                    VariantButton::kCaptionGap)[std::size_t(variant - std::begin(kVariants))];
-            EXPECT_EQ(place.topLeft(), expected.topLeft()) << name.toStdString();
+        }
+        const std::size_t at = std::size_t(&screen - std::begin(kScreens));
+        for (const Landmark& landmark : kLandmarks) {
+            EXPECT_EQ(design.at(QLatin1String(landmark.control)), landmark.design) << landmark.control;
+            EXPECT_EQ(scaled.at(QLatin1String(landmark.control)), landmark.onScreen[at]) << landmark.control;
         }
         for (auto a = scaled.begin(); a != scaled.end(); ++a) {
             for (auto b = std::next(a); b != scaled.end(); ++b) {
@@ -159,11 +182,9 @@ TEST_F(ScaledWindowTest, EveryControlIsOnScreenScaledAndOverlapsOnlyWhereTheDesi
                 }
             }
         }
-        for (QWidget* widget : fonts) {
-            const int expected = widget == EditQ(*form) ? form->scale().answerFontPixels(designFonts.at(widget))
-                                                       : form->scale().fontPixels(designFonts.at(widget));
-            EXPECT_EQ(widget->font().pixelSize(), expected) << widget->objectName().toStdString();
-        }
+        EXPECT_EQ(EditQ(*form)->font().pixelSize(), screen.questionFont);
+        EXPECT_EQ(Button3(*form)->font().pixelSize(), screen.openFont);
+        EXPECT_EQ(Label1(*statistics)->font().pixelSize(), screen.shootFont);
     }
 }
 
