@@ -47,9 +47,10 @@ std::string trimmed(const std::string& field)
                                        : field.substr(first, field.find_last_not_of(' ') - first + 1);
 }
 
+// One digit, the number of a variant: no sign, blanks or leading zeros.
 bool isRightVariant(const std::string& value)
 {
-    return value == "1" || value == "2" || value == "3";
+    return value.size() == 1 && qb::isRightVariant(value[0] - '0');
 }
 
 // A cell's value to quote in a message: its start, no control characters.
@@ -360,7 +361,7 @@ std::string rightVariantSummary(const qb::QuestionBank& bank)
 {
     const qb::RightVariantCounts counts = qb::countRightVariants(bank);
     std::string out;
-    for (std::size_t v = 0; v < 3; ++v) {
+    for (std::size_t v = 0; v < counts.size(); ++v) {
         if (!out.empty())
             out += ", ";
         out += std::to_string(v + 1) + " — " + std::to_string(counts[v][0]) + "/"

@@ -24,7 +24,7 @@ RightVariantCounts countRightVariants(const QuestionBank& bank)
     RightVariantCounts counts{};
     for (int number = 1; number <= kQuestionCount; ++number) {
         const std::int32_t right = bank[number].RightVariant;
-        if (right >= 1 && right <= 3)
+        if (isRightVariant(right))
             ++counts[static_cast<std::size_t>(right - 1)][number <= kQuestionCount / 2 ? 0 : 1];
     }
     return counts;

@@ -10,6 +10,16 @@ namespace qb {
 
 inline constexpr int kQuestionCount = 40;
 
+// Every question offers this many answer variants, numbered from 1.
+inline constexpr int kVariantCount = 3;
+
+// Whether a stored right-variant number names one of the variants; any
+// other number, 0 included, means no right answer was chosen.
+constexpr bool isRightVariant(std::int64_t number)
+{
+    return number >= 1 && number <= kVariantCount;
+}
+
 // One question with its three answer variants. Texts are UTF-8 in memory;
 // they are cut to 70 bytes of code page 1251 only when written to a file.
 template <typename RightVariantT>
@@ -57,7 +67,7 @@ GameQuestionBank toGameBank(const QuestionBank& bank);
 
 // [variant - 1][0] counts questions 1..20 whose right variant is that one,
 // [variant - 1][1] questions 21..40; any other number is counted nowhere.
-using RightVariantCounts = std::array<std::array<std::int32_t, 2>, 3>;
+using RightVariantCounts = std::array<std::array<std::int32_t, 2>, kVariantCount>;
 RightVariantCounts countRightVariants(const QuestionBank& bank);
 
 } // namespace qb

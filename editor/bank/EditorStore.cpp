@@ -12,14 +12,14 @@ void EditorStore::CommitQuestion(const ScreenQuestion& screen)
     question.Variant1 = screen.Variant1;
     question.Variant2 = screen.Variant2;
     question.Variant3 = screen.Variant3;
-    if (screen.CheckedVariant >= 1 && screen.CheckedVariant <= 3)
+    if (qb::isRightVariant(screen.CheckedVariant))
         question.RightVariant = screen.CheckedVariant;
 }
 
 int EditorStore::RadioToCheck() const
 {
     const std::int32_t right = Current().RightVariant;
-    return right >= 1 && right <= 3 ? right : 0;
+    return qb::isRightVariant(right) ? right : 0;
 }
 
 void EditorStore::NextQuestion()

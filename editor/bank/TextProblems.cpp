@@ -35,7 +35,7 @@ TextCheck checkText(std::string_view utf8)
 
 bool hasRightVariant(const qb::Question& question)
 {
-    return question.RightVariant >= 1 && question.RightVariant <= 3;
+    return qb::isRightVariant(question.RightVariant);
 }
 
 std::vector<TextProblem> findTextProblems(const qb::QuestionBank& bank)

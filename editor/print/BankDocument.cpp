@@ -182,7 +182,7 @@ int BankDocument::paint(QPagedPaintDevice& device) const
                           if (key) {
                               // The editor's counters beside the answers, in its "a/b" form.
                               QStringList parts;
-                              for (int variant = 1; variant <= 3; ++variant) {
+                              for (int variant = 1; variant <= qb::kVariantCount; ++variant) {
                                   const auto& count = counts[static_cast<std::size_t>(variant - 1)];
                                   parts << QStringLiteral("вариант %1 — %2/%3").arg(variant).arg(count[0]).arg(count[1]);
                               }
@@ -205,7 +205,7 @@ int BankDocument::paint(QPagedPaintDevice& device) const
                                              textFont(14, true), draw);
                               if (key) {
                                   QStringList parts;
-                                  for (int variant = 1; variant <= 3; ++variant)
+                                  for (int variant = 1; variant <= qb::kVariantCount; ++variant)
                                       parts << QStringLiteral("%1 — %2").arg(variant).arg(
                                           counts[static_cast<std::size_t>(variant - 1)][static_cast<std::size_t>(half)]);
                                   y += page.text(0, y, QStringLiteral("Верный вариант: ") + parts.join(QStringLiteral(", ")),
@@ -230,7 +230,7 @@ int BankDocument::paint(QPagedPaintDevice& device) const
                                                                    &question.Variant3};
                                   const double markWidth = page.mm(6);
                                   const double labelWidth = page.advance(QStringLiteral("3) "), bold);
-                                  for (int variant = 1; variant <= 3; ++variant) {
+                                  for (int variant = 1; variant <= qb::kVariantCount; ++variant) {
                                       const bool right = key && question.RightVariant == variant;
                                       const QFont& font = right ? bold : body;
                                       const std::string& text = *variants[variant - 1];

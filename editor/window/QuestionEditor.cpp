@@ -423,7 +423,8 @@ void TfrmMain::UpdateCounters()
 {
     store_.UpdateCounters();
     QLabel* counters[] = {lblS1, lblS2, lblS3};
-    for (int variant = 1; variant <= 3; ++variant)
+    static_assert(std::size(counters) == qb::kVariantCount);
+    for (int variant = 1; variant <= qb::kVariantCount; ++variant)
         setCounterText(counters[variant - 1], fromStd(store_.CounterText(variant)));
     // Every change of the store ends here; a hidden table is filled when shown.
     if (bankOverview_ != nullptr && bankOverview_->isVisible())
