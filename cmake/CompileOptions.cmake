@@ -7,6 +7,12 @@ if(MSVC)
   endif()
 else()
   add_compile_options(-Wall -Wextra -Wpedantic)
+  # A name that hides another, a class deleted through a base without a
+  # virtual destructor, an override that hides its base's other overloads, a
+  # cast that says nothing of what it does. Qt's and the tests' libraries come
+  # in as system headers (and moc's and uic's output through them), so these
+  # speak of our code alone.
+  add_compile_options(-Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Wold-style-cast)
   if(TARVELLA_WERROR)
     add_compile_options(-Werror)
   endif()

@@ -34,11 +34,11 @@ void MessageErrorBox::showError(QWidget* parent, const QString& caption, const Q
         if (box.buttonRole(button) == QMessageBox::ActionRole)
             button->click();
     }
-    if (auto* details = box.findChild<QTextEdit*>()) {
-        const QFontMetrics metrics(details->font());
-        details->setFixedHeight(metrics.lineSpacing() * kLinesInList + 2 * details->frameWidth()
-                                + 2 * static_cast<int>(details->document()->documentMargin()));
-        details->setMinimumWidth(metrics.averageCharWidth() * 80);
+    if (auto* detailsView = box.findChild<QTextEdit*>()) {
+        const QFontMetrics metrics(detailsView->font());
+        detailsView->setFixedHeight(metrics.lineSpacing() * kLinesInList + 2 * detailsView->frameWidth()
+                                    + 2 * static_cast<int>(detailsView->document()->documentMargin()));
+        detailsView->setMinimumWidth(metrics.averageCharWidth() * 80);
     }
     box.exec();
 }

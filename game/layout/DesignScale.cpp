@@ -52,7 +52,7 @@ QRect DesignScale::rectInOwnWindow(const QRect& design) const
 
 QRect DesignScale::answerRect(const QRect& design) const
 {
-    const auto x = [this](int design) { return int(std::lround(design * answerFactor)); };
+    const auto x = [this](int length) { return int(std::lround(length * answerFactor)); };
     const QPoint topLeft(x(design.left()), y(design.top()));
     const QPoint end(x(design.left() + design.width()), y(design.top() + design.height()));
     return {topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())};

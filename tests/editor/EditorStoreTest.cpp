@@ -1,4 +1,5 @@
 // The editor's store: the right-variant counters and what a commit keeps.
+#include "CaseName.h"
 #include "EditorStore.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EditorStoreCounters, testing::Values(
     CounterCase{"NumbersOutsideOneToThreeCountedNowhere",
                 {{1, 0}, {2, 4}, {3, 7}, {4, -1}, {5, 257}, {6, INT32_MIN}, {7, INT32_MAX}, {25, 257}},
                 {"0/0", "0/0", "0/0"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testcases::ByName());
 
 TEST(EditorStoreRecount, StartsFromZero)
 {
@@ -98,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EditorStoreCommit, testing::Values(
     CommitCase{"NoneCheckedKeepsSevenFromAFile", 7, 0, 7},
     CommitCase{"CheckedOverwritesSeven", 7, 1, 1},
     CommitCase{"CheckedOverwritesAnother", 1, 3, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testcases::ByName());
 
 TEST(EditorStoreShow, OnlyOneToThreeCheckARadioButton)
 {

@@ -1,5 +1,6 @@
 // "Открыть" and "Сохранить" through real files in a temporary folder, with
 // the dialogs answered by the test.
+#include "CaseName.h"
 #include "FileCommandsFixture.h"
 
 #include "BankFile.h"
@@ -307,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(Files, FileCommandsFailedOpen, testing::Values(
     FailedOpen{"MissingFolder", [](const QString& folder) { return folder + "/none/bank.sb"; },
                "Не найдена папка, в которой должен быть файл вопросов «%1», — проверьте путь.",
                "нет папки, в которой он должен быть.", "Invalid filename."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testcases::ByName());
 
 TEST_F(FileCommands, ASaveOverAReadOnlyFileLeavesItAndTheCaption)
 {

@@ -1,4 +1,5 @@
 // Splitting a path into folder and file name at either kind of slash.
+#include "CaseName.h"
 #include "PathNames.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,6 @@ INSTANTIATE_TEST_SUITE_P(Paths, PathNames, testing::Values(
     PathCase{"Empty", "", "", ""},
     PathCase{"OnlySeparator", "\\", "", ""},
     PathCase{"DotsStayInTheName", "/a.b/c.d.sb", "c.d.sb", "/a.b"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testcases::ByName());
 
 } // namespace

@@ -125,8 +125,8 @@ TEST_P(PdfText, HoldsEveryTextInOrderWithMarksOnlyInTheKeyAndNoQuestionSplit)
 
 INSTANTIATE_TEST_SUITE_P(Layouts, PdfText,
                          testing::Values(editor::PrintLayout::TeacherKey, editor::PrintLayout::ClassSheet),
-                         [](const auto& info) {
-                             return info.param == editor::PrintLayout::TeacherKey ? std::string("Key")
+                         [](const auto& test) {
+                             return test.param == editor::PrintLayout::TeacherKey ? std::string("Key")
                                                                                   : std::string("Sheet");
                          });
 

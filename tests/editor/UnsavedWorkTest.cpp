@@ -1,5 +1,6 @@
 // Unsaved work is never lost without a question: the five commands that would
 // drop it, each answer to «Сохранить изменения?», and the caption's mark.
+#include "CaseName.h"
 #include "EditorTestWindow.h"
 #include "TableFixtures.h"
 
@@ -216,12 +217,12 @@ const Answer kAnswers[] = {
 
 INSTANTIATE_TEST_SUITE_P(EachCommandAndAnswer, FiveCommands,
                          testing::Combine(testing::ValuesIn(kCommands), testing::ValuesIn(kAnswers)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         [](const auto& test) {
+                             return std::string(std::get<0>(test.param).name) + "_" + std::get<1>(test.param).name;
                          });
 
 INSTANTIATE_TEST_SUITE_P(EachCommand, NewBankCommands, testing::ValuesIn(kCommands),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testcases::ByName());
 
 TEST_F(UnsavedWork, TheCaptionMarksWorkThatDiffersFromTheFile)
 {

@@ -1,5 +1,6 @@
 // Every entry point that takes a path, on a teacher's Cyrillic folder and file names.
 #include "BankFile.h"
+#include "CaseName.h"
 #include "CellPicture.h"
 #include "ChildProcess.h"
 #include "FailureText.h"
@@ -230,6 +231,6 @@ INSTANTIATE_TEST_SUITE_P(EntryPoints, CyrillicPaths, testing::Values(
     EntryPoint{"CellPictureRead", cellPictureRead},
     EntryPoint{"FailureSentencesOfTheGame", failureSentences},
     EntryPoint{"ConverterToTableAndBack", converterBothWays}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testcases::ByName());
 
 } // namespace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "BankFile.h"
+#include "CaseName.h"
 #include "FileError.h"
 #include "QuestionRecord.h"
 #include "ReplacementFile.h"
@@ -126,7 +127,6 @@ protected:
         std::sort(after.begin(), after.end());
         EXPECT_EQ(namesIn(folder()), after);
     }
-
 };
 
 // A table's case by its name: the default print shows the bytes of its
@@ -143,8 +143,6 @@ struct BadPath {
     const char* relative; // inside the test's folder
     int error;
 };
-
-inline const auto badPathName = [](const auto& info) { return std::string(info.param.name); };
 
 // A folder and a good bank beside the bad paths, which must stay as they are.
 class BankFileBadPath : public BankFileTest, public testing::WithParamInterface<BadPath> {

@@ -1,5 +1,6 @@
 // Bank files on POSIX systems: FIFOs, devices, symbolic links, permission bits, owners and a file size limit.
 #include "BankFileFixture.h"
+#include "CaseName.h"
 #include "FileSizeLimit.h"
 #include "ReplacementFile.h"
 
@@ -62,12 +63,12 @@ INSTANTIATE_TEST_SUITE_P(Paths, BankFilePosixBadReadPath, testing::Values(
     // An absolute path replaces the test's folder.
     BadPath{"EndlessDevice", "/dev/zero", 5},
     BadPath{"EmptyDevice", "/dev/null", 5}),
-    badPathName);
+    testcases::ByName());
 
 INSTANTIATE_TEST_SUITE_P(Paths, BankFilePosixBadSavePath, testing::Values(
     BadPath{"FifoInPlaceOfFile", "fifo.sb", 5},
     BadPath{"LinkToFifo", "fifo-link.sb", 5}),
-    badPathName);
+    testcases::ByName());
 
 struct LinkedSave {
     const char* name;
@@ -109,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Links, BankFileLinkedSave, testing::Values(
                "banks/alias.sb", "banks/real.sb"},
     LinkedSave{"DanglingLinkCreatesItsTarget", {{"link.sb", "banks/new.sb"}},
                "link.sb", "banks/new.sb"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testcases::ByName());
 
 TEST_F(BankFileTest, AbsoluteLinkIsFollowedToo)
 {
@@ -186,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, BankFileFailedSave, testing::Values(
     HalfWay{"OnARecordBoundary", 20 * qb::kRecordSize},
     HalfWay{"BeforeTheFirstByte", 0},
     HalfWay{"OneByteShort", qb::kFileSize - 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testcases::ByName());
 
 class Umask {
 public:

@@ -1,5 +1,6 @@
 // Bank files: the round trip, sizes taken or refused, and saves that fail safely.
 #include "BankFileFixture.h"
+#include "CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BankFileSize, testing::Values(
     FileSize{"OneByteShort", 11519, 100, 39},
     FileSize{"OneRecordShort", 287, 100, 0},
     FileSize{"Empty", 0, 100, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testcases::ByName());
 
 TEST_F(BankFileTest, LengthByteOf200LoadsAsSeventyCharacters)
 {
@@ -163,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, BankFileBadReadPath, testing::Values(
     BadPath{"MissingFolders", "none/deeper/bank.sb", 3},
     BadPath{"FileAsFolder", "plain.sb/bank.sb", 3},
     BadPath{"FolderInPlaceOfFile", "folder.sb", 5}),
-    badPathName);
+    testcases::ByName());
 
 // A missing file is no error here: saving creates it.
 INSTANTIATE_TEST_SUITE_P(Paths, BankFileBadSavePath, testing::Values(
@@ -171,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, BankFileBadSavePath, testing::Values(
     BadPath{"MissingFolders", "none/deeper/bank.sb", 3},
     BadPath{"FileAsFolder", "plain.sb/bank.sb", 3},
     BadPath{"FolderInPlaceOfFile", "folder.sb", 5}),
-    badPathName);
+    testcases::ByName());
 
 TEST_F(BankFileTest, SaveOverAReadOnlyFileIsAccessDeniedAndKeepsIt)
 {

@@ -25,7 +25,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, BankFileWindowsBadReadPath, testing::Values(
     BadPath{"EmptyDevice", "\\\\.\\NUL", 5},
     // A device's name is the device in every folder.
     BadPath{"DeviceNameInAFolder", "NUL", 5}),
-    badPathName);
+    testcases::ByName());
 
 // Reading from it would wait for a writer: no window may hang on it.
 TEST_F(BankFileTest, APipeInPlaceOfTheFileIsRefusedWithoutWaiting)

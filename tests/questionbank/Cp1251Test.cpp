@@ -1,4 +1,5 @@
 // The code page 1251 conversion both ways, and what it cannot hold.
+#include "CaseName.h"
 #include "Cp1251.h"
 
 #include <gtest/gtest.h>
@@ -94,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Cp1251Replacement, testing::Values(
     Replaced{"Surrogate", "\xED\xA0\x80", "???"},
     Replaced{"AboveUnicode", "\xF4\x90\x80\x80", "????"},
     Replaced{"InvalidLead", "\xFF", "?"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testcases::ByName());
 
 TEST(Cp1251, EmptyTextFits)
 {

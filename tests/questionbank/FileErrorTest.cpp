@@ -1,4 +1,5 @@
 // File errors: their messages and the errno values behind them.
+#include "CaseName.h"
 #include "FileError.h"
 
 #include <gtest/gtest.h>
@@ -84,7 +85,7 @@ const Mapping kMappings[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, FileErrorFromErrno, testing::ValuesIn(kMappings),
-    [](const auto& info) { return std::string(info.param.name); });
+    testcases::ByName());
 
 TEST(FileErrorFromErrno, MissingFileInMissingFolderIsAnInvalidFilename)
 {

@@ -1,4 +1,5 @@
 // Windows' error codes as the errno values the programs word, and the Russian a teacher reads for each.
+#include "CaseName.h"
 #include "ErrnoReasons.h"
 #include "WindowsPaths.h"
 
@@ -58,6 +59,6 @@ const WindowsError kErrors[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Codes, WindowsErrors, testing::ValuesIn(kErrors),
-    [](const auto& info) { return std::string(info.param.name); });
+    testcases::ByName());
 
 } // namespace

@@ -1,4 +1,5 @@
 // "Стрелять": judging the chosen variant, points and their captions.
+#include "CaseName.h"
 #include "MatchFixture.h"
 
 #include <ostream>
@@ -70,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(BySide, RightAnswer,
                                            RightAnswerCase{"LastOfLeft", cellAt(1, 10, 10), 20, 1},
                                            RightAnswerCase{"FirstOfRight", cellAt(2, 1, 1), 21, 2},
                                            RightAnswerCase{"LastOfRight", cellAt(2, 10, 10), 40, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testcases::ByName());
 
 TEST_F(Answer, WrongAnswerPassesTheMoveAndNothingElse)
 {

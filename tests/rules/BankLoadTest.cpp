@@ -1,5 +1,6 @@
 // Loading a bank file into the match state: whole or not at all.
 #include "BankFile.h"
+#include "CaseName.h"
 #include "FileError.h"
 #include "MatchFixture.h"
 #include "QuestionRecord.h"
@@ -74,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenFileCase{"Empty", 0, qb::FileError::ReadBeyondEnd},
                       BrokenFileCase{"ThirtyNineRecords", qb::kRecordSize * 39, qb::FileError::ReadBeyondEnd},
                       BrokenFileCase{"OneByteShort", qb::kFileSize - 1, qb::FileError::ReadBeyondEnd}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testcases::ByName());
 
 TEST_F(BankLoad, PendingQuestionIsJudgedByTheNewBank)
 {

@@ -1,4 +1,5 @@
 // The kept match: its file round trip after each kind of step, the damaged files it refuses, and its keeper on disk.
+#include "CaseName.h"
 #include "KeptMatch.h"
 #include "MatchFixture.h"
 #include "MatchKeeper.h"
@@ -149,7 +150,7 @@ TEST_P(KeptMatchRoundTrip, ResumedMatchShowsWhatTheClassSaw)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKindOfStep, KeptMatchRoundTrip, ::testing::ValuesIn(steps()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testcases::ByName());
 
 TEST(KeptMatchWorth, OnlyARunningMatchWithAShotIsKept)
 {
@@ -333,7 +334,7 @@ TEST_P(DamagedKeptFile, IsRefusedForWhatIsWrong)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DamagedKeptFile, ::testing::ValuesIn(damages()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testcases::ByName());
 
 // The keeper on disk, in a folder of its own.
 class MatchKeeperTest : public ::testing::Test {

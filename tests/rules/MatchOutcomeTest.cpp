@@ -1,4 +1,5 @@
 // Who won, or who leads: the line under the statistics window's figures.
+#include "CaseName.h"
 #include "MatchOutcome.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"midMatchPlayer2Leads", {5, 4, 1, 2}, Leader::Player2, "Впереди игрок 2"},
         OutcomeCase{"midMatchHitsBreakEqualPoints", {5, 4, 2, 2}, Leader::Player1, "Впереди игрок 1"},
         OutcomeCase{"noShotYet", {0, 0, 0, 0}, Leader::Level, "Пока поровну"}),
-    [](const ::testing::TestParamInfo<OutcomeCase>& info) { return std::string(info.param.name); });
+    testcases::ByName());
 
 } // namespace
 } // namespace tarvella

@@ -1,5 +1,6 @@
 // A picture or sound that fails never cuts a rule short: the rule ends exactly
 // as it would have, and one error box follows.
+#include "CaseName.h"
 #include "MatchFixture.h"
 #include "MediaFailures.h"
 
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"RightAnswerPicture", hitQuestionOne, answerRight, {"w.bmp"}, failed("w.bmp")},
         FailureCase{"NewMatchPictures", hitQuestionOne, pressAgain, {"free.bmp"}, failed("free.bmp")},
         FailureCase{"UnusedFileMissing", nothing, hitQuestionOne, {"free.bmp", "waves.wav"}, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testcases::ByName());
 
 TEST(MediaFailure, FailedPictureLeavesTheCellAsItWas)
 {

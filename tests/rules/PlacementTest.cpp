@@ -1,5 +1,6 @@
 // Placement under scripted draws: which draws a try asks for, what a ship
 // writes around itself, and that a failed try leaves no trace.
+#include "CaseName.h"
 #include "FleetPlacement.h"
 #include "KnownFleet.h"
 #include "ScriptedRandom.h"
@@ -118,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
         HaloCase{"HorizontalInTheOpen",
                  {2, false, 5, 5},
                  {{4, 4}, {4, 5}, {4, 6}, {4, 7}, {5, 4}, {5, 7}, {6, 4}, {6, 5}, {6, 6}, {6, 7}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testcases::ByName());
 
 // A one-cell ship at (5,5) numbered 1 with its halo; the tries below meet it.
 BoardGrid boardWithOneShip()
@@ -173,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailedTryCase{"SeveralFailuresInARow", {{2, false, 4, 4}, {2, true, 5, 6}, {2, false, 6, 3}}, {2, true, 1, 1}},
         FailedTryCase{"OneCellOnHaloCorner", {{1, false, 4, 4}}, {1, false, 10, 10}},
         FailedTryCase{"OneCellOnTheShip", {{1, false, 5, 5}, {1, false, 6, 6}}, {1, false, 1, 10}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testcases::ByName());
 
 TEST(ClearBoard, ZeroesEveryCell)
 {

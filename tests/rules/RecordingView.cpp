@@ -108,14 +108,14 @@ void RecordingView::refreshStatistics(const Statistics& s)
            + " " + std::to_string(s.points2));
 }
 
-void RecordingView::showHint(Hint hint, int board)
+void RecordingView::showHint(Hint hint, int clickedBoard)
 {
     switch (hint) {
     case Hint::AnswerFirst:
-        record("hint answer first " + std::to_string(board));
+        record("hint answer first " + std::to_string(clickedBoard));
         break;
     case Hint::MatchOver:
-        record("hint match over " + std::to_string(board));
+        record("hint match over " + std::to_string(clickedBoard));
         break;
     case Hint::ChooseAnswer:
         record("hint choose answer");

@@ -41,7 +41,7 @@ public:
     void PlaySoundCue(const std::string& fileName) override;
     void showStatistics(const Statistics& statistics) override;
     void refreshStatistics(const Statistics& statistics) override;
-    void showHint(Hint hint, int board) override;
+    void showHint(Hint hint, int clickedBoard) override;
     void setMatchOver(bool over) override;
     void reportError(const ErrorReport& report) override;
     // Kept apart from `calls`: "right <text>" or "wrong <text>".

@@ -1,4 +1,5 @@
 // A click on a cell: refusals, hits, misses and the move.
+#include "CaseName.h"
 #include "CellNumbers.h"
 #include "MatchFixture.h"
 
@@ -45,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(BothBoards, Hit,
                                            HitCase{"LeftLastOneCell", cellAt(1, 10, 10), 20},
                                            HitCase{"RightFirstCell", cellAt(2, 1, 1), 21},
                                            HitCase{"RightVerticalTwoBottom", cellAt(2, 7, 6), 36}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testcases::ByName());
 
 class Miss : public MatchFixture, public ::testing::WithParamInterface<int> {};
 
@@ -116,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"SpentWaterCell", {kHaloCell}, false, kHaloCell},
                       RefusalCase{"FreeShipCellAfterTheEnd", {}, true, cellAt(1, 1, 1)},
                       RefusalCase{"FreeWaterCellAfterTheEnd", {}, true, kOpenWaterCell}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testcases::ByName());
 
 // While a shown question waits for "Стрелять", no cell takes a shot: not a
 // ship cell, not water, not a spent cell, not after the last ship cell.
@@ -176,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WaitingCase{"TheSpentHitCell", false, cellAt(1, 1, 1)},
                       WaitingCase{"TheOtherBoard", false, cellAt(2, 1, 1)},
                       WaitingCase{"AfterTheLastShipCell", true, kOpenWaterCell}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testcases::ByName());
 
 struct TurnCase {
     std::array<bool, 2> labels;

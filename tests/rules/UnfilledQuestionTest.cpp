@@ -1,5 +1,6 @@
 // Questions a bank left unfilled and a game with no bank yet: nobody is ever
 // judged wrong for them, and no shot is taken before a bank is loaded.
+#include "CaseName.h"
 #include "MatchFixture.h"
 
 #include <functional>
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        q.RightVariant = 1;
                                        q.Variant1.clear();
                                    }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testcases::ByName());
 
 TEST_F(MatchFixture, AnEmptyWrongVariantStillLeavesTheQuestionToBeJudged)
 {

@@ -1,4 +1,5 @@
 // The start-up notice, from the program's own start or a launcher: shown once in a box over the window, never inherited.
+#include "CaseName.h"
 #include "StartNotice.h"
 #include "WaitChecks.h"
 
@@ -74,7 +75,7 @@ TEST_P(StartNoticePassed, IsShownOnceOverTheWindowAndLeavesTheEnvironment)
 INSTANTIATE_TEST_SUITE_P(StartNotice, StartNoticePassed, testing::Values(
     Passing{"ByTheProgram", [](const QString& text) { tarvella::setStartNotice(text); }},
     Passing{"ByALauncher", putInTheEnvironment}),
-    [](const testing::TestParamInfo<Passing>& info) { return std::string(info.param.name); });
+    testcases::ByName());
 
 // The program's own notice says what is wrong now; a launcher's is taken
 // out of the environment all the same.

@@ -1,4 +1,5 @@
 // The working folder's preparation: what is copied, what is left alone, what the list records, and the fallback.
+#include "CaseName.h"
 #include "FolderPreparation.h"
 #include "UserFolders.h"
 
@@ -344,7 +345,7 @@ INSTANTIATE_TEST_SUITE_P(WorkingFolder, Preparations, testing::Values(
                     {{"Default.sb", file("bank")}, {".hidden", file("not for users")}, {"sub", folder()}},
                     {}, {},
                     {{"Default.sb", file("bank")}}, {{"Default.sb", "bank"}}}),
-    [](const testing::TestParamInfo<PreparationCase>& info) { return std::string(info.param.name); });
+    testcases::ByName());
 
 // A folder filled by the former shell launcher: its list, in the same
 // format, goes on telling unchanged copies from changed ones.

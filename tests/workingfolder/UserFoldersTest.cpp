@@ -1,4 +1,5 @@
 // Where the working folder goes: the documents folder user-dirs.dirs names, and the choice between it and home.
+#include "CaseName.h"
 #include "UserFolders.h"
 
 #include <QByteArray>
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(WorkingFolder, UserDirs, testing::Values(
     UserDirsCase{"AnotherVariable", "XDG_DOCUMENTS_DIR=\"$XDG_DATA_HOME/Документы\"", ""},
     UserDirsCase{"ShellWordsAreText", "XDG_DOCUMENTS_DIR=\"$HOME/$(touch x)`touch y`\"", "~/$(touch x)`touch y`"},
     UserDirsCase{"NoDocumentsLine", "XDG_MUSIC_DIR=\"$HOME/Музыка\"\nwhile :; do :; done\n", ""}),
-    [](const testing::TestParamInfo<UserDirsCase>& info) { return std::string(info.param.name); });
+    testcases::ByName());
 
 // Folders that exist in a scratch home, and the documents folder named
 // (relative to home, or none) → the working folder, relative to home.
@@ -98,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(WorkingFolder, Choices, testing::Values(
     ChoiceCase{"FolderInUseInDocumentsComesFirst", {"Документы/Тарвелла", "Тарвелла"}, "Документы",
                "Документы/Тарвелла"},
     ChoiceCase{"DocumentsElsewhere", {"диск/Документы"}, "диск/Документы", "диск/Документы/Тарвелла"}),
-    [](const testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
+    testcases::ByName());
 
 #ifndef Q_OS_WIN
 // The running user's folders come from HOME and the config folder's

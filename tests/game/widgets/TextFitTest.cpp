@@ -1,5 +1,6 @@
 // Long questions and variants are shown whole; the whole slot of a variant
 // takes the click.
+#include "CaseName.h"
 #include "DesignScale.h"
 #include "GameFixture.h"
 #include "GameLook.h"
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"pastTheFloorTakesTwoSmallerLinesInALowRoom", kSentence, {520, 45}, 2, Size::Shrunk, 2},
         FitCase{"oneLongWordBreaksAnywhere", QString(30, QChar(0x0429)), {400, 60}, 2, Size::Base, 2},
         FitCase{"oneLineOnlyGoesBelowTheFloorRatherThanCut", kSentence, {520, 25}, 1, Size::BelowFloor, 1}),
-    [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
+    testcases::ByName());
 
 TEST(FitTextLimits, ATextThatFitsNowhereSaysSo)
 {
@@ -209,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ScreenCase{"short", kShort}, ScreenCase{"wide", kWide}, ScreenCase{"narrow", kNarrowWords},
                       ScreenCase{"narrowOneWord", kNarrow}, ScreenCase{"oneWideWord", kOneWord},
                       ScreenCase{"sentence", kSentence}),
-    [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+    testcases::ByName());
 
 // On every common classroom screen the window lays its controls out at one
 // scale; long texts stay whole and apart there too.
@@ -262,8 +263,8 @@ TEST_P(ScaledLayout, LongTextsStayWholeAndApartOnEveryScreen)
 INSTANTIATE_TEST_SUITE_P(Screens, ScaledLayout,
                          ::testing::Values(QSize(800, 600), QSize(1024, 768), QSize(1280, 720), QSize(1366, 768),
                                            QSize(1920, 1080), QSize(2560, 1080), QSize(3840, 2160)),
-                         [](const ::testing::TestParamInfo<QSize>& info) {
-                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         [](const ::testing::TestParamInfo<QSize>& test) {
+                             return std::to_string(test.param.width()) + "x" + std::to_string(test.param.height());
                          });
 
 TEST_F(GameWindowTest, ShortTextsKeepTheDesignedPlacesAndSizes)

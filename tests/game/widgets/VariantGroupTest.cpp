@@ -121,8 +121,8 @@ TEST_P(VariantGroupTest, ACaptionEndsAClearGapBeforeTheNextCircle)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, VariantGroupTest, ::testing::Values(QSize(1024, 768), QSize(1920, 1080), QSize(2560, 1080)),
-                         [](const ::testing::TestParamInfo<QSize>& info) {
-                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         [](const ::testing::TestParamInfo<QSize>& test) {
+                             return std::to_string(test.param.width()) + "x" + std::to_string(test.param.height());
                          });
 
 } // namespace

@@ -184,8 +184,8 @@ TEST_P(LastAnswerTest, ItsPointReachesTheStatisticsWindowAndNamesTheWinner)
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, LastAnswerTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return std::string(info.param ? "AskedBySchetFirst" : "OpenedByTheLastAnswer");
+                         [](const ::testing::TestParamInfo<bool>& test) {
+                             return std::string(test.param ? "AskedBySchetFirst" : "OpenedByTheLastAnswer");
                          });
 
 } // namespace

@@ -1,5 +1,6 @@
 // A match interrupted and offered back at the next start, the bank's name on screen, and what is never kept.
 #include "BankFile.h"
+#include "CaseName.h"
 #include "ClockRandom.h"
 #include "FailureText.h"
 #include "GameFixture.h"
@@ -271,7 +272,7 @@ TEST_P(StepsOfAMatch, RestartedGameOffersTheMatchAsTheClassSawIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKindOfStep, StepsOfAMatch, ::testing::ValuesIn(steps()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testcases::ByName());
 
 TEST_F(InterruptedMatchTest, EscapeStartsANewMatchAndForgetsTheKeptOne)
 {
