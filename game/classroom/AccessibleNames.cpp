@@ -2,7 +2,6 @@
 #include "AccessibleNames.h"
 
 #include "CellNumbers.h"
-#include "KeyboardPlay.h"
 #include "Form1Controls.h"
 #include "TarvellaGame.h"
 
@@ -14,7 +13,7 @@ namespace tarvella {
 
 QString cellAccessibleName(int cell, const QString& pictureFile)
 {
-    const CellAddress address = cellAddress(cell);
+    const BoardCell where = BoardCell::ofNumber(cell);
     QString state = QStringLiteral("не обстреляна");
     if (pictureFile == QStringLiteral("море.bmp"))
         state = QStringLiteral("вода");
@@ -22,7 +21,7 @@ QString cellAccessibleName(int cell, const QString& pictureFile)
         state = QStringLiteral("попадание");
     else if (pictureFile == QStringLiteral("w.bmp"))
         state = QStringLiteral("отвечено");
-    return QStringLiteral("Поле игрока %1, %2%3, %4").arg(address.board).arg(rowLetter(address.row)).arg(address.column).arg(state);
+    return QStringLiteral("Поле игрока %1, %2, %3").arg(where.board).arg(QString::fromStdString(where.name())).arg(state);
 }
 
 } // namespace tarvella

@@ -25,18 +25,17 @@ namespace tarvella {
 
 namespace {
 
+// Where a row's letter lies on a Russian keyboard, as that key reads in the Latin layout.
 struct RowKey {
-    char16_t letter;
     int latinKey;   // the same key in the Latin layout
     int shiftedKey; // and with Shift, where that differs from the letter
 };
 
-// The tenth row is "К": "Й" is not a row letter.
-constexpr RowKey kRowKeys[] = {
-    {u'А', Qt::Key_F, 0},         {u'Б', Qt::Key_Comma, Qt::Key_Less}, {u'В', Qt::Key_D, 0},
-    {u'Г', Qt::Key_U, 0},         {u'Д', Qt::Key_L, 0},                {u'Е', Qt::Key_T, 0},
-    {u'Ж', Qt::Key_Semicolon, Qt::Key_Colon}, {u'З', Qt::Key_P, 0},    {u'И', Qt::Key_B, 0},
-    {u'К', Qt::Key_R, 0},
+// Row by row, the keys of А, Б, В, Г, Д, Е, Ж, З, И, К.
+constexpr RowKey kRowKeys[kBoardSize] = {
+    {Qt::Key_F, 0}, {Qt::Key_Comma, Qt::Key_Less}, {Qt::Key_D, 0}, {Qt::Key_U, 0},
+    {Qt::Key_L, 0}, {Qt::Key_T, 0}, {Qt::Key_Semicolon, Qt::Key_Colon}, {Qt::Key_P, 0},
+    {Qt::Key_B, 0}, {Qt::Key_R, 0},
 };
 
 } // namespace
@@ -44,20 +43,22 @@ constexpr RowKey kRowKeys[] = {
 int rowOfKey(int key, const QString& text)
 {
     const QString upper = text.toUpper();
-    for (std::size_t i = 0; i < std::size(kRowKeys); ++i) {
-        const RowKey& row = kRowKeys[i];
-        if (key == row.letter || key == row.latinKey || (row.shiftedKey && key == row.shiftedKey)
-            || (upper.size() == 1 && upper.at(0) == QChar(row.letter)))
-            return int(i) + 1;
+    for (int row = 1; row <= kBoardSize; ++row) {
+        const QString letter = rowLetter(row);
+        const RowKey& keys = kRowKeys[row - 1];
+        if (key == letter.at(0).unicode() || key == keys.latinKey || (keys.shiftedKey && key == keys.shiftedKey)
+            || upper == letter)
+            return row;
     }
     return 0;
 }
 
 QString rowLetter(int row)
 {
-    if (row < 1 || row > int(std::size(kRowKeys)))
+    if (row < 1 || row > kBoardSize)
         return {};
-    return QString(QChar(kRowKeys[row - 1].letter));
+    const std::string_view letter = kRowLetters[std::size_t(row - 1)];
+    return QString::fromUtf8(letter.data(), qsizetype(letter.size()));
 }
 
 } // namespace tarvella
@@ -66,7 +67,6 @@ using namespace tarvella;
 
 namespace {
 
-constexpr int kRows = 10;
 // Above each board, right of its move and points labels.
 constexpr QRect kTypedBoxDesign[] = {{240, 38, 208, 56}, {696, 38, 208, 56}};
 constexpr int kTypedBoxFontPixels = 44;
@@ -101,7 +101,7 @@ int KeyboardPlay::cursorCell() const
     if (!cursorShown_ || !board)
         return 0;
     const Place& place = cursor_[std::size_t(board - 1)];
-    return cellNumber(board, (place.row - 1) * kRows + place.column);
+    return BoardCell{board, place.row, place.column}.number();
 }
 
 int KeyboardPlay::boardToMove() const
@@ -116,7 +116,7 @@ int KeyboardPlay::boardToMove() const
 int KeyboardPlay::typedColumn() const
 {
     const int column = typedDigits_.toInt();
-    return column >= 1 && column <= kRows ? column : 0;
+    return column >= 1 && column <= kBoardSize ? column : 0;
 }
 
 bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event)
@@ -336,7 +336,7 @@ void KeyboardPlay::digit(int value)
         const QString digits = typedDigits_ + QString::number(value);
         const int column = digits.toInt();
         // "1" then "0" is the tenth column; nothing else follows a digit.
-        if (!digits.startsWith(QLatin1Char('0')) && column >= 1 && column <= kRows) {
+        if (!digits.startsWith(QLatin1Char('0')) && column >= 1 && column <= kBoardSize) {
             typedDigits_ = digits;
             showMarks();
         }
@@ -359,13 +359,13 @@ void KeyboardPlay::moveCursor(int key)
         place.column = std::max(1, place.column - 1);
         break;
     case Qt::Key_Right:
-        place.column = std::min(kRows, place.column + 1);
+        place.column = std::min(kBoardSize, place.column + 1);
         break;
     case Qt::Key_Up:
         place.row = std::max(1, place.row - 1);
         break;
     default:
-        place.row = std::min(kRows, place.row + 1);
+        place.row = std::min(kBoardSize, place.row + 1);
         break;
     }
     showMarks();
@@ -374,7 +374,7 @@ void KeyboardPlay::moveCursor(int key)
 void KeyboardPlay::shoot(int board, Place place)
 {
     // The button's own click: the same handler, and the same refusals, as the mouse.
-    controls_.cellButton(cellNumber(board, (place.row - 1) * kRows + place.column))->click();
+    controls_.cellButton(BoardCell{board, place.row, place.column}.number())->click();
 }
 
 void KeyboardPlay::clearTyping()
@@ -385,7 +385,7 @@ void KeyboardPlay::clearTyping()
 
 QRect KeyboardPlay::cellArea(int board, Place place) const
 {
-    const QToolButton* button = controls_.cellButton(cellNumber(board, (place.row - 1) * kRows + place.column));
+    const QToolButton* button = controls_.cellButton(BoardCell{board, place.row, place.column}.number());
     return {button->mapTo(form_, QPoint(0, 0)), button->size()};
 }
 
@@ -405,7 +405,7 @@ void KeyboardPlay::showMarks()
     // The row while only its letter is typed, then the cell.
     const int column = typedColumn();
     typedMark_->frame(column ? cellArea(board, {typedRow_, column})
-                             : cellArea(board, {typedRow_, 1}).united(cellArea(board, {typedRow_, kRows})));
+                             : cellArea(board, {typedRow_, 1}).united(cellArea(board, {typedRow_, kBoardSize})));
     const DesignScale& scale = form_->scale();
     typedBox_->setFont(look::sansFont(scale.fontPixels(kTypedBoxFontPixels), true));
     typedBox_->setGeometry(scale.rect(kTypedBoxDesign[board - 1]));

@@ -1,30 +1,48 @@
-// Cell numbers 1..200 and the board, button, row and column they stand for.
+// A cell of the two boards: its board, row and column, its number 1..200 and its name («Б7»).
 #pragma once
 
 #include "MatchState.h"
 
-namespace tarvella {
+#include <array>
+#include <string>
+#include <string_view>
 
-// Where a cell number 1..200 lies: button K of the left board is cell K,
-// button K of the right board is cell 100 + K; buttons run row by row.
-struct CellAddress {
-    int board;  // 1 left (Board1), 2 right (Board2)
-    int button; // 1..100 within its board
-    int row;    // 1..10 from the top
-    int column; // 1..10 from the left
-};
+namespace tarvella {
 
 inline constexpr int kCellsPerBoard = kBoardSize * kBoardSize;
 
+// The rows' letters, top to bottom, in UTF-8: the tenth row is "К", the
+// alphabet's "Й" is skipped.
+inline constexpr std::array<std::string_view, kBoardSize> kRowLetters{"А", "Б", "В", "Г", "Д",
+                                                                      "Е", "Ж", "З", "И", "К"};
+
 constexpr bool isCellNumber(int cell) { return cell >= 1 && cell <= kCellCount; }
 
-constexpr CellAddress cellAddress(int cell)
-{
-    const int board = cell > kCellsPerBoard ? 2 : 1;
-    const int button = cell - (board - 1) * kCellsPerBoard;
-    return {board, button, (button - 1) / kBoardSize + 1, (button - 1) % kBoardSize + 1};
-}
+// Button K of the left board is cell K, button K of the right board is cell
+// 100 + K; buttons run row by row, left to right.
+struct BoardCell {
+    int board = 1;  // 1 left (Board1), 2 right (Board2)
+    int row = 1;    // 1..10 from the top
+    int column = 1; // 1..10 from the left
 
-constexpr int cellNumber(int board, int button) { return (board - 1) * kCellsPerBoard + button; }
+    // The cell a number 1..200 stands for.
+    static constexpr BoardCell ofNumber(int cell)
+    {
+        const int board = cell > kCellsPerBoard ? 2 : 1;
+        return ofButton(board, cell - (board - 1) * kCellsPerBoard);
+    }
+    // Button 1..100 of a board.
+    static constexpr BoardCell ofButton(int board, int button)
+    {
+        return {board, (button - 1) / kBoardSize + 1, (button - 1) % kBoardSize + 1};
+    }
+
+    constexpr int button() const { return (row - 1) * kBoardSize + column; }
+    constexpr int number() const { return (board - 1) * kCellsPerBoard + button(); }
+    // The row's letter and the column's number, as the boards label them: «Б7».
+    std::string name() const { return std::string(kRowLetters.at(std::size_t(row - 1))) + std::to_string(column); }
+
+    bool operator==(const BoardCell&) const = default;
+};
 
 } // namespace tarvella

@@ -174,7 +174,7 @@ void GameRules::shoot(int cell)
     if (!isCellNumber(cell))
         throw std::out_of_range("cell number out of 1..200");
 
-    const CellAddress where = cellAddress(cell);
+    const BoardCell where = BoardCell::ofNumber(cell);
     // No bank, no questions: the boards wait for one.
     if (state_.BankLoaded == 0) {
         showBankMissing();

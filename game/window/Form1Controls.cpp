@@ -9,8 +9,8 @@ QToolButton* Form1Controls::cellButton(int cell) const
 {
     if (!tarvella::isCellNumber(cell))
         return nullptr;
-    const tarvella::CellAddress address = tarvella::cellAddress(cell);
-    return board(address.board)->SpeedButton(address.button);
+    const tarvella::BoardCell where = tarvella::BoardCell::ofNumber(cell);
+    return board(where.board)->SpeedButton(where.button());
 }
 
 int Form1Controls::checkedVariant() const

@@ -153,8 +153,8 @@ void TForm1::buildControls()
     for (TFrame1* frame : {c.Frame11, c.Frame12})
         frame->setGroupBoxDesignPos({8, 0});
     c.Frame12->GroupBox1->setEnabled(false);
-    connect(c.Frame11, &TFrame1::cellClicked, this, [this](int number) { cellClick(cellNumber(1, number)); });
-    connect(c.Frame12, &TFrame1::cellClicked, this, [this](int number) { cellClick(cellNumber(2, number)); });
+    connect(c.Frame11, &TFrame1::cellClicked, this, [this](int number) { cellClick(BoardCell::ofButton(1, number).number()); });
+    connect(c.Frame12, &TFrame1::cellClicked, this, [this](int number) { cellClick(BoardCell::ofButton(2, number).number()); });
     for (int board = 1; board <= 2; ++board)
         connect(c.board(board), &TFrame1::refusedClick, this, [this, board] { boardRefusedClick(board); });
 

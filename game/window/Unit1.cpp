@@ -1,6 +1,7 @@
 // Builds a board frame's cell buttons, column numbers and row letters, and scales them.
 #include "Unit1.h"
 
+#include "CellNumbers.h"
 #include "DesignScale.h"
 #include "GameLook.h"
 
@@ -22,17 +23,6 @@ const QString TFrame1::kColumnNumbers = QStringLiteral(
 
 namespace {
 
-struct RowLetter {
-    const char* name;
-    const char* letter;
-};
-
-// The tenth row is "К": the alphabet's "Й" is skipped.
-constexpr RowLetter kRowLetters[] = {
-    {"Label2", "А"}, {"Label3", "Б"}, {"Label4", "В"}, {"Label5", "Г"}, {"Label6", "Д"},
-    {"Label7", "Е"}, {"Label8", "Ж"}, {"Label9", "З"}, {"Label10", "И"}, {"Label11", "К"},
-};
-
 constexpr int kFirstCell = 32;
 constexpr int kPitch = 40;
 constexpr int kCellSize = 41;
@@ -46,9 +36,8 @@ constexpr int kNamesMargin = 4;
 
 QPoint cellPos(int number)
 {
-    const int row = (number - 1) / 10;
-    const int column = (number - 1) % 10;
-    return {kFirstCell + kPitch * column, kFirstCell + kPitch * row};
+    const tarvella::BoardCell cell = tarvella::BoardCell::ofButton(1, number);
+    return {kFirstCell + kPitch * (cell.column - 1), kFirstCell + kPitch * (cell.row - 1)};
 }
 
 // The column numbers are one text spaced with blanks for the classic screen
@@ -95,9 +84,11 @@ TFrame1::TFrame1(QWidget* parent)
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     keepColoursWhenDisabled(Label1);
 
-    for (std::size_t i = 0; i < std::size(kRowLetters); ++i) {
-        auto* label = new QLabel(QString::fromUtf8(kRowLetters[i].letter), GroupBox1);
-        label->setObjectName(QString::fromLatin1(kRowLetters[i].name));
+    // Label2..Label11 name the rows top to bottom.
+    for (std::size_t i = 0; i < tarvella::kRowLetters.size(); ++i) {
+        const std::string_view letter = tarvella::kRowLetters[i];
+        auto* label = new QLabel(QString::fromUtf8(letter.data(), qsizetype(letter.size())), GroupBox1);
+        label->setObjectName(QStringLiteral("Label%1").arg(i + 2));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         keepColoursWhenDisabled(label);
         rowLetters_[i] = label;

@@ -1,6 +1,7 @@
 // One 10 x 10 board frame: the group box, the cell buttons and their labels.
 #pragma once
 
+#include "CellNumbers.h"
 #include "DesignScale.h"
 
 #include <QPoint>
@@ -17,7 +18,7 @@ class QToolButton;
 class TFrame1 : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kButtons = 100;
+    static constexpr int kButtons = tarvella::kCellsPerBoard;
     static const QString kColumnNumbers;
 
     explicit TFrame1(QWidget* parent = nullptr);
@@ -45,7 +46,7 @@ protected:
 
 private:
     std::array<QToolButton*, kButtons> buttons_{};
-    std::array<QLabel*, 10> rowLetters_{};
+    std::array<QLabel*, tarvella::kBoardSize> rowLetters_{};
     QPoint groupBoxAt_{8, 8};
     QPoint frameAt_{0, 0};
     DesignScale scale_;

@@ -23,7 +23,7 @@ TEST_F(MatchSetUp, NumbersTheLeftFleetOneToTwentyAndTheRightTwentyOneToForty)
         const BoardGrid& grid = board == 1 ? state.Board1 : state.Board2;
         const auto cells = fixedShipCells(board);
         for (std::size_t i = 0; i < cells.size(); ++i) {
-            const CellAddress a = cellAddress(cells[i]);
+            const BoardCell a = BoardCell::ofNumber(cells[i]);
             EXPECT_EQ(grid.at(a.row, a.column), (board - 1) * 20 + int(i) + 1) << "cell " << cells[i];
         }
     }
@@ -47,28 +47,30 @@ struct CellCase {
     int button;
     int row;
     int column;
+    const char* name;
 };
 
 void PrintTo(const CellCase& c, std::ostream* out) { *out << "cell " << c.cell; }
 
 class CellNumbering : public ::testing::TestWithParam<CellCase> {};
 
-TEST_P(CellNumbering, MapsToBoardButtonRowAndColumn)
+TEST_P(CellNumbering, MapsToBoardButtonRowColumnAndName)
 {
     const auto& c = GetParam();
-    const CellAddress a = cellAddress(c.cell);
-    EXPECT_EQ(a.board, c.board);
-    EXPECT_EQ(a.button, c.button);
-    EXPECT_EQ(a.row, c.row);
-    EXPECT_EQ(a.column, c.column);
-    EXPECT_EQ(cellNumber(c.board, c.button), c.cell);
+    const BoardCell a = BoardCell::ofNumber(c.cell);
+    EXPECT_EQ(a, (BoardCell{c.board, c.row, c.column}));
+    EXPECT_EQ(a.button(), c.button);
+    EXPECT_EQ(a.number(), c.cell);
+    EXPECT_EQ(BoardCell::ofButton(c.board, c.button), a);
+    EXPECT_EQ(a.name(), c.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Corners, CellNumbering,
-                         ::testing::Values(CellCase{1, 1, 1, 1, 1}, CellCase{10, 1, 10, 1, 10},
-                                           CellCase{11, 1, 11, 2, 1}, CellCase{100, 1, 100, 10, 10},
-                                           CellCase{101, 2, 1, 1, 1}, CellCase{155, 2, 55, 6, 5},
-                                           CellCase{200, 2, 100, 10, 10}));
+                         ::testing::Values(CellCase{1, 1, 1, 1, 1, "А1"}, CellCase{10, 1, 10, 1, 10, "А10"},
+                                           CellCase{11, 1, 11, 2, 1, "Б1"}, CellCase{17, 1, 17, 2, 7, "Б7"},
+                                           CellCase{91, 1, 91, 10, 1, "К1"}, CellCase{100, 1, 100, 10, 10, "К10"},
+                                           CellCase{101, 2, 1, 1, 1, "А1"}, CellCase{155, 2, 55, 6, 5, "Е5"},
+                                           CellCase{200, 2, 100, 10, 10, "К10"}));
 
 } // namespace
 } // namespace tarvella::testing

@@ -102,7 +102,7 @@ TEST_P(Refused, OnlyTakesTheCell)
 
     // After the end of the match the click is told why it takes no shot.
     const std::vector<std::string> told = c.matchOver ? std::vector<std::string>{"hint match over "
-                                                                                 + std::to_string(cellAddress(c.cell).board)}
+                                                                                 + std::to_string(BoardCell::ofNumber(c.cell).board)}
                                                       : std::vector<std::string>{};
     EXPECT_EQ(shootLogged(c.cell), told);
     EXPECT_TRUE(sameState(state, expected));
@@ -153,7 +153,7 @@ TEST_P(WhileAQuestionWaits, AClickOnACellOnlyAsksForTheAnswer)
     const auto boards = view.board;
     const auto variants = view.variantEnabled;
 
-    EXPECT_EQ(shootLogged(c.cell), std::vector<std::string>{"hint answer first " + std::to_string(cellAddress(c.cell).board)});
+    EXPECT_EQ(shootLogged(c.cell), std::vector<std::string>{"hint answer first " + std::to_string(BoardCell::ofNumber(c.cell).board)});
     EXPECT_TRUE(sameState(state, before));
     EXPECT_EQ(view.picture, pictures);
     EXPECT_EQ(view.moveLabel, moves);

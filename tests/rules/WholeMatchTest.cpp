@@ -64,7 +64,7 @@ TEST_F(WholeMatch, PlayedToTheEnd)
     // Nothing more to judge, and every further click on a board says the match is over.
     EXPECT_TRUE(answerLogged(rightVariantOf(20)).empty());
     for (const int cell : {kOpenWaterCell, cellAt(2, 1, 2), last})
-        EXPECT_EQ(shootLogged(cell), std::vector<std::string>{"hint match over " + std::to_string(cellAddress(cell).board)})
+        EXPECT_EQ(shootLogged(cell), std::vector<std::string>{"hint match over " + std::to_string(BoardCell::ofNumber(cell).board)})
             << "cell " << cell;
     view.calls.clear();
     rules.boardRefusedClick(1);
