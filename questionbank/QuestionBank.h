@@ -33,6 +33,22 @@ struct BasicQuestion {
     bool operator==(const BasicQuestion&) const = default;
 };
 
+// The text of variant 1..kVariantCount of a question; none for any other number.
+template <typename RightVariantT>
+std::string variantText(const BasicQuestion<RightVariantT>& question, std::int64_t variant)
+{
+    switch (variant) {
+    case 1:
+        return question.Variant1;
+    case 2:
+        return question.Variant2;
+    case 3:
+        return question.Variant3;
+    default:
+        return {};
+    }
+}
+
 // 40 questions indexed by question number 1..40.
 template <typename RightVariantT>
 class BasicQuestionBank {

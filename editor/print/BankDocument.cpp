@@ -226,14 +226,12 @@ int BankDocument::paint(QPagedPaintDevice& device) const
                                   y += page.text(indent, y, fromStd(question.QuestionText), bold, draw,
                                                  markedText(question.QuestionText));
                                   y += page.mm(kRowGapMm);
-                                  const std::string* variants[] = {&question.Variant1, &question.Variant2,
-                                                                   &question.Variant3};
                                   const double markWidth = page.mm(6);
                                   const double labelWidth = page.advance(QStringLiteral("3) "), bold);
                                   for (int variant = 1; variant <= qb::kVariantCount; ++variant) {
                                       const bool right = key && question.RightVariant == variant;
                                       const QFont& font = right ? bold : body;
-                                      const std::string& text = *variants[variant - 1];
+                                      const std::string text = qb::variantText(question, variant);
                                       if (draw) {
                                           if (right)
                                               page.text(indent, y, kCheckMark, markFont(11), true);

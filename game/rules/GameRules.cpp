@@ -17,7 +17,7 @@ constexpr const char* kHitSound = "BLAM.wav";
 constexpr const char* kMissSound = "waves.wav";
 constexpr const char* kRightAnswerSound = "ex-phs-7.wav";
 
-constexpr const char* kVariantCaptions[] = {"Вариант 1", "Вариант 2", "Вариант 3"};
+constexpr const char* kVariantCaptions[qb::kVariantCount] = {"Вариант 1", "Вариант 2", "Вариант 3"};
 
 constexpr int kLastQuestionOfBoard1 = 20;
 
@@ -26,7 +26,7 @@ constexpr const char* kBankMissingLine =
 
 void setAllVariantsEnabled(GameView& view, bool enabled)
 {
-    for (int variant = 1; variant <= 3; ++variant)
+    for (int variant = 1; variant <= qb::kVariantCount; ++variant)
         view.setVariantEnabled(variant, enabled);
 }
 
@@ -34,22 +34,13 @@ void clearQuestion(MatchState& state, GameView& view)
 {
     state.QuestionShown = 0;
     view.setQuestionLine(std::string());
-    for (int variant = 1; variant <= 3; ++variant)
+    for (int variant = 1; variant <= qb::kVariantCount; ++variant)
         view.setVariantCaption(variant, kVariantCaptions[variant - 1]);
 }
 
 std::string rightVariantText(const qb::GameQuestion& question)
 {
-    switch (question.RightVariant) {
-    case 1:
-        return question.Variant1;
-    case 2:
-        return question.Variant2;
-    case 3:
-        return question.Variant3;
-    default:
-        return {};
-    }
+    return qb::variantText(question, question.RightVariant);
 }
 
 bool blank(const std::string& text)
@@ -256,7 +247,7 @@ void GameRules::passOverUnfilled(int question)
     // Nobody can answer it, so nobody loses the move over it: the shooter
     // keeps the move and the hit, without a point.
     view_.setQuestionLine("Вопрос № " + std::to_string(question) + " в банке не заполнен");
-    for (int variant = 1; variant <= 3; ++variant)
+    for (int variant = 1; variant <= qb::kVariantCount; ++variant)
         view_.setVariantCaption(variant, kVariantCaptions[variant - 1]);
     DisableVariants();
     // Nothing to answer at the end of the match: the figures at once.
@@ -404,7 +395,7 @@ void GameRules::ResumeMatch(const KeptMatch& match)
     const int shown = match.QuestionShown;
     if (shown >= 1 && shown <= qb::kQuestionCount) {
         view_.setQuestionLine(match.shownTexts[0]);
-        for (int variant = 1; variant <= 3; ++variant)
+        for (int variant = 1; variant <= qb::kVariantCount; ++variant)
             view_.setVariantCaption(variant, match.shownTexts[static_cast<std::size_t>(variant)]);
         state_.QuestionShown = static_cast<std::uint8_t>(shown);
     } else {

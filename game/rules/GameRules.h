@@ -45,7 +45,7 @@ public:
     struct Shown {
         std::array<ShownPicture, kCellCount + 1> pictures{};
         bool again = false;
-        std::array<std::string, 4> texts;
+        std::array<std::string, 1 + qb::kVariantCount> texts; // the question line, then each variant
     };
     // The running match as it is kept: the state, with what the window shows
     // of it and the bank it is played on.

@@ -43,7 +43,7 @@ struct KeptMatch {
     std::uint8_t QuestionShown = 0;
     // What the question line and the three variants show of it, word for
     // word: a bank opened since may have other texts under that number.
-    std::array<std::string, 4> shownTexts;
+    std::array<std::string, 1 + qb::kVariantCount> shownTexts;
     int mover = 1; // whose move it is, 1 or 2
     bool againShown = false;
     std::array<ShownPicture, kCellCount + 1> pictures{}; // index 1..200

@@ -15,7 +15,7 @@ QToolButton* Form1Controls::cellButton(int cell) const
 
 int Form1Controls::checkedVariant() const
 {
-    for (int number = 3; number >= 1; --number)
+    for (int number = qb::kVariantCount; number >= 1; --number)
         if (variant(number)->isChecked())
             return number;
     return 0;

@@ -1,6 +1,8 @@
 // The main window's controls under their design names, shared by the classes that act on them.
 #pragma once
 
+#include "QuestionBank.h"
+
 #include <array>
 
 class AnswerNotice;
@@ -40,7 +42,7 @@ struct Form1Controls {
     QLabel* moveLabel(int player) const { return player == 1 ? lblHod1 : lblHod2; }
     QLabel* pointsLabel(int player) const { return player == 1 ? lblPoints1 : lblPoints2; }
     TFrame1* board(int number) const { return number == 1 ? Frame11 : Frame12; }
-    std::array<VariantButton*, 3> variants() const { return {RB1, RB2, RB3}; }
+    std::array<VariantButton*, qb::kVariantCount> variants() const { return {RB1, RB2, RB3}; }
     VariantButton* variant(int number) const { return variants().at(static_cast<std::size_t>(number - 1)); }
     // The button of cell 1..200; nullptr for any other number.
     QToolButton* cellButton(int cell) const;

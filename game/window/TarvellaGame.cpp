@@ -526,7 +526,7 @@ void TForm1::keepMatch()
             shownPicture(controls_.cellButton(cell)->property(kCellPictureProperty).toString().toStdString());
     shown.again = !controls_.btnAgain->isHidden();
     shown.texts[0] = controls_.EditQ->text().toStdString();
-    for (int variant = 1; variant <= 3; ++variant)
+    for (int variant = 1; variant <= qb::kVariantCount; ++variant)
         shown.texts[static_cast<std::size_t>(variant)] = controls_.variant(variant)->text().toStdString();
     try {
         keeper_.keep(rules_.keptMatch(shown, bank_));
