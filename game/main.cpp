@@ -1,5 +1,6 @@
 // Tarvella: the quiz game on two naval-battle boards.
 #include "TarvellaGame.h"
+#include "Classroom.h"
 #include "ErrorBox.h"
 #include "FailureText.h"
 #include "KeptMatchPlace.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv)
     // Left from the box about a bank that did not load.
     if (form1->quitChosen())
         return 0;
+    tarvella::attachClassroom(*form1);
 
     TForm2 form2;
     form1->setStatisticsWindow(&form2);

@@ -1,7 +1,6 @@
 // The game's main window TForm1: its controls at their design places and its event handlers.
 #include "TarvellaGame.h"
 
-#include "AccessibleNames.h"
 #include "AnswerNotice.h"
 #include "BankFile.h"
 #include "BankTitle.h"
@@ -13,7 +12,6 @@
 #include "FileError.h"
 #include "GameLook.h"
 #include "KeptMatchText.h"
-#include "KeyboardPlay.h"
 #include "QuestionLine.h"
 #include "QuestionRecord.h"
 #include "SoundPlayer.h"
@@ -198,8 +196,6 @@ void TForm1::buildControls()
     c.answerNotice = new AnswerNotice(this, {c.RadioGroup1, c.btnBomb});
     c.boardNotice = new AnswerNotice(this, {c.Frame11});
     c.boardNotice->setObjectName(QStringLiteral("BoardNotice"));
-    new KeyboardPlay(this, controls_);
-    new AccessibleNames(this, controls_);
 
     QWidget* tabOrder[] = {c.Button1, c.RB1, c.RB2, c.RB3, c.btnBomb, c.Button2, c.btnAgain, c.Button3};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)

@@ -23,7 +23,6 @@
 #include <optional>
 #include <vector>
 
-class KeyboardPlay;
 class QFileDialog;
 class QToolButton;
 class TForm2;
@@ -94,6 +93,8 @@ public:
     const tarvella::KeptBank& bank() const { return bank_; }
 
     QToolButton* cellButton(int cell) const { return controls_.cellButton(cell); }
+    // The controls under their design names, for what is joined to the window.
+    const Form1Controls& controls() const { return controls_; }
     const tarvella::MatchState& matchState() const { return state_; }
     // What the rules show through; tests may show a question or a box directly.
     tarvella::GameView& view() { return view_; }

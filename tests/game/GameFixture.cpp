@@ -221,6 +221,7 @@ std::string WorkingFolder::fullPath(const QString& name) const
 void GameWindowTest::startGame()
 {
     form = std::make_unique<TForm1>(std::make_unique<FixedFleet>());
+    attachClassroom(*form);
     // "Снова" mid-match is answered "Да" and counted.
     form->askNewMatch = [this](QWidget&) {
         ++newMatchQuestions;

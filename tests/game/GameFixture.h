@@ -2,6 +2,7 @@
 #pragma once
 
 #include "AnswerNotice.h"
+#include "Classroom.h"
 #include "ErrorBox.h"
 #include "FixedFleet.h"
 #include "QuestionBank.h"

@@ -2,6 +2,7 @@
 // the window painted again, on the reference screen and on a 1920 x 1080 one;
 // and whether memory stays flat over thousands of them. Run by hand; not a test.
 #include "DesignScale.h"
+#include "Classroom.h"
 #include "ErrorBox.h"
 #include "TarvellaGame.h"
 #include "Unit2.h"
@@ -45,6 +46,7 @@ class ShownGame {
 public:
     explicit ShownGame(const benchmark::State& state)
     {
+        tarvella::attachClassroom(form);
         tarvella::setErrorBoxHandler([this](QWidget*, const tarvella::ErrorBoxContent&) { return ++boxes, -1; });
         form.setStatisticsWindow(&statistics);
         const QSize screen(int(state.range(0)), int(state.range(1)));

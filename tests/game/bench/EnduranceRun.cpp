@@ -3,6 +3,7 @@
 // end. Run by hand (tools/benchmark_game.sh); not a test.
 // Usage: game_endurance <media folder> [rounds] [first stretch]
 #include "ErrorBox.h"
+#include "Classroom.h"
 #include "TarvellaGame.h"
 #include "Unit2.h"
 
@@ -61,6 +62,7 @@ int main(int argc, char** argv)
     int boxes = 0;
     tarvella::setErrorBoxHandler([&boxes](QWidget*, const tarvella::ErrorBoxContent&) { return ++boxes, -1; });
     TForm1 form;
+    tarvella::attachClassroom(form);
     TForm2 statistics;
     form.setStatisticsWindow(&statistics);
     form.show();

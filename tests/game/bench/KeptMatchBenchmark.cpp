@@ -3,6 +3,7 @@
 // the look at the kept file and putting the match back on the window. Run
 // by hand; not a test.
 #include "ClockRandom.h"
+#include "Classroom.h"
 #include "ErrorBox.h"
 #include "GameRules.h"
 #include "MatchKeeper.h"
@@ -38,6 +39,7 @@ class ShownGame {
 public:
     explicit ShownGame(bool keeping) : form(nullptr, nullptr, keeping ? keptFile : QString())
     {
+        tarvella::attachClassroom(form);
         tarvella::setErrorBoxHandler([this](QWidget*, const tarvella::ErrorBoxContent&) { return ++boxes, -1; });
         // "Снова" with a match under way is answered "Да".
         form.askNewMatch = [](QWidget&) { return true; };
@@ -155,6 +157,7 @@ void WindowBuilt(benchmark::State& state)
     keeper.keep(kept);
     for (auto _ : state) {
         TForm1 form(nullptr, nullptr, state.range(0) != 0 ? keptFile : QString());
+        tarvella::attachClassroom(form);
         benchmark::DoNotOptimize(&form);
     }
 }

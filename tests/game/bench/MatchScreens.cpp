@@ -81,6 +81,7 @@ int main(int argc, char** argv)
     QDir::setCurrent(folder.path());
 
     TForm1 form(std::make_unique<FixedFleet>());
+    attachClassroom(form);
     TForm2 statistics;
     form.setStatisticsWindow(&statistics);
     form.showFullScreen();

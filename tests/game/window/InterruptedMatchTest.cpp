@@ -65,6 +65,7 @@ protected:
         else
             random = std::make_unique<ClockRandom>();
         form = std::make_unique<TForm1>(std::move(random), nullptr, keptFile);
+        attachClassroom(*form);
         // "Снова" mid-match is answered "Да".
         form->askNewMatch = [](QWidget&) { return true; };
         statistics = std::make_unique<TForm2>();
