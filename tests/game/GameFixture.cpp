@@ -20,6 +20,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 namespace tarvella::testing {
@@ -197,16 +198,13 @@ QStringList ErrorBoxRecorder::texts() const
 }
 
 WorkingFolder::WorkingFolder()
-    : previous_(QDir::currentPath())
 {
-    if (!dir_.isValid() || !QDir::setCurrent(dir_.path()))
-        throw std::runtime_error("cannot enter a temporary folder");
+    if (!dir_.isValid())
+        throw std::runtime_error("no temporary folder");
+    current_.emplace(std::filesystem::path(dir_.path().toStdU16String()));
 }
 
-WorkingFolder::~WorkingFolder()
-{
-    QDir::setCurrent(previous_);
-}
+WorkingFolder::~WorkingFolder() = default;
 
 QString WorkingFolder::shownPath() const
 {

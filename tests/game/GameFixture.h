@@ -3,6 +3,7 @@
 
 #include "AnswerNotice.h"
 #include "Classroom.h"
+#include "CurrentFolder.h"
 #include "ErrorBox.h"
 #include "FixedFleet.h"
 #include "QuestionBank.h"
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -185,7 +187,7 @@ public:
 
 private:
     QTemporaryDir dir_;
-    QString previous_;
+    std::optional<testpaths::CurrentFolder> current_;
 };
 
 // The game's two windows started in a folder with the fixture media, on the
