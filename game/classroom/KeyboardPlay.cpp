@@ -342,7 +342,7 @@ void KeyboardPlay::digit(int value)
         }
         return;
     }
-    if (!form_->matchState().AnswerPending || value < 1 || value > 3)
+    if (!form_->matchState().AnswerPending || !qb::isRightVariant(value))
         return;
     QRadioButton* variants[] = {controls_.RB1, controls_.RB2, controls_.RB3};
     variants[value - 1]->click();
