@@ -96,7 +96,7 @@ const std::vector<Step>& steps()
          [](KnownMatch& m) {
              m.rules.shoot(fixedShipCells(1)[0]);
              m.view.setAgainVisible(true); // as "Открыть" leaves it
-             m.random.script(knownMatchDraws());
+             m.random.script(fixedMatchDraws());
              m.rules.btnAgainClick();
              m.rules.shoot(kHaloCell);
          }},
@@ -165,7 +165,7 @@ TEST(KeptMatchWorth, OnlyARunningMatchWithAShotIsKept)
 
     KnownMatch again;
     again.rules.shoot(kOpenWaterCell);
-    again.random.script(knownMatchDraws());
+    again.random.script(fixedMatchDraws());
     again.rules.btnAgainClick();
     EXPECT_FALSE(worthKeeping(keptOf(again))) << "a new match with no shot";
 }
@@ -398,7 +398,7 @@ TEST_F(MatchKeeperTest, AMatchNotWorthKeepingRemovesTheFile)
     MatchKeeper keeper(keptPath);
     keeper.keep(kept());
     ASSERT_TRUE(keptFileThere());
-    match.random.script(knownMatchDraws());
+    match.random.script(fixedMatchDraws());
     match.rules.btnAgainClick();
     keeper.keep(kept());
     EXPECT_FALSE(keptFileThere());

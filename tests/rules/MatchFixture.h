@@ -1,8 +1,8 @@
 // A match set up on the fixed fleet with a recording view, for the rules' tests.
 #pragma once
 
+#include "FleetDraws.h"
 #include "GameRules.h"
-#include "KnownFleet.h"
 #include "MatchState.h"
 #include "RecordingView.h"
 #include "ScriptedRandom.h"
@@ -29,7 +29,7 @@ struct KnownMatch {
             question.RightVariant = static_cast<std::uint8_t>(rightVariantOf(n));
         }
         state.BankLoaded = 1;
-        random.script(knownMatchDraws());
+        random.script(fixedMatchDraws());
         rules.SetUpMatch();
         if (!random.finished())
             throw std::logic_error("the fixed fleet left draws unused");

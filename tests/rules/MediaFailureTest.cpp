@@ -50,7 +50,7 @@ void answerRight(KnownMatch& m)
 
 void pressAgain(KnownMatch& m)
 {
-    m.random.script(knownMatchDraws());
+    m.random.script(fixedMatchDraws());
     m.rules.btnAgainClick();
 }
 

@@ -40,7 +40,7 @@ protected:
 
     void pressAgain()
     {
-        random.script(knownMatchDraws());
+        random.script(fixedMatchDraws());
         view.calls.clear();
         random.events.clear();
         rules.btnAgainClick();

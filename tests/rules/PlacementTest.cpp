@@ -1,8 +1,8 @@
 // Placement under scripted draws: which draws a try asks for, what a ship
 // writes around itself, and that a failed try leaves no trace.
 #include "CaseName.h"
+#include "FleetDraws.h"
 #include "FleetPlacement.h"
-#include "KnownFleet.h"
 #include "ScriptedRandom.h"
 
 #include <gtest/gtest.h>

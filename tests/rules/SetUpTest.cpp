@@ -35,7 +35,7 @@ TEST_F(MatchSetUp, NumbersTheLeftFleetOneToTwentyAndTheRightTwentyOneToForty)
 TEST_F(MatchSetUp, LeavesTheBankAndTheScreenAlone)
 {
     EXPECT_EQ(state.QuestionBank[40].QuestionText, "Вопрос 40");
-    random.script(knownMatchDraws());
+    random.script(fixedMatchDraws());
     rules.SetUpMatch();
     EXPECT_TRUE(view.calls.empty());
     EXPECT_EQ(state.QuestionBank[40].QuestionText, "Вопрос 40");

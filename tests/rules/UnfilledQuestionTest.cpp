@@ -105,7 +105,7 @@ TEST_F(NoBank, NoShotIsTakenAndTheLineSaysHowToGetABank)
         EXPECT_TRUE(sameState(state, before));
     }
     // A new match keeps saying it.
-    random.script(knownMatchDraws());
+    random.script(fixedMatchDraws());
     rules.btnAgainClick();
     EXPECT_EQ(view.questionLine, kBankMissingLine);
 }

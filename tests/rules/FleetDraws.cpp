@@ -1,5 +1,5 @@
 // The placement draws that put the fixed fleet on the boards.
-#include "KnownFleet.h"
+#include "FleetDraws.h"
 
 namespace tarvella::testing {
 
@@ -23,7 +23,7 @@ std::vector<Draw> drawsFor(const std::vector<ShipAt>& ships)
     return draws;
 }
 
-std::vector<Draw> knownMatchDraws()
+std::vector<Draw> fixedMatchDraws()
 {
     const std::vector<ShipAt> fleet(testfleet::kFixedFleet.begin(), testfleet::kFixedFleet.end());
     auto draws = drawsFor(fleet);

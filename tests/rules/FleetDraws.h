@@ -17,7 +17,7 @@ std::vector<Draw> drawsFor(const ShipAt& ship);
 std::vector<Draw> drawsFor(const std::vector<ShipAt>& ships);
 
 // Draws for SetUpMatch: the fixed fleet on both boards.
-std::vector<Draw> knownMatchDraws();
+std::vector<Draw> fixedMatchDraws();
 
 // A few water cells of the fixed fleet.
 inline constexpr int kHaloCell = cellAt(1, 1, 5);       // -1 beside the top 4-ship
