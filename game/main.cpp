@@ -3,6 +3,7 @@
 #include "Classroom.h"
 #include "ErrorBox.h"
 #include "FailureText.h"
+#include "GameDialogs.h"
 #include "KeptMatchPlace.h"
 #include "QtTranslations.h"
 #include "ScreenChoice.h"
@@ -27,11 +28,13 @@ int main(int argc, char** argv)
     // Building the window opens the start-up sound and runs FormCreate
     // (the first match and "Default.sb", and a look at the match kept by the
     // last run); a failure to build ends the program.
+    tarvella::QtGameDialogs dialogs;
+    tarvella::MessageErrorBox errors;
     std::unique_ptr<TForm1> form1;
     try {
-        form1 = std::make_unique<TForm1>(nullptr, nullptr, keptMatchFile());
+        form1 = std::make_unique<TForm1>(dialogs, errors, nullptr, nullptr, keptMatchFile());
     } catch (const std::exception& error) {
-        tarvella::showErrorBox(nullptr, tarvella::startUpFailure(error));
+        tarvella::showErrorBox(errors, nullptr, tarvella::startUpFailure(error));
         return 1;
     }
     // Left from the box about a bank that did not load.

@@ -13,7 +13,14 @@ namespace tarvella {
 
 namespace {
 
-int showCriticalBox(QWidget* parent, const ErrorBoxContent& content)
+ErrorBoxContent contentOf(const ErrorReport& report, const QStringList& choices, int defaultChoice)
+{
+    return {applicationTitle(), withFullStop(report.text), withFullStop(report.details), choices, defaultChoice};
+}
+
+} // namespace
+
+int MessageErrorBox::show(QWidget* parent, const ErrorBoxContent& content)
 {
     QMessageBox box(QMessageBox::Critical, content.title, content.text, QMessageBox::NoButton, parent);
     // The English words only for whoever asks: a technician, a bug report.
@@ -33,19 +40,6 @@ int showCriticalBox(QWidget* parent, const ErrorBoxContent& content)
     return chosen == buttons.end() ? -1 : static_cast<int>(chosen - buttons.begin());
 }
 
-ErrorBoxHandler& handler()
-{
-    static ErrorBoxHandler current = showCriticalBox;
-    return current;
-}
-
-ErrorBoxContent contentOf(const ErrorReport& report, const QStringList& choices, int defaultChoice)
-{
-    return {applicationTitle(), withFullStop(report.text), withFullStop(report.details), choices, defaultChoice};
-}
-
-} // namespace
-
 QString applicationTitle()
 {
     const QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
@@ -60,21 +54,15 @@ QString withFullStop(const std::string& message)
     return text;
 }
 
-void showErrorBox(QWidget* parent, const ErrorReport& report)
+void showErrorBox(ErrorBox& box, QWidget* parent, const ErrorReport& report)
 {
-    handler()(parent, contentOf(report, {}, 0));
+    box.show(parent, contentOf(report, {}, 0));
 }
 
-int askInErrorBox(QWidget* parent, const ErrorReport& report, const QStringList& choices, int defaultChoice)
+int askInErrorBox(ErrorBox& box, QWidget* parent, const ErrorReport& report, const QStringList& choices,
+                  int defaultChoice)
 {
-    return handler()(parent, contentOf(report, choices, defaultChoice));
-}
-
-ErrorBoxHandler setErrorBoxHandler(ErrorBoxHandler next)
-{
-    ErrorBoxHandler previous = std::move(handler());
-    handler() = next ? std::move(next) : ErrorBoxHandler(showCriticalBox);
-    return previous;
+    return box.show(parent, contentOf(report, choices, defaultChoice));
 }
 
 } // namespace tarvella

@@ -1,12 +1,10 @@
-// The game's error boxes: their title, their text, their choices and a handler tests replace.
+// The game's error boxes: their title, their text, their choices, and where they are shown.
 #pragma once
 
 #include "MediaError.h"
 
 #include <QString>
 #include <QStringList>
-
-#include <functional>
 
 class QWidget;
 
@@ -28,17 +26,28 @@ struct ErrorBoxContent {
     int defaultChoice = 0; // the one Enter presses
 };
 
-// Shows one failure to the user: a critical box titled applicationTitle().
-void showErrorBox(QWidget* parent, const ErrorReport& report);
+// Where the game's error boxes are shown; tests record them instead.
+class ErrorBox {
+public:
+    virtual ~ErrorBox() = default;
+    // Shows the box and returns the index of the choice pressed, -1 when it
+    // was closed without one (and always for a box with none).
+    virtual int show(QWidget* parent, const ErrorBoxContent& box) = 0;
+};
+
+// A critical message box kept above the statistics window.
+class MessageErrorBox final : public ErrorBox {
+public:
+    int show(QWidget* parent, const ErrorBoxContent& box) override;
+};
+
+// Shows one failure to the user: a box titled applicationTitle() with OK.
+void showErrorBox(ErrorBox& box, QWidget* parent, const ErrorReport& report);
 
 // The same box with the choices as its buttons, Enter pressing the one at
 // defaultChoice. Returns the index of the button pressed, -1 when the box
 // was closed without one.
-int askInErrorBox(QWidget* parent, const ErrorReport& report, const QStringList& choices, int defaultChoice = 0);
-
-// Where error boxes go. Tests put a recorder here instead of a modal box;
-// the previous handler is returned so it can be put back.
-using ErrorBoxHandler = std::function<int(QWidget* parent, const ErrorBoxContent& box)>;
-ErrorBoxHandler setErrorBoxHandler(ErrorBoxHandler handler);
+int askInErrorBox(ErrorBox& box, QWidget* parent, const ErrorReport& report, const QStringList& choices,
+                  int defaultChoice = 0);
 
 } // namespace tarvella

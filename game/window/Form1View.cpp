@@ -70,8 +70,8 @@ namespace {
 } // namespace
 
 Form1View::Form1View(QWidget& window, const Form1Controls& controls, CellMedia& media,
-                     const QPointer<TForm2>& statistics)
-    : window_(window), controls_(controls), media_(media), statistics_(statistics)
+                     const QPointer<TForm2>& statistics, ErrorBox& errors)
+    : window_(window), controls_(controls), media_(media), statistics_(statistics), errors_(errors)
 {
 }
 
@@ -191,7 +191,7 @@ void Form1View::showHint(Hint hint, int board)
 
 void Form1View::reportError(const ErrorReport& report)
 {
-    showErrorBox(&window_, report);
+    showErrorBox(errors_, &window_, report);
 }
 
 } // namespace tarvella

@@ -13,6 +13,7 @@ class TForm2;
 namespace tarvella {
 
 class CellMedia;
+class ErrorBox;
 
 // Shows what the rules tell it on the window's controls, puts pictures and
 // plays cues through the media plumbing, and opens the statistics window and
@@ -20,8 +21,9 @@ class CellMedia;
 class Form1View : public GameView {
 public:
     // statistics is the window's own pointer to its statistics window, which
-    // is made after it and may never be.
-    Form1View(QWidget& window, const Form1Controls& controls, CellMedia& media, const QPointer<TForm2>& statistics);
+    // is made after it and may never be. errors shows the error boxes.
+    Form1View(QWidget& window, const Form1Controls& controls, CellMedia& media, const QPointer<TForm2>& statistics,
+              ErrorBox& errors);
 
     void setMoveLabelVisible(int player, bool visible) override;
     void setBoardEnabled(int board, bool enabled) override;
@@ -49,6 +51,7 @@ private:
     const Form1Controls& controls_;
     CellMedia& media_;
     const QPointer<TForm2>& statistics_;
+    ErrorBox& errors_;
 };
 
 } // namespace tarvella

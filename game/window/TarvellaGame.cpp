@@ -10,6 +10,7 @@
 #include "ErrorBox.h"
 #include "FailureText.h"
 #include "FileError.h"
+#include "GameDialogs.h"
 #include "GameLook.h"
 #include "KeptMatchText.h"
 #include "QuestionLine.h"
@@ -30,7 +31,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QHeaderView>
@@ -53,33 +53,17 @@ const QString TForm1::kBankAtStartUp = QStringLiteral("Default.sb");
 const QString TForm1::kSoundAtStartUp = QStringLiteral("waves.mp3");
 const QString TForm1::kShippedBank = QStringLiteral(":/tarvella/Default.sb");
 
-namespace {
-
-std::function<int(QFileDialog&)>& defaultOpenDialogRunner()
-{
-    static std::function<int(QFileDialog&)> runner;
-    return runner;
-}
-
-} // namespace
-
-void TForm1::setDefaultOpenDialogRunner(std::function<int(QFileDialog&)> runner)
-{
-    defaultOpenDialogRunner() = std::move(runner);
-}
-
-TForm1::TForm1(std::unique_ptr<RandomSource> random, QWidget* parent, const QString& keptMatchFile)
+TForm1::TForm1(GameDialogs& dialogs, ErrorBox& errors, std::unique_ptr<RandomSource> random, QWidget* parent,
+               const QString& keptMatchFile)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
-    , runOpenDialog(defaultOpenDialogRunner())
-    , askNewMatch(&TForm1::askNewMatchInABox)
+    , dialogs_(dialogs)
+    , errors_(errors)
     , mp_(new SoundPlayer(this))
     , media_(*mp_)
-    , view_(*this, controls_, media_, form2_)
+    , view_(*this, controls_, media_, form2_, errors_)
     , random_(random ? std::move(random) : std::make_unique<ClockRandom>())
     , rules_(state_, view_, *random_)
 {
-    if (!runOpenDialog)
-        runOpenDialog = [](QFileDialog& dialog) { return dialog.exec(); };
     mp_->setObjectName(QStringLiteral("mp"));
     buildControls();
     // The start-up sound is opened, not played; it stays open, silent,
@@ -328,7 +312,7 @@ bool TForm1::askAfterBankFailure(ErrorReport report)
         const QStringList choices{QString::fromUtf8(kOpenAnotherBank), QString::fromUtf8(kTakeShippedBank),
                                   QString::fromUtf8(bankPlays ? kKeepBank : kQuitGame)};
         // Enter gives a match at once, on questions known to be whole.
-        switch (askInErrorBox(this, report, choices, 1)) {
+        switch (askInErrorBox(errors_, this, report, choices, 1)) {
         case 0:
             try {
                 return OpenQuestionFile();
@@ -459,24 +443,11 @@ void TForm1::boardRefusedClick(int board)
     guarded([this, board] { rules_.boardRefusedClick(board); });
 }
 
-bool TForm1::askNewMatchInABox(QWidget& parent)
-{
-    QMessageBox box(QMessageBox::Question, parent.windowTitle(), QStringLiteral("Начать новую игру? Эта будет потеряна."),
-                    QMessageBox::Yes | QMessageBox::No, &parent);
-    box.setObjectName(QStringLiteral("NewMatchQuestion"));
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
-    // One stray Enter must not wipe the match.
-    box.setDefaultButton(QMessageBox::No);
-    box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
-}
-
 void TForm1::btnAgainClick()
 {
     // A match under way is lost only when the teacher says so; a finished
     // one, or one not yet shot at, goes without a word.
-    if (rules_.matchUnderWay() && !askNewMatch(*this))
+    if (rules_.matchUnderWay() && !dialogs_.askNewMatch(*this))
         return;
     guarded([this] { rules_.btnAgainClick(); });
     keepMatch();
@@ -593,7 +564,7 @@ bool TForm1::OpenQuestionFile()
 {
     QFileDialog& dialog = openDialog();
     fitOpenDialog(dialog);
-    if (runOpenDialog(dialog) != QDialog::Accepted)
+    if (dialogs_.runOpenDialog(dialog) != QDialog::Accepted)
         return false;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty())

@@ -18,7 +18,6 @@
 #include <QRect>
 #include <QSize>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -26,6 +25,11 @@
 class QFileDialog;
 class QToolButton;
 class TForm2;
+
+namespace tarvella {
+class ErrorBox;
+class GameDialogs;
+} // namespace tarvella
 
 // The game's main window: the two boards, the question line, the answer
 // variants and the command buttons. It builds and places the controls and
@@ -44,10 +48,13 @@ public:
     // Builds every control, opens the start-up sound (not played) and runs
     // FormCreate. Throws MediaError when the sound cannot be opened; the
     // window is then unusable and the program must end.
-    // keptMatchFile is where the running match is kept between runs; with
-    // none, nothing is kept or offered.
-    explicit TForm1(std::unique_ptr<tarvella::RandomSource> random = nullptr, QWidget* parent = nullptr,
-                    const QString& keptMatchFile = {});
+    // dialogs runs the open dialog and asks before "Снова" ends a match;
+    // errors shows the error boxes. Both are the caller's and outlive the
+    // window. keptMatchFile is where the running match is kept between runs;
+    // with none, nothing is kept or offered.
+    TForm1(tarvella::GameDialogs& dialogs, tarvella::ErrorBox& errors,
+           std::unique_ptr<tarvella::RandomSource> random = nullptr, QWidget* parent = nullptr,
+           const QString& keptMatchFile = {});
     ~TForm1() override;
 
     // The statistics window is created after the main window; it takes the
@@ -96,19 +103,6 @@ public:
     // The controls under their design names, for what is joined to the window.
     const Form1Controls& controls() const { return controls_; }
     const tarvella::MatchState& matchState() const { return state_; }
-    // What the rules show through; tests may show a question or a box directly.
-    tarvella::GameView& view() { return view_; }
-    tarvella::CellMedia& media() { return media_; }
-
-    // How the "OpenDialog" of OpenQuestionFile is run: exec() by default.
-    // Tests choose the file here, or for every window built from now on
-    // (FormCreate may open it); nullptr puts exec() back.
-    std::function<int(QFileDialog&)> runOpenDialog;
-    static void setDefaultOpenDialogRunner(std::function<int(QFileDialog&)> runner);
-    // Whether "Снова" may end the match under way: a box with "Да" and "Нет"
-    // by default. Tests answer here.
-    std::function<bool(QWidget&)> askNewMatch;
-    static bool askNewMatchInABox(QWidget& parent);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -135,6 +129,8 @@ private:
     void showBankTitle();
     void fitBanner();
 
+    tarvella::GameDialogs& dialogs_;
+    tarvella::ErrorBox& errors_;
     Form1Controls controls_;
     tarvella::SoundPlayer* mp_ = nullptr;
     tarvella::CellMedia media_;

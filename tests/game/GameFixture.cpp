@@ -8,6 +8,7 @@
 #include "Unit1.h"
 #include "VariantButton.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QtMath>
@@ -171,22 +172,15 @@ int FixedFleet::draw(int n)
     return value;
 }
 
-ErrorBoxRecorder::ErrorBoxRecorder()
+int ErrorBoxRecorder::show(QWidget*, const ErrorBoxContent& box)
 {
-    previous_ = setErrorBoxHandler([this](QWidget*, const ErrorBoxContent& box) {
-        boxes.push_back(box);
-        if (box.choices.isEmpty() || replies.isEmpty())
-            return -1;
-        const QString reply = replies.takeFirst();
-        if (!box.choices.contains(reply))
-            throw std::logic_error("the box offers no " + reply.toStdString());
-        return static_cast<int>(box.choices.indexOf(reply));
-    });
-}
-
-ErrorBoxRecorder::~ErrorBoxRecorder()
-{
-    setErrorBoxHandler(previous_);
+    boxes.push_back(box);
+    if (box.choices.isEmpty() || replies.isEmpty())
+        return -1;
+    const QString reply = replies.takeFirst();
+    if (!box.choices.contains(reply))
+        throw std::logic_error("the box offers no " + reply.toStdString());
+    return static_cast<int>(box.choices.indexOf(reply));
 }
 
 QStringList ErrorBoxRecorder::texts() const
@@ -195,6 +189,27 @@ QStringList ErrorBoxRecorder::texts() const
     for (const ErrorBoxRecord& box : boxes)
         texts << box.text;
     return texts;
+}
+
+int ScriptedDialogs::runOpenDialog(QFileDialog& dialog)
+{
+    if (openDialog)
+        return openDialog(dialog);
+    ADD_FAILURE() << "the open dialog came up unanswered";
+    return QDialog::Rejected;
+}
+
+bool ScriptedDialogs::askNewMatch(QWidget&)
+{
+    ++newMatchQuestions;
+    return newMatchAnswer;
+}
+
+WindowView::WindowView(TForm1& form, ErrorBox& errors)
+    : media_(soundPlayer(form))
+    , statistics_(form.statisticsWindow())
+    , view_(form, form.controls(), media_, statistics_, errors)
+{
 }
 
 WorkingFolder::WorkingFolder()
@@ -218,15 +233,12 @@ std::string WorkingFolder::fullPath(const QString& name) const
 
 void GameWindowTest::startGame()
 {
-    form = std::make_unique<TForm1>(std::make_unique<FixedFleet>());
+    view_.reset();
+    form = std::make_unique<TForm1>(dialogs, errors, std::make_unique<FixedFleet>());
     attachClassroom(*form);
-    // "Снова" mid-match is answered "Да" and counted.
-    form->askNewMatch = [this](QWidget&) {
-        ++newMatchQuestions;
-        return newMatchAnswer;
-    };
     statistics = std::make_unique<TForm2>();
     form->setStatisticsWindow(statistics.get());
+    view_ = std::make_unique<WindowView>(*form, errors);
     form->show();
 }
 

@@ -2,10 +2,13 @@
 #pragma once
 
 #include "AnswerNotice.h"
+#include "CellMedia.h"
 #include "Classroom.h"
 #include "CurrentFolder.h"
 #include "ErrorBox.h"
 #include "FixedFleet.h"
+#include "Form1View.h"
+#include "GameDialogs.h"
 #include "QuestionBank.h"
 #include "RandomSource.h"
 #include "TarvellaGame.h"
@@ -17,6 +20,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRect>
 #include <QStringList>
@@ -27,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -153,21 +158,47 @@ inline constexpr int kRightWaterCell = cellAt(2, 6, 3);
 // Error boxes caught instead of shown.
 using ErrorBoxRecord = ErrorBoxContent;
 
-class ErrorBoxRecorder {
+class ErrorBoxRecorder final : public ErrorBox {
 public:
-    ErrorBoxRecorder();
-    ~ErrorBoxRecorder();
-    ErrorBoxRecorder(const ErrorBoxRecorder&) = delete;
-    ErrorBoxRecorder& operator=(const ErrorBoxRecorder&) = delete;
+    int show(QWidget* parent, const ErrorBoxContent& box) override;
 
     std::vector<ErrorBoxRecord> boxes;
     QStringList texts() const;
     // The buttons pressed in the boxes that offer a choice, in turn, by
     // their captions; a box with none left is closed without a choice.
     QStringList replies;
+};
+
+// The open dialog and the "Снова" question answered by the test.
+class ScriptedDialogs final : public GameDialogs {
+public:
+    // Answers the open dialog; a test that opens one sets it. Unset, the
+    // dialog counts as a failure of the test and is cancelled.
+    std::function<int(QFileDialog&)> openDialog;
+    int runOpenDialog(QFileDialog& dialog) override;
+
+    bool askNewMatch(QWidget& parent) override;
+    int newMatchQuestions = 0; // times "Снова" asked before ending a match
+    bool newMatchAnswer = true;
+};
+
+// A view of the test's own over a window's controls, as the rules see the
+// window: a test shows a question, captions or scores without a match, or
+// plays rules of its own on the window. Its pictures are its own, at the
+// design's scale.
+class WindowView {
+public:
+    WindowView(TForm1& form, ErrorBox& errors);
+    WindowView(const WindowView&) = delete;
+    WindowView& operator=(const WindowView&) = delete;
+
+    GameView& operator*() { return view_; }
+    GameView* operator->() { return &view_; }
 
 private:
-    ErrorBoxHandler previous_;
+    CellMedia media_;
+    QPointer<TForm2> statistics_;
+    Form1View view_;
 };
 
 // A temporary folder that is the process's working folder while it lives.
@@ -191,11 +222,14 @@ private:
 };
 
 // The game's two windows started in a folder with the fixture media, on the
-// fixed fleet, with error boxes recorded.
+// fixed fleet, with error boxes recorded and the open dialog and "Снова"
+// answered by the test.
 class GameWindowTest : public ::testing::Test {
 protected:
     // Builds the windows as the program does and shows the main window.
     void startGame();
+    // A view of the test's own over the window startGame built.
+    GameView& view() { return **view_; }
 
     QToolButton* button(int cell) const { return form->cellButton(cell); }
     void click(int cell);
@@ -206,10 +240,13 @@ protected:
 
     WorkingFolder folder;
     ErrorBoxRecorder errors;
-    int newMatchQuestions = 0; // times "Снова" asked before ending a match
-    bool newMatchAnswer = true;
+    // "Снова" mid-match is answered "Да" and counted.
+    ScriptedDialogs dialogs;
     std::unique_ptr<TForm1> form;
     std::unique_ptr<TForm2> statistics;
+
+private:
+    std::unique_ptr<WindowView> view_;
 };
 
 } // namespace tarvella::testing

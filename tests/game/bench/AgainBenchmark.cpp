@@ -3,7 +3,7 @@
 // and whether memory stays flat over thousands of them. Run by hand; not a test.
 #include "DesignScale.h"
 #include "Classroom.h"
-#include "ErrorBox.h"
+#include "GameFixture.h"
 #include "TarvellaGame.h"
 #include "Unit2.h"
 
@@ -44,22 +44,20 @@ long residentKiB()
 // boxes counted, not shown.
 class ShownGame {
 public:
-    explicit ShownGame(const benchmark::State& state)
+    explicit ShownGame(const benchmark::State& state) : form(dialogs, errors)
     {
         tarvella::attachClassroom(form);
-        tarvella::setErrorBoxHandler([this](QWidget*, const tarvella::ErrorBoxContent&) { return ++boxes, -1; });
         form.setStatisticsWindow(&statistics);
         const QSize screen(int(state.range(0)), int(state.range(1)));
         form.resize(screen);
         form.applyScale(DesignScale::forScreen(screen));
-        // A match under way is given up without the box's question.
-        form.askNewMatch = [](QWidget&) { return true; };
         form.show();
         QApplication::processEvents();
     }
-    ~ShownGame() { tarvella::setErrorBoxHandler(nullptr); }
 
-    std::size_t boxes = 0;
+    tarvella::testing::ErrorBoxRecorder errors;
+    // A match under way is given up without the box's question.
+    tarvella::testing::ScriptedDialogs dialogs;
     TForm1 form;
     TForm2 statistics;
 };
@@ -77,7 +75,7 @@ void AgainClick(benchmark::State& state)
         game.form.btnAgainClick();
         game.form.repaint(); // paints all 200 cells at once
     }
-    if (game.boxes != 0)
+    if (!game.errors.boxes.empty())
         state.SkipWithError("the media folder is incomplete");
 }
 BENCHMARK(AgainClick)->Apply(onScreens)->Unit(benchmark::kMillisecond)->MinTime(2.0);

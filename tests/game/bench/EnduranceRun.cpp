@@ -2,8 +2,9 @@
 // offscreen: the resident memory after a first stretch of rounds and at the
 // end. Run by hand (tools/benchmark_game.sh); not a test.
 // Usage: game_endurance <media folder> [rounds] [first stretch]
-#include "ErrorBox.h"
 #include "Classroom.h"
+#include "GameDialogs.h"
+#include "GameFixture.h"
 #include "TarvellaGame.h"
 #include "Unit2.h"
 
@@ -59,9 +60,10 @@ int main(int argc, char** argv)
         QFile::copy(media.filePath(name), QDir(folder.path()).filePath(name));
     QDir::setCurrent(folder.path());
 
-    int boxes = 0;
-    tarvella::setErrorBoxHandler([&boxes](QWidget*, const tarvella::ErrorBoxContent&) { return ++boxes, -1; });
-    TForm1 form;
+    // The real open dialog, cancelled the moment it is up; error boxes counted.
+    tarvella::QtGameDialogs dialogs;
+    tarvella::testing::ErrorBoxRecorder errors;
+    TForm1 form(dialogs, errors);
     tarvella::attachClassroom(form);
     TForm2 statistics;
     form.setStatisticsWindow(&statistics);
@@ -86,8 +88,8 @@ int main(int argc, char** argv)
               << (rounds > firstStretch ? (atEnd - afterFirst) * 1024 / (rounds - firstStretch) : 0)
               << " bytes a round)\n"
               << "time a round: " << double(clock.elapsed()) / rounds << " ms\n";
-    if (boxes != 0) {
-        std::cerr << boxes << " error boxes: the media folder is incomplete\n";
+    if (!errors.boxes.empty()) {
+        std::cerr << errors.boxes.size() << " error boxes: the media folder is incomplete\n";
         return 1;
     }
     return 0;

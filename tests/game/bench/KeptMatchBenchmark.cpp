@@ -4,7 +4,7 @@
 // by hand; not a test.
 #include "ClockRandom.h"
 #include "Classroom.h"
-#include "ErrorBox.h"
+#include "GameFixture.h"
 #include "GameRules.h"
 #include "MatchKeeper.h"
 #include "TarvellaGame.h"
@@ -37,17 +37,13 @@ bool copyMedia(const QString& from, const QString& to)
 // The game's windows, shown on the reference screen, keeping the match or not.
 class ShownGame {
 public:
-    explicit ShownGame(bool keeping) : form(nullptr, nullptr, keeping ? keptFile : QString())
+    explicit ShownGame(bool keeping) : form(dialogs, errors, nullptr, nullptr, keeping ? keptFile : QString())
     {
         tarvella::attachClassroom(form);
-        tarvella::setErrorBoxHandler([this](QWidget*, const tarvella::ErrorBoxContent&) { return ++boxes, -1; });
-        // "Снова" with a match under way is answered "Да".
-        form.askNewMatch = [](QWidget&) { return true; };
         form.setStatisticsWindow(&statistics);
         form.show();
         QApplication::processEvents();
     }
-    ~ShownGame() { tarvella::setErrorBoxHandler(nullptr); }
 
     // The next miss of whoever has the move, a new match when no water is left.
     int nextMiss()
@@ -63,7 +59,9 @@ public:
         return 0;
     }
 
-    std::size_t boxes = 0;
+    tarvella::testing::ErrorBoxRecorder errors;
+    // "Снова" with a match under way is answered "Да".
+    tarvella::testing::ScriptedDialogs dialogs;
     TForm1 form;
     TForm2 statistics;
 };
@@ -84,7 +82,7 @@ void Miss(benchmark::State& state)
         }
         game.form.cellClick(cell);
     }
-    if (game.boxes != 0)
+    if (!game.errors.boxes.empty())
         state.SkipWithError("an error box came up");
 }
 BENCHMARK(Miss)->Arg(0)->Arg(1)->ArgName("kept")->Unit(benchmark::kMicrosecond)->MinTime(2.0);
@@ -138,7 +136,8 @@ void ResumeOnWindow(benchmark::State& state)
         auto game = std::make_unique<ShownGame>(false);
         tarvella::MatchState match = game->form.matchState();
         tarvella::ClockRandom random;
-        tarvella::GameRules rules(match, game->form.view(), random);
+        tarvella::testing::WindowView view(game->form, game->errors);
+        tarvella::GameRules rules(match, *view, random);
         state.ResumeTiming();
         rules.ResumeMatch(kept);
         game->form.repaint();
@@ -156,7 +155,9 @@ void WindowBuilt(benchmark::State& state)
     tarvella::MatchKeeper keeper(keptFile.toStdString());
     keeper.keep(kept);
     for (auto _ : state) {
-        TForm1 form(nullptr, nullptr, state.range(0) != 0 ? keptFile : QString());
+        tarvella::testing::ErrorBoxRecorder errors;
+        tarvella::testing::ScriptedDialogs dialogs;
+        TForm1 form(dialogs, errors, nullptr, nullptr, state.range(0) != 0 ? keptFile : QString());
         tarvella::attachClassroom(form);
         benchmark::DoNotOptimize(&form);
     }

@@ -80,7 +80,10 @@ int main(int argc, char** argv)
         QFile::copy(media.filePath(name), QDir(folder.path()).filePath(name));
     QDir::setCurrent(folder.path());
 
-    TForm1 form(std::make_unique<FixedFleet>());
+    // The real dialogs and boxes, photographed and answered.
+    QtGameDialogs dialogs;
+    MessageErrorBox errors;
+    TForm1 form(dialogs, errors, std::make_unique<FixedFleet>());
     attachClassroom(form);
     TForm2 statistics;
     form.setStatisticsWindow(&statistics);

@@ -177,7 +177,7 @@ TEST_F(GameScreensTest, TheOpenDialogAndErrorBoxesComeUpCentredOnTheGamesScreen)
         EXPECT_TRUE(projector.contains(window->frameGeometry())) << window->metaObject()->className();
         EXPECT_LE((window->frameGeometry().center() - projector.center()).manhattanLength(), 2);
     };
-    form->runOpenDialog = [&](QFileDialog& dialog) {
+    dialogs.openDialog = [&](QFileDialog& dialog) {
         dialog.show();
         expectCentred(&dialog);
         dialog.hide();
@@ -185,8 +185,8 @@ TEST_F(GameScreensTest, TheOpenDialogAndErrorBoxesComeUpCentredOnTheGamesScreen)
     };
     form->Button3Click();
 
-    // The real error box, modal: looked at once it is up, then closed.
-    const ErrorBoxHandler recorder = setErrorBoxHandler(nullptr);
+    // The real error box, modal, over the window: looked at once it is up,
+    // then closed.
     bool seen = false;
     QTimer::singleShot(0, [&] {
         QWidget* box = QApplication::activeModalWidget();
@@ -195,8 +195,9 @@ TEST_F(GameScreensTest, TheOpenDialogAndErrorBoxesComeUpCentredOnTheGamesScreen)
         seen = true;
         box->close();
     });
-    form->view().reportError({"Не удалось открыть файл", "Cannot open file"});
-    setErrorBoxHandler(recorder);
+    MessageErrorBox real;
+    WindowView withRealBox(*form, real);
+    withRealBox->reportError({"Не удалось открыть файл", "Cannot open file"});
     EXPECT_TRUE(seen);
 }
 

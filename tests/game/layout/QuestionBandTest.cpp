@@ -35,9 +35,9 @@ protected:
     {
         writeGameMedia(folder.path());
         startGame();
-        form->view().setQuestionLine(kQuestion.toStdString());
+        view().setQuestionLine(kQuestion.toStdString());
         for (int variant = 1; variant <= 3; ++variant)
-            form->view().setVariantCaption(variant, kVariants[variant - 1].toStdString());
+            view().setVariantCaption(variant, kVariants[variant - 1].toStdString());
     }
 
     void fit(QSize screen, const DesignScale& scale)

@@ -270,9 +270,10 @@ TEST_F(ScaledWindowTest, CellPicturesAreScaledWithTheirCellsAsTheFileIs)
     EXPECT_EQ(button(1)->iconSize(), QSize(52, 52));
     EXPECT_EQ(picture(1), kFreeColour);
 
-    // A file of another size keeps its own proportions, times the scale.
+    // A file of another size keeps its own proportions, times the scale:
+    // the water of a miss.
     writeBmp(folder.file(QStringLiteral("море.bmp")), Qt::blue, {30, 20});
-    form->media().showPicture(button(5), "море.bmp");
+    click(5);
     EXPECT_EQ(button(5)->iconSize(), QSize(42, 28));
     EXPECT_EQ(picture(5), QColor(Qt::blue));
 
@@ -386,7 +387,7 @@ TEST_F(ScaledWindowTest, ScoresAndTheStatisticsCaptionsAreWholeOnEveryScreen)
             SCOPED_TRACE(nameOf(screen) + ", " + std::to_string(points) + " points");
             fitTo(*form, screen);
             for (int player = 1; player <= 2; ++player)
-                form->view().setPointsCaption(player, GameRules::pointsCaption(points));
+                view().setPointsCaption(player, GameRules::pointsCaption(points));
             statistics->ShowStatistics({20, 20, points, points});
             const QRect window(QPoint(0, 0), screen);
             for (QLabel* label : {lblPoints1(*form), lblPoints2(*form)}) {

@@ -148,10 +148,9 @@ protected:
 TEST_P(LongTexts, QuestionAndVariantsAreShownWholeAndNothingOverlaps)
 {
     const QString text = GetParam().text;
-    GameView& view = form->view();
-    view.setQuestionLine(text.toStdString());
+    view().setQuestionLine(text.toStdString());
     for (int number = 1; number <= 3; ++number)
-        view.setVariantCaption(number, text.toStdString());
+        view().setVariantCaption(number, text.toStdString());
     QCoreApplication::processEvents();
 
     auto* question = static_cast<QuestionLine*>(EditQ(*form));
@@ -190,10 +189,9 @@ TEST_P(LongTexts, QuestionAndVariantsAreShownWholeAndNothingOverlaps)
 
 TEST_P(LongTexts, AClickAtTheFarRightOfEachSlotChecksThatVariant)
 {
-    GameView& view = form->view();
     for (int number = 1; number <= 3; ++number) {
-        view.setVariantCaption(number, GetParam().text.toStdString());
-        view.setVariantEnabled(number, true); // as while a question waits
+        view().setVariantCaption(number, GetParam().text.toStdString());
+        view().setVariantEnabled(number, true); // as while a question waits
     }
     for (int number : {2, 3, 1}) {
         VariantButton* button = variant(number);
@@ -220,10 +218,9 @@ TEST_P(ScaledLayout, LongTextsStayWholeAndApartOnEveryScreen)
 {
     writeGameMedia(folder.path());
     startGame();
-    GameView& view = form->view();
     for (int number = 1; number <= 3; ++number)
-        view.setVariantCaption(number, kWide.toStdString());
-    view.setQuestionLine(kOneWord.toStdString());
+        view().setVariantCaption(number, kWide.toStdString());
+    view().setQuestionLine(kOneWord.toStdString());
     // The texts are there before the layout changes, as when a screen is swapped mid-match.
     const QSize screen = GetParam();
     form->resize(screen);
@@ -255,7 +252,7 @@ TEST_P(ScaledLayout, LongTextsStayWholeAndApartOnEveryScreen)
 
     // Back to short texts: the variants are their slots again.
     for (int number = 1; number <= 3; ++number)
-        view.setVariantCaption(number, "6");
+        view().setVariantCaption(number, "6");
     for (VariantButton* button : {RB1(*form), RB2(*form), RB3(*form)})
         EXPECT_EQ(button->geometry(), button->slot());
 }
@@ -271,13 +268,12 @@ TEST_F(GameWindowTest, ShortTextsKeepTheDesignedPlacesAndSizes)
 {
     writeGameMedia(folder.path());
     startGame();
-    GameView& view = form->view();
-    view.setVariantCaption(1, kWide.toStdString());
-    view.setVariantCaption(1, "6");
+    view().setVariantCaption(1, kWide.toStdString());
+    view().setVariantCaption(1, "6");
     EXPECT_EQ(RB1(*form)->geometry(), QRect(24, 632, 369, 25));
     const FittedText fitted = RB1(*form)->fittedCaption();
     EXPECT_TRUE(fitsAsDesigned(RB1(*form)->font(), fitted));
-    view.setQuestionLine(kSentence.left(40).toStdString());
+    view().setQuestionLine(kSentence.left(40).toStdString());
     EXPECT_TRUE(fitsAsDesigned(EditQ(*form)->font(), static_cast<QuestionLine*>(EditQ(*form))->fittedText()));
 }
 

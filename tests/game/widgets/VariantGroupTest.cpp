@@ -68,7 +68,7 @@ TEST_P(VariantGroupTest, AClickAnywhereInAVariantsColumnOfTheFramePicksIt)
     for (int number : {1, 2, 3, 1}) {
         for (const QPoint& at : pointsOf(number)) {
             SCOPED_TRACE(::testing::Message() << "variant " << number << " at " << at.x() << "," << at.y());
-            form->view().uncheckVariants();
+            view().uncheckVariants();
             clickAt(at);
             EXPECT_EQ(checkedVariant(*form), number);
         }
@@ -77,10 +77,9 @@ TEST_P(VariantGroupTest, AClickAnywhereInAVariantsColumnOfTheFramePicksIt)
 
 TEST_P(VariantGroupTest, TheCaptionsOfAMixedQuestionShareTheLargestSizeAtWhichAllFit)
 {
-    GameView& view = form->view();
-    view.setVariantCaption(1, "Меркурий");
-    view.setVariantCaption(2, "Семьдесят пять градусов по шкале Цельсия, если мерить на уровне моря");
-    view.setVariantCaption(3, "Тихий океан");
+    view().setVariantCaption(1, "Меркурий");
+    view().setVariantCaption(2, "Семьдесят пять градусов по шкале Цельсия, если мерить на уровне моря");
+    view().setVariantCaption(3, "Тихий океан");
     const int shared = variant(1)->fittedCaption().pixelSize;
     int largestAlone = 0;
     int smallestAlone = shared + 100;
@@ -97,21 +96,20 @@ TEST_P(VariantGroupTest, TheCaptionsOfAMixedQuestionShareTheLargestSizeAtWhichAl
 
     // Back to short captions: all at the design's size again.
     for (int number = 1; number <= 3; ++number)
-        view.setVariantCaption(number, "Вариант " + std::to_string(number));
+        view().setVariantCaption(number, "Вариант " + std::to_string(number));
     for (int number = 1; number <= 3; ++number)
         EXPECT_TRUE(fitsAsDesigned(variant(number)->font(), variant(number)->fittedCaption()));
 }
 
 TEST_P(VariantGroupTest, ACaptionEndsAClearGapBeforeTheNextCircle)
 {
-    GameView& view = form->view();
     const int gap = form->scale().length(VariantButton::kCaptionGap);
     // Narrow letters one by one, so some caption ends within a gap of the slot's edge.
     std::string caption = "Ответ ";
     for (int letters = 0; letters < 80; ++letters) {
         caption += "l";
-        view.setVariantCaption(1, caption);
-        view.setVariantCaption(2, caption);
+        view().setVariantCaption(1, caption);
+        view().setVariantCaption(2, caption);
         for (int number : {1, 2}) {
             VariantButton* next = variant(number + 1);
             const int circle = next->mapTo(form.get(), next->indicatorRect().topLeft()).x();

@@ -86,7 +86,7 @@ protected:
     // The open dialog answers with these files in turn, then is cancelled.
     void answerDialogsWith(QStringList files)
     {
-        form->runOpenDialog = [files](QFileDialog& dialog) mutable {
+        dialogs.openDialog = [files](QFileDialog& dialog) mutable {
             if (files.isEmpty())
                 return int(QDialog::Rejected);
             dialog.selectFile(files.takeFirst());
@@ -173,14 +173,13 @@ TEST_F(BankChoice, AtStartUpAnotherBankIsOpenedUntilOneLoadsWhole)
     errors.replies = {kOpenAnother, kOpenAnother};
     QStringList files{shortFile, good};
     // FormCreate runs as the window is built, before a test can reach it.
-    TForm1::setDefaultOpenDialogRunner([&files](QFileDialog& dialog) {
+    dialogs.openDialog = [&files](QFileDialog& dialog) {
         if (files.isEmpty())
             return int(QDialog::Rejected);
         dialog.selectFile(files.takeFirst());
         return int(QDialog::Accepted);
-    });
+    };
     startGame();
-    TForm1::setDefaultOpenDialogRunner(nullptr);
     ASSERT_EQ(errors.boxes.size(), 2u);
     EXPECT_TRUE(errors.boxes[1].text.startsWith(
         QStringLiteral("Не удалось загрузить банк вопросов «%1».").arg(QDir::toNativeSeparators(shortFile))));
@@ -194,7 +193,7 @@ TEST_F(BankChoice, QuittingFromTheStartUpBoxEndsTheGameBeforeItsWindowShows)
 {
     QFile::remove(startBank());
     errors.replies = {kQuit};
-    TForm1 window(std::make_unique<FixedFleet>());
+    TForm1 window(dialogs, errors, std::make_unique<FixedFleet>());
     EXPECT_TRUE(window.quitChosen());
     EXPECT_TRUE(errors.replies.isEmpty());
 }

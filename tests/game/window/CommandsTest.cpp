@@ -63,7 +63,7 @@ TEST_F(StartUpTest, StartUpSoundThatDoesNotOpenFailsTheWindowBeforeFormCreate)
         if (c.bytes)
             writeBytes(sound, *c.bytes);
         try {
-            TForm1 window(std::make_unique<FixedFleet>());
+            TForm1 window(dialogs, errors, std::make_unique<FixedFleet>());
             ADD_FAILURE() << "the window was built without its start-up sound";
         } catch (const MediaError& error) {
             EXPECT_EQ(error.details(),
@@ -94,7 +94,7 @@ protected:
     // Answers the dialog with a file, or cancels it with an empty name.
     void answerDialogWith(const QString& file)
     {
-        form->runOpenDialog = [this, file](QFileDialog& dialog) {
+        dialogs.openDialog = [this, file](QFileDialog& dialog) {
             ++dialogsShown;
             filters = dialog.nameFilters();
             suffix = dialog.defaultSuffix();
@@ -124,19 +124,19 @@ TEST_F(OpenCommandTest, CancelledDialogStillShowsAgainAndKeepsTheBank)
 
 TEST_F(OpenCommandTest, OneDialogServesEveryOpenAndStaysAboveTheStatisticsWindow)
 {
-    std::vector<QFileDialog*> dialogs;
-    form->runOpenDialog = [&dialogs](QFileDialog& dialog) {
-        dialogs.push_back(&dialog);
+    std::vector<QFileDialog*> shown;
+    dialogs.openDialog = [&shown](QFileDialog& dialog) {
+        shown.push_back(&dialog);
         return int(QDialog::Rejected);
     };
     for (int i = 0; i < 3; ++i)
         clickWidget(Button3(*form));
-    ASSERT_EQ(dialogs.size(), 3u);
-    EXPECT_EQ(dialogs[1], dialogs[0]);
-    EXPECT_EQ(dialogs[2], dialogs[0]);
-    EXPECT_EQ(dialogs[0]->objectName(), QStringLiteral("OpenDialog"));
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[1], shown[0]);
+    EXPECT_EQ(shown[2], shown[0]);
+    EXPECT_EQ(shown[0]->objectName(), QStringLiteral("OpenDialog"));
     EXPECT_EQ(form->findChildren<QFileDialog*>().size(), 1);
-    EXPECT_TRUE(dialogs[0]->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(shown[0]->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 TEST_F(OpenCommandTest, TheDialogOffersTheWorkingFolderAndDocumentsAndFitsTheScreen)
@@ -162,7 +162,7 @@ TEST_F(OpenCommandTest, TheDialogOffersTheWorkingFolderAndDocumentsAndFitsTheScr
         QSize size;
         int nameColumn = 0;
         int nameWidth = 0;
-        form->runOpenDialog = [&](QFileDialog& dialog) {
+        dialogs.openDialog = [&](QFileDialog& dialog) {
             places = dialog.sidebarUrls();
             size = dialog.size();
             if (auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
@@ -193,21 +193,21 @@ TEST_F(OpenCommandTest, AgainMidMatchAsksFirstAndNoKeepsTheMatch)
     ASSERT_FALSE(btnAgain(*form)->isHidden());
     // Not yet shot at: nothing to lose, nothing asked.
     clickWidget(btnAgain(*form));
-    EXPECT_EQ(newMatchQuestions, 0);
+    EXPECT_EQ(dialogs.newMatchQuestions, 0);
 
     clickWidget(Button3(*form));
     const int hit = fixedShipCells(1)[0];
     click(hit);
-    newMatchAnswer = false;
+    dialogs.newMatchAnswer = false;
     clickWidget(btnAgain(*form));
-    EXPECT_EQ(newMatchQuestions, 1);
+    EXPECT_EQ(dialogs.newMatchQuestions, 1);
     EXPECT_EQ(picture(hit), kShipColour) << "«Нет» keeps the match";
     EXPECT_EQ(form->matchState().AnswerPending, 1);
     EXPECT_FALSE(btnAgain(*form)->isHidden());
 
-    newMatchAnswer = true;
+    dialogs.newMatchAnswer = true;
     clickWidget(btnAgain(*form));
-    EXPECT_EQ(newMatchQuestions, 2);
+    EXPECT_EQ(dialogs.newMatchQuestions, 2);
     EXPECT_EQ(picture(hit), kFreeColour) << "«Да» starts a new match";
     EXPECT_EQ(form->matchState().AnswerPending, 0);
 }
@@ -223,7 +223,8 @@ TEST_F(OpenCommandTest, TheBoxAsksInRussianAndNoIsTheDefault)
         EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
         box->defaultButton()->click();
     });
-    EXPECT_FALSE(TForm1::askNewMatchInABox(*form));
+    QtGameDialogs real;
+    EXPECT_FALSE(real.askNewMatch(*form));
 }
 
 TEST_F(OpenCommandTest, ChosenBankServesTheNextHitAndTheMatchGoesOn)

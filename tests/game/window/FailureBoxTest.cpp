@@ -52,7 +52,7 @@ protected:
         case Failure::OpenedShortBank:
             startGame();
             writeBytes(folder.file(QStringLiteral("short.sb")), QByteArray(288 * 3, '\0'));
-            form->runOpenDialog = [this](QFileDialog& dialog) {
+            dialogs.openDialog = [this](QFileDialog& dialog) {
                 dialog.selectFile(folder.file(QStringLiteral("short.sb")));
                 return int(QDialog::Accepted);
             };
@@ -72,9 +72,9 @@ protected:
             // As main() shows it.
             remove("waves.mp3");
             try {
-                TForm1 window(std::make_unique<FixedFleet>());
+                TForm1 window(dialogs, errors, std::make_unique<FixedFleet>());
             } catch (const std::exception& error) {
-                showErrorBox(nullptr, startUpFailure(error));
+                showErrorBox(errors, nullptr, startUpFailure(error));
             }
             break;
         }

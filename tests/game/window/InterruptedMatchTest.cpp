@@ -64,10 +64,9 @@ protected:
             random = std::make_unique<FixedFleet>();
         else
             random = std::make_unique<ClockRandom>();
-        form = std::make_unique<TForm1>(std::move(random), nullptr, keptFile);
-        attachClassroom(*form);
         // "Снова" mid-match is answered "Да".
-        form->askNewMatch = [](QWidget&) { return true; };
+        form = std::make_unique<TForm1>(dialogs, errors, std::move(random), nullptr, keptFile);
+        attachClassroom(*form);
         statistics = std::make_unique<TForm2>();
         form->setStatisticsWindow(statistics.get());
         form->show();
@@ -144,7 +143,7 @@ protected:
 
     void openBank(const QString& file)
     {
-        form->runOpenDialog = [file](QFileDialog& dialog) {
+        dialogs.openDialog = [file](QFileDialog& dialog) {
             if (file.isEmpty())
                 return int(QDialog::Rejected);
             dialog.selectFile(file);

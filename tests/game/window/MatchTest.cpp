@@ -148,7 +148,7 @@ TEST_F(MatchTest, HitAnswerMissAndTheLastShipEndTheMatchThenAgainResetsIt)
     // "Снова" after the end asks nothing: all back to the start of a match,
     // every cell free.
     clickWidget(btnAgain(*form));
-    EXPECT_EQ(newMatchQuestions, 0);
+    EXPECT_EQ(dialogs.newMatchQuestions, 0);
     EXPECT_TRUE(over->isHidden());
     for (int cell = 1; cell <= 200; ++cell)
         ASSERT_EQ(picture(cell), kFreeColour) << "cell " << cell;
@@ -189,7 +189,7 @@ TEST_F(MatchTest, LongQuestionIsShownFromItsFirstWord)
     // Seventy letters, the most a bank holds: wider than the question line.
     const QString question = QStringLiteral("Какая река длиннее всех остальных рек на всём свете, Нил или Амазонка?");
     ASSERT_EQ(question.size(), 70);
-    form->view().setQuestionLine(question.toStdString());
+    view().setQuestionLine(question.toStdString());
     EditQ(*form)->grab(); // lays the text out as on screen
     ASSERT_GT(EditQ(*form)->fontMetrics().horizontalAdvance(question), EditQ(*form)->width());
     EXPECT_LT(EditQ(*form)->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), EditQ(*form)->width() / 4)

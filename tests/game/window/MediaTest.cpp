@@ -18,41 +18,45 @@ protected:
     {
         writeGameMedia(folder.path());
         startGame();
+        media = std::make_unique<CellMedia>(soundPlayer(*form));
     }
 
     std::string failureOf(const std::string& fileName)
     {
         try {
-            form->media().showPicture(button(1), fileName);
+            media->showPicture(button(1), fileName);
         } catch (const MediaError& error) {
             return error.details();
         }
         return "no failure";
     }
+
+    // The window's plumbing, a copy of the test's own.
+    std::unique_ptr<CellMedia> media;
 };
 
 TEST_F(CellPictureTest, ReadsTheFileAtEveryCallAndFitsTheIconToThePicture)
 {
     const QString file = folder.file(QStringLiteral("free.bmp"));
     writeBmp(file, Qt::red, {30, 20});
-    form->media().showPicture(button(7), "free.bmp");
+    media->showPicture(button(7), "free.bmp");
     EXPECT_EQ(picture(7), QColor(Qt::red));
     EXPECT_EQ(button(7)->iconSize(), QSize(30, 20));
 
     writeBmp(file, Qt::blue, {39, 39});
-    form->media().showPicture(button(7), "free.bmp");
+    media->showPicture(button(7), "free.bmp");
     EXPECT_EQ(picture(7), QColor(Qt::blue));
     EXPECT_EQ(button(7)->iconSize(), QSize(39, 39));
 
     // The waiting board shows its pictures unchanged, not greyed.
-    form->media().showPicture(button(101), "free.bmp");
+    media->showPicture(button(101), "free.bmp");
     const QImage disabled = button(101)->icon().pixmap(QSize(39, 39), QIcon::Disabled).toImage();
     EXPECT_EQ(disabled.pixelColor(19, 19), QColor(Qt::blue));
 }
 
 TEST_F(CellPictureTest, FailuresNameTheFileOrTheBadPictureAndKeepTheOldPicture)
 {
-    form->media().showPicture(button(1), "ship.bmp");
+    media->showPicture(button(1), "ship.bmp");
     writeBytes(folder.file(QStringLiteral("text.bmp")), "not a picture at all");
     // PNG data under a BMP name is no bitmap either.
     QImage(8, 8, QImage::Format_RGB32).save(folder.file(QStringLiteral("png.bmp")), "PNG");
