@@ -5,21 +5,20 @@
 #include "Form1Controls.h"
 #include "TarvellaGame.h"
 
-#include <QEvent>
 #include <QLineEdit>
 #include <QToolButton>
 
 namespace tarvella {
 
-QString cellAccessibleName(int cell, const QString& pictureFile)
+QString cellAccessibleName(int cell, CellLook look)
 {
     const BoardCell where = BoardCell::ofNumber(cell);
     QString state = QStringLiteral("не обстреляна");
-    if (pictureFile == QStringLiteral("море.bmp"))
+    if (look == CellLook::Water)
         state = QStringLiteral("вода");
-    else if (pictureFile == QStringLiteral("ship.bmp"))
+    else if (look == CellLook::Hit)
         state = QStringLiteral("попадание");
-    else if (pictureFile == QStringLiteral("w.bmp"))
+    else if (look == CellLook::Answered)
         state = QStringLiteral("отвечено");
     return QStringLiteral("Поле игрока %1, %2, %3").arg(where.board).arg(QString::fromStdString(where.name())).arg(state);
 }
@@ -30,31 +29,19 @@ using namespace tarvella;
 
 AccessibleNames::AccessibleNames(TForm1* form, const Form1Controls& controls)
     : QObject(form)
+    , form_(*form)
     , controls_(controls)
 {
-    for (int cell = 1; cell <= 2 * kCellsPerBoard; ++cell) {
-        controls_.cellButton(cell)->installEventFilter(this);
-        cells_.insert(controls_.cellButton(cell), cell);
+    for (int cell = 1; cell <= kCellCount; ++cell)
         nameCell(cell);
-    }
+    connect(&form_.shown(), &ShownMatch::lookChanged, this, &AccessibleNames::nameCell);
     connect(controls_.EditQ, &QLineEdit::textChanged, this, &AccessibleNames::nameQuestionLine);
     nameQuestionLine();
 }
 
-bool AccessibleNames::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::DynamicPropertyChange
-        && static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == kCellPictureProperty) {
-        if (const int cell = cells_.value(watched))
-            nameCell(cell);
-    }
-    return QObject::eventFilter(watched, event);
-}
-
 void AccessibleNames::nameCell(int cell)
 {
-    QToolButton* button = controls_.cellButton(cell);
-    button->setAccessibleName(cellAccessibleName(cell, button->property(kCellPictureProperty).toString()));
+    controls_.cellButton(cell)->setAccessibleName(cellAccessibleName(cell, form_.shown().look(cell)));
 }
 
 void AccessibleNames::nameQuestionLine()

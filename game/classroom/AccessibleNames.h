@@ -1,7 +1,8 @@
 // The names a screen reader reads for the game's cells and question line.
 #pragma once
 
-#include <QHash>
+#include "CellLook.h"
+
 #include <QObject>
 #include <QString>
 
@@ -12,23 +13,20 @@ namespace tarvella {
 
 // "Поле игрока 1, Б7, вода": the board, the row letter and column, and what
 // the cell shows the class (never what it hides).
-QString cellAccessibleName(int cell, const QString& pictureFile);
+QString cellAccessibleName(int cell, CellLook look);
 
 } // namespace tarvella
 
-// Keeps those names up to date as pictures and questions change.
+// Keeps those names up to date as the cells and the question line change.
 class AccessibleNames : public QObject {
     Q_OBJECT
 public:
     AccessibleNames(TForm1* form, const Form1Controls& controls);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void nameCell(int cell);
     void nameQuestionLine();
 
+    const TForm1& form_;
     const Form1Controls& controls_;
-    QHash<const QObject*, int> cells_;
 };

@@ -88,6 +88,11 @@ KeyboardPlay::KeyboardPlay(TForm1* form, const Form1Controls& controls)
     typedBox_->setObjectName(QStringLiteral("TypedCellName"));
     look::setNoticeLook(typedBox_);
     qApp->installEventFilter(this);
+    // The move has passed: a name typed for the other board is void.
+    connect(&form->shown(), &ShownMatch::moverChanged, this, [this] {
+        clearTyping();
+        showMarks();
+    });
 }
 
 QString KeyboardPlay::typedName() const
@@ -106,11 +111,8 @@ int KeyboardPlay::cursorCell() const
 
 int KeyboardPlay::boardToMove() const
 {
-    const bool left = form_->matchState().BoardEnabled[1];
-    const bool right = form_->matchState().BoardEnabled[2];
-    if (left == right)
-        return 0;
-    return left ? 1 : 2;
+    const std::optional<Player> mover = form_->shown().mover();
+    return mover ? number(*mover) : 0;
 }
 
 int KeyboardPlay::typedColumn() const
@@ -131,13 +133,6 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event)
             return false;
         return keyPress(static_cast<QKeyEvent*>(event));
     }
-    case QEvent::EnabledChange:
-        // The move has passed: a name typed for the other board is void.
-        if (watched == controls_.Frame11->GroupBox1 || watched == controls_.Frame12->GroupBox1) {
-            clearTyping();
-            showMarks();
-        }
-        return false;
     case QEvent::Resize:
         if (watched == form_)
             QMetaObject::invokeMethod(this, &KeyboardPlay::showMarks, Qt::QueuedConnection);

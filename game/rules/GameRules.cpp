@@ -5,7 +5,6 @@
 #include "CellNumbers.h"
 #include "FleetPlacement.h"
 #include "MediaFailures.h"
-#include "PictureFiles.h"
 
 #include <stdexcept>
 
@@ -13,29 +12,10 @@ namespace tarvella {
 
 namespace {
 
-constexpr const char* kHitSound = "BLAM.wav";
-constexpr const char* kMissSound = "waves.wav";
-constexpr const char* kRightAnswerSound = "ex-phs-7.wav";
-
-constexpr const char* kVariantCaptions[qb::kVariantCount] = {"Вариант 1", "Вариант 2", "Вариант 3"};
-
-constexpr int kLastQuestionOfBoard1 = 20;
-
-constexpr const char* kBankMissingLine =
-    "Банк вопросов не загружен — нажмите «Открыть», чтобы выбрать файл или взять стандартный банк";
-
-void setAllVariantsEnabled(GameView& view, bool enabled)
-{
-    for (int variant = 1; variant <= qb::kVariantCount; ++variant)
-        view.setVariantEnabled(variant, enabled);
-}
-
 void clearQuestion(MatchState& state, GameView& view)
 {
     state.QuestionShown = 0;
-    view.setQuestionLine(std::string());
-    for (int variant = 1; variant <= qb::kVariantCount; ++variant)
-        view.setVariantCaption(variant, kVariantCaptions[variant - 1]);
+    view.questionCleared();
 }
 
 std::string rightVariantText(const qb::GameQuestion& question)
@@ -91,23 +71,23 @@ void GameRules::takeQuestionBank(const qb::QuestionBank& bank)
         return;
     state_.BankLoaded = 1;
     // The line said how to get a bank; no question was ever shown.
-    view_.setQuestionLine(std::string());
+    view_.questionCleared();
 }
 
 void GameRules::showBankMissing()
 {
     if (state_.BankLoaded == 0)
-        view_.setQuestionLine(kBankMissingLine);
+        view_.bankMissing();
 }
 
 void GameRules::EnableVariants()
 {
-    setAllVariantsEnabled(view_, true);
+    view_.variantsOpen(true);
 }
 
 void GameRules::DisableVariants()
 {
-    setAllVariantsEnabled(view_, false);
+    view_.variantsOpen(false);
 }
 
 void GameRules::PassTurn()
@@ -121,35 +101,15 @@ void GameRules::passMove()
     // Once the match is over there is no move to pass.
     if (state_.GameOn == 0)
         return;
-    // Each flag is inverted rather than set for a named player.
-    for (int player = 1; player <= 2; ++player) {
-        auto& shown = state_.MoveLabelShown[static_cast<std::size_t>(player)];
-        shown = !shown;
-        view_.setMoveLabelVisible(player, shown);
-    }
-    for (int board = 1; board <= 2; ++board) {
-        auto& enabled = state_.BoardEnabled[static_cast<std::size_t>(board)];
-        enabled = !enabled;
-        view_.setBoardEnabled(board, enabled);
-    }
+    state_.Mover = otherPlayer(state_.Mover);
+    view_.moveGoesTo(state_.Mover);
 }
 
 void GameRules::endMatch()
 {
     state_.GameOn = 0;
-    view_.setAgainVisible(true);
-    showMatchOver();
-}
-
-void GameRules::showMatchOver()
-{
-    for (int side = 1; side <= 2; ++side) {
-        state_.MoveLabelShown[static_cast<std::size_t>(side)] = false;
-        state_.BoardEnabled[static_cast<std::size_t>(side)] = false;
-        view_.setMoveLabelVisible(side, false);
-        view_.setBoardEnabled(side, false);
-    }
-    view_.setMatchOver(true);
+    view_.newMatchOffered(true);
+    view_.matchEnded();
 }
 
 void GameRules::boardRefusedClick(int board)
@@ -202,29 +162,26 @@ void GameRules::shoot(int cell)
         // so that it never covers the question still to answer.
         if (left == 0)
             endMatch();
-        failures.attempt([&] { view_.ShowCellPicture(cell, kShipPicture); });
-        failures.attempt([&] { view_.PlaySoundCue(kHitSound); });
+        failures.attempt([&] { view_.cellShows(where, CellLook::Hit); });
+        failures.attempt([&] { view_.cueSounds(Cue::Hit); });
         state_.CurrentQuestion = static_cast<std::uint8_t>(value);
         // Each question starts with no answer given.
-        view_.uncheckVariants();
+        view_.choiceCleared();
         const auto& question = state_.QuestionBank[value];
         if (unfilled(question)) {
             passOverUnfilled(value);
         } else {
-            view_.setQuestionLine(question.QuestionText);
+            view_.questionShown({question.QuestionText, {question.Variant1, question.Variant2, question.Variant3}});
             state_.QuestionShown = static_cast<std::uint8_t>(value);
-            view_.setVariantCaption(1, question.Variant1);
-            view_.setVariantCaption(2, question.Variant2);
-            view_.setVariantCaption(3, question.Variant3);
             EnableVariants();
             // Last: a hit cut short before its question is on screen leaves
             // nothing to answer, so nothing can hold up the match.
             state_.AnswerPending = 1;
         }
     } else {
-        failures.attempt([&] { view_.ShowCellPicture(cell, kWaterPicture); });
+        failures.attempt([&] { view_.cellShows(where, CellLook::Water); });
         PassTurn();
-        failures.attempt([&] { view_.PlaySoundCue(kMissSound); });
+        failures.attempt([&] { view_.cueSounds(Cue::Miss); });
     }
     failures.reportTo(view_);
 }
@@ -246,9 +203,7 @@ void GameRules::passOverUnfilled(int question)
 {
     // Nobody can answer it, so nobody loses the move over it: the shooter
     // keeps the move and the hit, without a point.
-    view_.setQuestionLine("Вопрос № " + std::to_string(question) + " в банке не заполнен");
-    for (int variant = 1; variant <= qb::kVariantCount; ++variant)
-        view_.setVariantCaption(variant, kVariantCaptions[variant - 1]);
+    view_.unfilledQuestionHit(question);
     DisableVariants();
     // Nothing to answer at the end of the match: the figures at once.
     if (state_.GameOn == 0)
@@ -262,12 +217,12 @@ void GameRules::btnBombClick(int chosen)
     // A bank opened while the question waited may have left it unfilled.
     if (unfilled(state_.QuestionBank[state_.CurrentQuestion])) {
         state_.AnswerPending = 0;
-        view_.uncheckVariants();
+        view_.choiceCleared();
         passOverUnfilled(state_.CurrentQuestion);
         return;
     }
     // Only an answer someone gave is judged; the question keeps waiting.
-    if (chosen < 1 || chosen > 3) {
+    if (!qb::isRightVariant(chosen)) {
         view_.showHint(Hint::ChooseAnswer, 0);
         return;
     }
@@ -280,26 +235,23 @@ void GameRules::btnBombClick(int chosen)
         // The question stays on screen beside the right answer until the
         // next shot, as after a right answer.
         passMove();
-        view_.showAnswerResult(false, rightVariantText(state_.QuestionBank[question]));
+        view_.answerJudged(false, rightVariantText(state_.QuestionBank[question]));
         if (state_.GameOn == 0)
             view_.showStatistics(statistics());
         return;
     }
 
     MediaFailures failures;
-    failures.attempt([&] { view_.PlaySoundCue(kRightAnswerSound); });
+    failures.attempt([&] { view_.cueSounds(Cue::RightAnswer); });
     // The side is the one whose board hides the question, not whose move it is.
-    if (question <= kLastQuestionOfBoard1) {
-        ++state_.Points1;
-        view_.setPointsCaption(1, pointsCaption(state_.Points1));
-    } else {
-        ++state_.Points2;
-        view_.setPointsCaption(2, pointsCaption(state_.Points2));
-    }
+    const Player side = sideOfQuestion(question);
+    auto& points = side == Player::One ? state_.Points1 : state_.Points2;
+    ++points;
+    view_.pointsChanged(side, points);
     const int cell = state_.CurrentCell;
     if (isCellNumber(cell))
-        failures.attempt([&] { view_.ShowCellPicture(cell, kAnsweredPicture); });
-    view_.showAnswerResult(true, rightVariantText(state_.QuestionBank[question]));
+        failures.attempt([&] { view_.cellShows(BoardCell::ofNumber(cell), CellLook::Answered); });
+    view_.answerJudged(true, rightVariantText(state_.QuestionBank[question]));
     // The last hit's question judged: the match's figures, its point counted.
     if (state_.GameOn == 0)
         view_.showStatistics(statistics());
@@ -309,24 +261,19 @@ void GameRules::btnBombClick(int chosen)
 void GameRules::btnAgainClick()
 {
     SetUpMatch();
-    view_.setPointsCaption(1, pointsCaption(state_.Points1));
-    view_.setPointsCaption(2, pointsCaption(state_.Points2));
-    state_.MoveLabelShown = {false, true, false};
-    state_.BoardEnabled = {false, true, false};
-    view_.setMatchOver(false);
-    view_.setMoveLabelVisible(1, true);
-    view_.setMoveLabelVisible(2, false);
-    view_.setBoardEnabled(1, true);
-    view_.setBoardEnabled(2, false);
+    view_.pointsChanged(Player::One, state_.Points1);
+    view_.pointsChanged(Player::Two, state_.Points2);
+    state_.Mover = Player::One;
+    view_.moveGoesTo(Player::One);
     clearQuestion(state_, view_);
     // No question waits in a fresh match: nothing to check, nothing checked.
-    view_.uncheckVariants();
+    view_.choiceCleared();
     DisableVariants();
 
     MediaFailures failures;
     for (int cell = 1; cell <= kCellCount; ++cell)
-        failures.attempt([&] { view_.ShowCellPicture(cell, kFreePicture); });
-    view_.setAgainVisible(false);
+        failures.attempt([&] { view_.cellShows(BoardCell::ofNumber(cell), CellLook::Free); });
+    view_.newMatchOffered(false);
     showBankMissing();
     failures.reportTo(view_);
 }
@@ -356,11 +303,11 @@ KeptMatch GameRules::keptMatch(const Shown& shown, const KeptBank& bank) const
     match.CurrentQuestion = state_.CurrentQuestion;
     match.CurrentCell = state_.CurrentCell;
     match.QuestionShown = state_.QuestionShown;
-    match.mover = state_.MoveLabelShown[2] ? 2 : 1;
+    match.mover = state_.Mover;
     match.againShown = shown.again;
     match.pictures = shown.pictures;
     if (state_.QuestionShown != 0)
-        match.shownTexts = shown.texts;
+        match.shownQuestion = shown.question;
     match.bank = bank;
     return match;
 }
@@ -380,37 +327,29 @@ void GameRules::ResumeMatch(const KeptMatch& match)
     state_.CurrentQuestion = match.CurrentQuestion;
     state_.CurrentCell = match.CurrentCell;
 
-    view_.setPointsCaption(1, pointsCaption(state_.Points1));
-    view_.setPointsCaption(2, pointsCaption(state_.Points2));
-    for (int player = 1; player <= 2; ++player) {
-        const bool moves = player == match.mover;
-        state_.MoveLabelShown[static_cast<std::size_t>(player)] = moves;
-        state_.BoardEnabled[static_cast<std::size_t>(player)] = moves;
-        view_.setMoveLabelVisible(player, moves);
-        view_.setBoardEnabled(player, moves);
-    }
-    view_.setMatchOver(false);
+    view_.pointsChanged(Player::One, state_.Points1);
+    view_.pointsChanged(Player::Two, state_.Points2);
+    state_.Mover = match.mover;
+    view_.moveGoesTo(state_.Mover);
     if (state_.GameOn == 0)
-        showMatchOver();
+        view_.matchEnded();
     const int shown = match.QuestionShown;
     if (shown >= 1 && shown <= qb::kQuestionCount) {
-        view_.setQuestionLine(match.shownTexts[0]);
-        for (int variant = 1; variant <= qb::kVariantCount; ++variant)
-            view_.setVariantCaption(variant, match.shownTexts[static_cast<std::size_t>(variant)]);
+        view_.questionShown(match.shownQuestion);
         state_.QuestionShown = static_cast<std::uint8_t>(shown);
     } else {
         clearQuestion(state_, view_);
     }
-    view_.uncheckVariants();
-    setAllVariantsEnabled(view_, state_.AnswerPending == 1);
-    view_.setAgainVisible(match.againShown);
+    view_.choiceCleared();
+    view_.variantsOpen(state_.AnswerPending == 1);
+    view_.newMatchOffered(match.againShown);
     view_.refreshStatistics(statistics());
 
     MediaFailures failures;
     for (int cell = 1; cell <= kCellCount; ++cell) {
-        const ShownPicture picture = match.pictures[static_cast<std::size_t>(cell)];
-        if (picture != ShownPicture::None)
-            failures.attempt([&] { view_.ShowCellPicture(cell, pictureFile(picture)); });
+        const CellLook look = match.pictures[static_cast<std::size_t>(cell)];
+        if (look != CellLook::None)
+            failures.attempt([&] { view_.cellShows(BoardCell::ofNumber(cell), look); });
     }
     failures.reportTo(view_);
 }
@@ -423,11 +362,6 @@ Statistics GameRules::statistics() const
     figures.points1 = state_.Points1;
     figures.points2 = state_.Points2;
     return figures;
-}
-
-std::string GameRules::pointsCaption(int points)
-{
-    return "Набрано очков: " + std::to_string(points);
 }
 
 } // namespace tarvella

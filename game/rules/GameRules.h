@@ -10,8 +10,8 @@
 
 namespace tarvella {
 
-// The rules of a match. They act on the match state and tell the view what to
-// show and play; they never touch a widget.
+// The rules of a match. They act on the match state and report what happened
+// through the view; how it looks and sounds is the window's.
 class GameRules {
 public:
     GameRules(MatchState& state, GameView& view, RandomSource& random);
@@ -41,11 +41,11 @@ public:
     Statistics statistics() const;
 
     // What the window shows beyond the state: the cells' pictures, "Снова",
-    // and the question line's and the variants' texts.
+    // and the question on screen word for word.
     struct Shown {
-        std::array<ShownPicture, kCellCount + 1> pictures{};
+        std::array<CellLook, kCellCount + 1> pictures{};
         bool again = false;
-        std::array<std::string, 1 + qb::kVariantCount> texts; // the question line, then each variant
+        ShownQuestion question;
     };
     // The running match as it is kept: the state, with what the window shows
     // of it and the bank it is played on.
@@ -54,9 +54,6 @@ public:
     // loaded: fleets, pictures, points, move and a waiting question with no
     // variant checked. The cells it names no picture for are left as they are.
     void ResumeMatch(const KeptMatch& match);
-
-    // "Набрано очков: " and the points, as the form, judging and a new match write it.
-    static std::string pointsCaption(int points);
 
     const MatchState& state() const { return state_; }
 
@@ -71,7 +68,6 @@ private:
     void passMove();
     // The last ship cell is hit: no board is to move any more.
     void endMatch();
-    void showMatchOver();
 
     MatchState& state_;
     GameView& view_;

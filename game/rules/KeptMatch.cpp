@@ -1,7 +1,7 @@
 // The kept match's file: text lines written in one order, read back with every field checked.
 #include "KeptMatch.h"
 
-#include "PictureFiles.h"
+#include "CellNumbers.h"
 
 #include <charconv>
 #include <cstdio>
@@ -14,7 +14,6 @@ namespace {
 constexpr std::string_view kMagic = "tarvella-kept-match ";
 constexpr std::string_view kVersion = "1";
 constexpr std::size_t kLongestPath = 4096;
-constexpr int kLastQuestionOfBoard1 = 20;
 
 constexpr char kPictureLetters[] = {'.', 'f', 'w', 's', 'a'};
 
@@ -35,11 +34,21 @@ BoardGrid& boardOf(KeptMatch& match, int board)
     return board == 1 ? match.Board1 : match.Board2;
 }
 
+// The question line's text, then each variant's, in the order they are written.
+std::array<const std::string*, 1 + qb::kVariantCount> textsOf(const ShownQuestion& question)
+{
+    return {&question.text, &question.variants[0], &question.variants[1], &question.variants[2]};
+}
+
+std::array<std::string*, 1 + qb::kVariantCount> textsOf(ShownQuestion& question)
+{
+    return {&question.text, &question.variants[0], &question.variants[1], &question.variants[2]};
+}
+
 std::int32_t cellValue(const KeptMatch& match, int cell)
 {
-    const int board = cell > 100 ? 2 : 1;
-    const int button = cell - (board - 1) * 100;
-    return boardOf(match, board).at((button - 1) / kBoardSize + 1, (button - 1) % kBoardSize + 1);
+    const BoardCell where = BoardCell::ofNumber(cell);
+    return boardOf(match, where.board).at(where.row, where.column);
 }
 
 // The lines of a file, each taken whole; a file that does not end in a line
@@ -228,8 +237,8 @@ bool consistent(const KeptMatch& m)
     if (m.QuestionShown != 0 && m.QuestionShown != m.CurrentQuestion)
         return false;
     if (m.QuestionShown == 0)
-        for (const std::string& text : m.shownTexts)
-            if (!text.empty())
+        for (const std::string* text : textsOf(m.shownQuestion))
+            if (!text->empty())
                 return false;
     int waitingOn = 0;
     if (m.AnswerPending == 1) {
@@ -237,7 +246,7 @@ bool consistent(const KeptMatch& m)
             return false;
         if (m.CellFree[m.CurrentCell] != 0 || cellValue(m, m.CurrentCell) != m.CurrentQuestion)
             return false;
-        waitingOn = m.CurrentQuestion <= kLastQuestionOfBoard1 ? 1 : 2;
+        waitingOn = number(sideOfQuestion(m.CurrentQuestion));
     }
     // A point is an answered hit on the board that hides its question.
     if (m.Points1 > shipsHit[1] - (waitingOn == 1 ? 1 : 0) || m.Points2 > shipsHit[2] - (waitingOn == 2 ? 1 : 0))
@@ -253,31 +262,6 @@ KeptMatchReading refused(KeptMatchFault fault)
 }
 
 } // namespace
-
-ShownPicture shownPicture(std::string_view fileName)
-{
-    for (auto picture : {ShownPicture::Free, ShownPicture::Water, ShownPicture::Ship, ShownPicture::Answered})
-        if (fileName == pictureFile(picture))
-            return picture;
-    return ShownPicture::None;
-}
-
-const char* pictureFile(ShownPicture picture)
-{
-    switch (picture) {
-    case ShownPicture::Free:
-        return kFreePicture;
-    case ShownPicture::Water:
-        return kWaterPicture;
-    case ShownPicture::Ship:
-        return kShipPicture;
-    case ShownPicture::Answered:
-        return kAnsweredPicture;
-    case ShownPicture::None:
-        break;
-    }
-    return "";
-}
 
 bool worthKeeping(const KeptMatch& match)
 {
@@ -324,14 +308,14 @@ std::string encodeKeptMatch(const KeptMatch& m)
     line("left", {m.ShipCellsLeft1, m.ShipCellsLeft2});
     line("on", {m.GameOn});
     line("points", {m.Points1, m.Points2});
-    line("move", {m.mover});
+    line("move", {number(m.mover)});
     line("pending", {m.AnswerPending});
     line("question", {m.CurrentQuestion});
     line("cell", {m.CurrentCell});
     line("shown", {m.QuestionShown});
     line("again", {m.againShown ? 1 : 0});
-    for (const std::string& text : m.shownTexts)
-        out.append("\ntext ").append(escaped(text));
+    for (const std::string* text : textsOf(m.shownQuestion))
+        out.append("\ntext ").append(escaped(*text));
     out.append("\n");
     const std::string sum = hex64(checksum64(out));
     out.append("sum ").append(sum).append("\n");
@@ -407,7 +391,7 @@ KeptMatchReading decodeKeptMatch(std::string_view bytes)
         if (kind == std::size(kPictureLetters))
             outOfRange = true;
         else
-            m.pictures[static_cast<std::size_t>(cell)] = static_cast<ShownPicture>(kind);
+            m.pictures[static_cast<std::size_t>(cell)] = static_cast<CellLook>(kind);
     }
 
     const auto values = [&lines](const char* key, std::size_t count) {
@@ -430,13 +414,13 @@ KeptMatchReading decodeKeptMatch(std::string_view bytes)
     m.GameOn = check((*on)[0], 0, 1);
     m.Points1 = check((*points)[0], 0, kShipCellsPerBoard);
     m.Points2 = check((*points)[1], 0, kShipCellsPerBoard);
-    m.mover = check((*move)[0], 1, 2);
+    m.mover = playerOf(check((*move)[0], 1, 2));
     m.AnswerPending = check((*pending)[0], 0, 1);
     m.CurrentQuestion = check((*question)[0], 0, qb::kQuestionCount);
     m.CurrentCell = check((*cell)[0], 0, kCellCount);
     m.QuestionShown = check((*shown)[0], 0, qb::kQuestionCount);
     m.againShown = check((*again)[0], 0, 1) == 1;
-    for (std::string& text : m.shownTexts) {
+    for (std::string* text : textsOf(m.shownQuestion)) {
         // "text" with nothing after it is an empty text.
         const auto line = lines.next("text");
         const auto value = line ? unescaped(*line) : std::nullopt;
@@ -444,7 +428,7 @@ KeptMatchReading decodeKeptMatch(std::string_view bytes)
             return refused(KeptMatchFault::Malformed);
         if (value->size() > kLongestKeptText)
             outOfRange = true;
-        text = *value;
+        *text = *value;
     }
 
     const auto sum = lines.next("sum");

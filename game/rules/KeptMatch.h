@@ -1,6 +1,8 @@
 // A running match as it is kept between two runs of the game: its file form and its checks.
 #pragma once
 
+#include "CellLook.h"
+#include "GameView.h"
 #include "MatchState.h"
 
 #include <array>
@@ -10,14 +12,6 @@
 #include <string_view>
 
 namespace tarvella {
-
-// What a cell button shows: no picture yet, or one of the four.
-enum class ShownPicture : std::uint8_t { None, Free, Water, Ship, Answered };
-
-// The picture of a picture file's name; None for any other name.
-ShownPicture shownPicture(std::string_view fileName);
-// The file of a picture; "" for None.
-const char* pictureFile(ShownPicture picture);
 
 // The bank a match is played on: where it is and a checksum of its bytes.
 struct KeptBank {
@@ -43,10 +37,10 @@ struct KeptMatch {
     std::uint8_t QuestionShown = 0;
     // What the question line and the three variants show of it, word for
     // word: a bank opened since may have other texts under that number.
-    std::array<std::string, 1 + qb::kVariantCount> shownTexts;
-    int mover = 1; // whose move it is, 1 or 2
+    ShownQuestion shownQuestion;
+    Player mover = Player::One; // whose move it is, or was when the match ended
     bool againShown = false;
-    std::array<ShownPicture, kCellCount + 1> pictures{}; // index 1..200
+    std::array<CellLook, kCellCount + 1> pictures{}; // index 1..200
     KeptBank bank;
 
     bool operator==(const KeptMatch&) const = default;

@@ -1,16 +1,22 @@
 // The game's state: the two boards, points, free cells and the question bank.
 #pragma once
 
+#include "Player.h"
 #include "QuestionBank.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace tarvella {
 
 inline constexpr int kBoardSize = 10;
 inline constexpr int kCellCount = 200;
 inline constexpr int kShipCellsPerBoard = 20;
+
+// The side a question counts for: 1..20 hide on the left board, player 1's,
+// 21..40 on the right board, player 2's.
+constexpr Player sideOfQuestion(int question) { return question <= kShipCellsPerBoard ? Player::One : Player::Two; }
 
 // One board: 0 open water, -1 halo, n >= 1 a ship cell holding question n.
 class BoardGrid {
@@ -41,14 +47,17 @@ struct MatchState {
     std::uint8_t CurrentCell = 0;
     // The question the question line and the variants show, 0 once cleared.
     std::uint8_t QuestionShown = 0;
-    // Whose move it is, index 1..2: which move label shows and which board may
-    // be shot at. The window starts with player 1's; PassTurn inverts each of
-    // the four, a new match gives the move to player 1.
-    std::array<bool, 3> MoveLabelShown{false, true, false};
-    std::array<bool, 3> BoardEnabled{false, true, false};
+    // Whose move it is while the match runs; once it is over nobody's. The
+    // window starts with player 1's, PassTurn hands it to the other player,
+    // a new match gives it to player 1.
+    Player Mover = Player::One;
     qb::GameQuestionBank QuestionBank;
     // 1 once a bank was read whole; until then no shot is taken.
     std::uint8_t BankLoaded = 0;
+
+    // The player who may shoot now; none before the first set-up and once
+    // the match is over.
+    std::optional<Player> toMove() const { return GameOn != 0 ? std::optional<Player>(Mover) : std::nullopt; }
 };
 
 } // namespace tarvella

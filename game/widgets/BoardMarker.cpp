@@ -1,4 +1,4 @@
-// Places and paints the frame around the enabled board as the boards change.
+// Places and paints the frame around the board to move as the boards move and resize.
 #include "BoardMarker.h"
 
 #include <QEvent>
@@ -28,6 +28,12 @@ BoardMarker::BoardMarker(QWidget* window, std::vector<QWidget*> boards)
         if (board->parentWidget() != window)
             board->parentWidget()->installEventFilter(this);
     }
+    hide();
+}
+
+void BoardMarker::markBoard(QWidget* board)
+{
+    marked_ = std::find(boards_.begin(), boards_.end(), board) != boards_.end() ? board : nullptr;
     follow();
 }
 
@@ -40,15 +46,6 @@ int BoardMarker::thickness() const
 
 void BoardMarker::follow()
 {
-    QWidget* enabled = nullptr;
-    int count = 0;
-    for (QWidget* board : boards_) {
-        if (board->isEnabledTo(parentWidget())) {
-            enabled = board;
-            ++count;
-        }
-    }
-    marked_ = count == 1 ? enabled : nullptr;
     if (!marked_) {
         hide();
         return;
@@ -66,7 +63,6 @@ void BoardMarker::follow()
 bool BoardMarker::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::EnabledChange:
     case QEvent::Move:
     case QEvent::Resize:
         follow();

@@ -6,8 +6,8 @@
 #include <vector>
 
 // A bold coloured frame around the board that may be shot at now, so the
-// back of the room sees whose move it is. It follows the boards' enabled
-// state and places; it takes no clicks and changes nothing.
+// back of the room sees whose move it is. The window tells it which board
+// that is; it follows that board's place, takes no clicks and changes nothing.
 class BoardMarker : public QWidget {
     Q_OBJECT
 public:
@@ -16,7 +16,9 @@ public:
     // boards: the group boxes of the two boards, children of the window's frames.
     BoardMarker(QWidget* window, std::vector<QWidget*> boards);
 
-    // The board it frames, or none while no single board is enabled.
+    // Frames one of the boards, or none.
+    void markBoard(QWidget* board);
+    // The board it frames, or none.
     QWidget* markedBoard() const { return marked_; }
     int thickness() const;
 

@@ -3,9 +3,7 @@
 
 #include "SoundPlayer.h"
 
-#include <QString>
 #include <QToolButton>
-#include <QVariant>
 
 namespace tarvella {
 
@@ -14,7 +12,6 @@ void CellMedia::showPicture(QToolButton* button, const std::string& fileName)
     const CellPictureCache::Picture& picture = pictures_.picture(fileName, factor_);
     button->setIcon(picture.icon);
     button->setIconSize(picture.size);
-    button->setProperty(kCellPictureProperty, QString::fromStdString(fileName));
 }
 
 void CellMedia::playCue(const std::string& fileName)
@@ -23,16 +20,13 @@ void CellMedia::playCue(const std::string& fileName)
     mp_.play();
 }
 
-void CellMedia::setScale(double factor, const std::vector<QToolButton*>& buttons)
+void CellMedia::setScale(double factor, const std::vector<ShownPicture>& shown)
 {
     factor_ = factor;
-    for (QToolButton* button : buttons) {
-        const QVariant file = button->property(kCellPictureProperty);
-        if (!file.isValid())
-            continue;
-        if (const CellPictureCache::Picture* picture = pictures_.rescaled(file.toString().toStdString(), factor)) {
-            button->setIcon(picture->icon);
-            button->setIconSize(picture->size);
+    for (const ShownPicture& cell : shown) {
+        if (const CellPictureCache::Picture* picture = pictures_.rescaled(cell.fileName, factor)) {
+            cell.button->setIcon(picture->icon);
+            cell.button->setIconSize(picture->size);
         }
     }
 }

@@ -12,11 +12,9 @@ namespace tarvella {
 
 class SoundPlayer;
 
-// The property of a cell button that names the file its picture came from.
-inline constexpr char kCellPictureProperty[] = "cellPictureFile";
-
-// The plumbing under ShowCellPicture and PlaySoundCue. Failures are the media
-// layers' own MediaError; the rules' view adds what the players are told.
+// The plumbing under ShowCellPicture and PlaySoundCue; it keeps nothing of
+// what each button shows. Failures are the media layers' own MediaError; the
+// rules' view adds what the players are told.
 class CellMedia {
 public:
     explicit CellMedia(SoundPlayer& mp) : mp_(mp) {}
@@ -26,8 +24,13 @@ public:
     void showPicture(QToolButton* button, const std::string& fileName);
     // Opens the cue on mp and starts it; returns as soon as it sounds.
     void playCue(const std::string& fileName);
+    // A button and the file of the picture it shows.
+    struct ShownPicture {
+        QToolButton* button = nullptr;
+        std::string fileName;
+    };
     // Draws the pictures the buttons show at a new scale, reading no file.
-    void setScale(double factor, const std::vector<QToolButton*>& buttons);
+    void setScale(double factor, const std::vector<ShownPicture>& shown);
 
 private:
     SoundPlayer& mp_;

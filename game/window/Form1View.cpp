@@ -5,6 +5,7 @@
 #include "CellMedia.h"
 #include "ErrorBox.h"
 #include "FailureText.h"
+#include "ShownMatch.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "VariantButton.h"
@@ -65,79 +66,74 @@ QRect Form1View::boardHintPlace(int board) const
     return clearOfEdges(window_, {cells.left() + margin, cells.center().y() - height / 2, cells.width() - 2 * margin, height});
 }
 
-namespace {
-
-} // namespace
-
-Form1View::Form1View(QWidget& window, const Form1Controls& controls, CellMedia& media,
+Form1View::Form1View(QWidget& window, const Form1Controls& controls, CellMedia& media, ShownMatch& shown,
                      const QPointer<TForm2>& statistics, ErrorBox& errors)
-    : window_(window), controls_(controls), media_(media), statistics_(statistics), errors_(errors)
+    : window_(window), controls_(controls), media_(media), shown_(shown), statistics_(statistics), errors_(errors)
 {
 }
 
-void Form1View::setMoveLabelVisible(int player, bool visible)
+QString pointsCaption(int points)
 {
-    controls_.moveLabel(player)->setVisible(visible);
+    return QStringLiteral("Набрано очков: %1").arg(points);
 }
 
-void Form1View::setBoardEnabled(int number, bool enabled)
+void Form1View::moveGoesTo(Player player)
 {
-    controls_.board(number)->GroupBox1->setEnabled(enabled);
-}
-
-void Form1View::setQuestionLine(const std::string& text)
-{
-    controls_.EditQ->setText(fromUtf8(text));
-    // setText leaves the cursor at the end, which scrolls a question wider
-    // than the line to its last words; it must be read from its first.
-    controls_.EditQ->setCursorPosition(0);
-}
-
-void Form1View::setVariantCaption(int number, const std::string& caption)
-{
-    controls_.variant(number)->setCaption(fromUtf8(caption));
-}
-
-void Form1View::setVariantEnabled(int number, bool enabled)
-{
-    controls_.variant(number)->setEnabled(enabled);
-}
-
-void Form1View::uncheckVariants()
-{
-    // A checked button of an exclusive group cannot be unchecked: each is
-    // taken out of the group for the moment.
-    for (VariantButton* button : controls_.variants()) {
-        button->setAutoExclusive(false);
-        button->setChecked(false);
-        button->setAutoExclusive(true);
+    for (const Player side : {Player::One, Player::Two}) {
+        controls_.moveLabel(number(side))->setVisible(side == player);
+        controls_.board(number(side))->GroupBox1->setEnabled(side == player);
     }
+    controls_.lblGameOver->hide();
+    shown_.setMover(player);
 }
 
-void Form1View::setPointsCaption(int player, const std::string& caption)
+void Form1View::matchEnded()
 {
-    controls_.pointsLabel(player)->setText(fromUtf8(caption));
+    for (const Player side : {Player::One, Player::Two}) {
+        controls_.moveLabel(number(side))->hide();
+        controls_.board(number(side))->GroupBox1->setEnabled(false);
+    }
+    // "Игра окончена" in the move labels' place.
+    controls_.lblGameOver->show();
+    shown_.setMover(std::nullopt);
 }
 
-void Form1View::setAgainVisible(bool visible)
+void Form1View::newMatchOffered(bool offered)
 {
-    controls_.btnAgain->setVisible(visible);
+    controls_.btnAgain->setVisible(offered);
+    shown_.setNewMatchOffered(offered);
 }
 
-void Form1View::setMatchOver(bool over)
+void Form1View::cellShows(BoardCell cell, CellLook look)
 {
-    controls_.lblGameOver->setVisible(over);
-}
-
-void Form1View::ShowCellPicture(int cell, const std::string& fileName)
-{
-    QToolButton* button = controls_.cellButton(cell);
-    if (button == nullptr)
+    QToolButton* button = controls_.cellButton(cell.number());
+    if (button == nullptr || look == CellLook::None)
         return;
+    ShowCellPicture(button, pictureFile(look));
+    shown_.setLook(cell.number(), look);
+}
+
+void Form1View::ShowCellPicture(QToolButton* button, const std::string& fileName)
+{
     try {
         media_.showPicture(button, fileName);
     } catch (const MediaError& error) {
         throw MediaError(withReason(pictureFailureSentence(fileName), error.what()), error.details());
+    }
+}
+
+void Form1View::cueSounds(Cue cue)
+{
+    switch (cue) {
+    case Cue::Hit:
+        PlaySoundCue("BLAM.wav");
+        break;
+    case Cue::Miss:
+        PlaySoundCue("waves.wav");
+        break;
+    case Cue::RightAnswer:
+        PlaySoundCue("ex-phs-7.wav");
+        break;
     }
 }
 
@@ -148,6 +144,72 @@ void Form1View::PlaySoundCue(const std::string& fileName)
     } catch (const MediaError& error) {
         throw MediaError(withReason(soundFailureSentence(fileName), error.what()), error.details());
     }
+}
+
+void Form1View::setQuestionTexts(const QString& line, const std::array<QString, qb::kVariantCount>& captions)
+{
+    controls_.EditQ->setText(line);
+    // setText leaves the cursor at the end, which scrolls a question wider
+    // than the line to its last words; it must be read from its first.
+    controls_.EditQ->setCursorPosition(0);
+    for (int number = 1; number <= qb::kVariantCount; ++number)
+        controls_.variant(number)->setCaption(captions[static_cast<std::size_t>(number - 1)]);
+}
+
+namespace {
+
+// The variants' own captions, while no question is on screen.
+std::array<QString, qb::kVariantCount> variantNames()
+{
+    return {QStringLiteral("Вариант 1"), QStringLiteral("Вариант 2"), QStringLiteral("Вариант 3")};
+}
+
+} // namespace
+
+void Form1View::questionShown(const ShownQuestion& question)
+{
+    setQuestionTexts(fromUtf8(question.text),
+                     {fromUtf8(question.variants[0]), fromUtf8(question.variants[1]), fromUtf8(question.variants[2])});
+    shown_.setQuestion(question);
+}
+
+void Form1View::questionCleared()
+{
+    setQuestionTexts(QString(), variantNames());
+}
+
+void Form1View::unfilledQuestionHit(int question)
+{
+    setQuestionTexts(QStringLiteral("Вопрос № %1 в банке не заполнен").arg(question), variantNames());
+}
+
+void Form1View::bankMissing()
+{
+    controls_.EditQ->setText(QStringLiteral("Банк вопросов не загружен — нажмите «Открыть», чтобы выбрать файл "
+                                            "или взять стандартный банк"));
+    controls_.EditQ->setCursorPosition(0);
+}
+
+void Form1View::variantsOpen(bool open)
+{
+    for (VariantButton* button : controls_.variants())
+        button->setEnabled(open);
+}
+
+void Form1View::choiceCleared()
+{
+    // A checked button of an exclusive group cannot be unchecked: each is
+    // taken out of the group for the moment.
+    for (VariantButton* button : controls_.variants()) {
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(true);
+    }
+}
+
+void Form1View::pointsChanged(Player side, int points)
+{
+    controls_.pointsLabel(number(side))->setText(pointsCaption(points));
 }
 
 void Form1View::showStatistics(const Statistics& statistics)
@@ -162,7 +224,7 @@ void Form1View::refreshStatistics(const Statistics& statistics)
         statistics_->refreshFigures(statistics);
 }
 
-void Form1View::showAnswerResult(bool right, const std::string& rightVariant)
+void Form1View::answerJudged(bool right, const std::string& rightVariant)
 {
     controls_.answerNotice->setPlace([this] { return resultPlace(); });
     controls_.answerNotice->showResult(right, fromUtf8(rightVariant));

@@ -6,7 +6,11 @@
 
 #include <QPointer>
 #include <QRect>
+#include <QString>
 
+#include <array>
+
+class QToolButton;
 class QWidget;
 class TForm2;
 
@@ -14,42 +18,57 @@ namespace tarvella {
 
 class CellMedia;
 class ErrorBox;
+class ShownMatch;
 
-// Shows what the rules tell it on the window's controls, puts pictures and
+// "Набрано очков: " and the points, as the points labels show them.
+QString pointsCaption(int points);
+
+// Shows what the rules report on the window's controls, puts pictures and
 // plays cues through the media plumbing, and opens the statistics window and
-// the error boxes. It keeps nothing of the match: that is MatchState's.
+// the error boxes. What the class sees of the match it notes in ShownMatch;
+// the match itself is MatchState's.
 class Form1View : public GameView {
 public:
     // statistics is the window's own pointer to its statistics window, which
     // is made after it and may never be. errors shows the error boxes.
-    Form1View(QWidget& window, const Form1Controls& controls, CellMedia& media, const QPointer<TForm2>& statistics,
-              ErrorBox& errors);
+    Form1View(QWidget& window, const Form1Controls& controls, CellMedia& media, ShownMatch& shown,
+              const QPointer<TForm2>& statistics, ErrorBox& errors);
 
-    void setMoveLabelVisible(int player, bool visible) override;
-    void setBoardEnabled(int board, bool enabled) override;
-    void setQuestionLine(const std::string& text) override;
-    void setVariantCaption(int variant, const std::string& caption) override;
-    void setVariantEnabled(int variant, bool enabled) override;
-    void uncheckVariants() override;
-    void setPointsCaption(int player, const std::string& caption) override;
-    void setAgainVisible(bool visible) override;
-    void setMatchOver(bool over) override;
-    void ShowCellPicture(int cell, const std::string& fileName) override;
-    void PlaySoundCue(const std::string& fileName) override;
+    void moveGoesTo(Player player) override;
+    void matchEnded() override;
+    void newMatchOffered(bool offered) override;
+    void cellShows(BoardCell cell, CellLook look) override;
+    void cueSounds(Cue cue) override;
+    void questionShown(const ShownQuestion& question) override;
+    void questionCleared() override;
+    void unfilledQuestionHit(int question) override;
+    void bankMissing() override;
+    void variantsOpen(bool open) override;
+    void choiceCleared() override;
+    void pointsChanged(Player side, int points) override;
+    void answerJudged(bool right, const std::string& rightVariant) override;
     void showStatistics(const Statistics& statistics) override;
     void refreshStatistics(const Statistics& statistics) override;
-    void showAnswerResult(bool right, const std::string& rightVariant) override;
     void showHint(Hint hint, int board) override;
     void reportError(const ErrorReport& report) override;
+
+    // Puts the picture of the working folder's file on a cell's button;
+    // throws MediaError naming the picture, the button keeping its old one.
+    void ShowCellPicture(QToolButton* button, const std::string& fileName);
+    // Plays one sound file of the working folder; throws MediaError naming it.
+    void PlaySoundCue(const std::string& fileName);
 
 private:
     QRect resultPlace() const;
     QRect shootHintPlace() const;
     QRect boardHintPlace(int board) const;
 
+    void setQuestionTexts(const QString& line, const std::array<QString, qb::kVariantCount>& captions);
+
     QWidget& window_;
     const Form1Controls& controls_;
     CellMedia& media_;
+    ShownMatch& shown_;
     const QPointer<TForm2>& statistics_;
     ErrorBox& errors_;
 };

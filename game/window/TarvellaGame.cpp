@@ -60,7 +60,7 @@ TForm1::TForm1(GameDialogs& dialogs, ErrorBox& errors, std::unique_ptr<RandomSou
     , errors_(errors)
     , mp_(new SoundPlayer(this))
     , media_(*mp_)
-    , view_(*this, controls_, media_, form2_, errors_)
+    , view_(*this, controls_, media_, shown_, form2_, errors_)
     , random_(random ? std::move(random) : std::make_unique<ClockRandom>())
     , rules_(state_, view_, *random_)
 {
@@ -176,7 +176,13 @@ void TForm1::buildControls()
     c.Button3 = layout_.add(new QPushButton(QStringLiteral("Открыть"), this), "Button3", {912, 448, 89, 41}, 19, false);
 
     // Last, so they lie over the boards and the question area.
-    new BoardMarker(this, {c.Frame11->GroupBox1, c.Frame12->GroupBox1});
+    auto* marker = new BoardMarker(this, {c.Frame11->GroupBox1, c.Frame12->GroupBox1});
+    auto markMover = [this, marker] {
+        const std::optional<Player> mover = shown_.mover();
+        marker->markBoard(mover ? controls_.board(number(*mover))->GroupBox1 : nullptr);
+    };
+    connect(&shown_, &ShownMatch::moverChanged, marker, markMover);
+    markMover();
     c.answerNotice = new AnswerNotice(this, {c.RadioGroup1, c.btnBomb});
     c.boardNotice = new AnswerNotice(this, {c.Frame11});
     c.boardNotice->setObjectName(QStringLiteral("BoardNotice"));
@@ -224,12 +230,12 @@ void TForm1::applyScale(const DesignScale& scale)
     // The highest score whole at any scale: smaller letters only where the
     // design's do not fit.
     for (QLabel* label : {c.lblPoints1, c.lblPoints2}) {
-        const QString widest = QString::fromStdString(GameRules::pointsCaption(kShipCellsPerBoard));
+        const QString widest = pointsCaption(kShipCellsPerBoard);
         label->setFont(fitText(label->font(), widest, label->contentsRect().size(), 1).font(label->font()));
     }
     for (TFrame1* frame : {c.Frame11, c.Frame12})
         frame->applyScale(scale, designRect(frame).topLeft());
-    media_.setScale(scale_.factor, cellButtons());
+    media_.setScale(scale_.factor, shownPictures());
     fitBanner();
     if (form2_) {
         form2_->applyScale(scale);
@@ -237,12 +243,13 @@ void TForm1::applyScale(const DesignScale& scale)
     }
 }
 
-std::vector<QToolButton*> TForm1::cellButtons() const
+std::vector<CellMedia::ShownPicture> TForm1::shownPictures() const
 {
-    std::vector<QToolButton*> buttons;
-    for (int cell = 1; cell <= 2 * kCellsPerBoard; ++cell)
-        buttons.push_back(controls_.cellButton(cell));
-    return buttons;
+    std::vector<CellMedia::ShownPicture> shown;
+    for (int cell = 1; cell <= kCellCount; ++cell)
+        if (const CellLook look = shown_.look(cell); look != CellLook::None)
+            shown.push_back({controls_.cellButton(cell), pictureFile(look)});
+    return shown;
 }
 
 QRect TForm1::designRect(const QWidget* control) const
@@ -478,7 +485,7 @@ void TForm1::Button3Click()
         }
         rules_.showBankMissing();
         if (showAgain)
-            view_.setAgainVisible(true);
+            view_.newMatchOffered(true);
     });
     keepMatch();
 }
@@ -489,12 +496,9 @@ void TForm1::keepMatch()
         return;
     GameRules::Shown shown;
     for (int cell = 1; cell <= kCellCount; ++cell)
-        shown.pictures[static_cast<std::size_t>(cell)] =
-            shownPicture(controls_.cellButton(cell)->property(kCellPictureProperty).toString().toStdString());
-    shown.again = !controls_.btnAgain->isHidden();
-    shown.texts[0] = controls_.EditQ->text().toStdString();
-    for (int variant = 1; variant <= qb::kVariantCount; ++variant)
-        shown.texts[static_cast<std::size_t>(variant)] = controls_.variant(variant)->text().toStdString();
+        shown.pictures[static_cast<std::size_t>(cell)] = shown_.look(cell);
+    shown.again = shown_.newMatchOffered();
+    shown.question = shown_.question();
     try {
         keeper_.keep(rules_.keptMatch(shown, bank_));
     } catch (const qb::FileError& error) {

@@ -11,6 +11,7 @@
 #include "MatchKeeper.h"
 #include "MatchState.h"
 #include "RandomSource.h"
+#include "ShownMatch.h"
 
 #include <QWidget>
 
@@ -103,13 +104,16 @@ public:
     // The controls under their design names, for what is joined to the window.
     const Form1Controls& controls() const { return controls_; }
     const tarvella::MatchState& matchState() const { return state_; }
+    // What the class sees of the match, with word of each change.
+    const tarvella::ShownMatch& shown() const { return shown_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildControls();
-    std::vector<QToolButton*> cellButtons() const;
+    // Every cell's button with the file of the picture it shows.
+    std::vector<tarvella::CellMedia::ShownPicture> shownPictures() const;
     QFileDialog& openDialog();
     // Its size and letters for the game's screen, at every showing.
     void fitOpenDialog(QFileDialog& dialog) const;
@@ -135,6 +139,7 @@ private:
     tarvella::SoundPlayer* mp_ = nullptr;
     tarvella::CellMedia media_;
     QPointer<TForm2> form2_;
+    tarvella::ShownMatch shown_;
     tarvella::Form1View view_;
     tarvella::MatchState state_;
     std::unique_ptr<tarvella::RandomSource> random_;

@@ -2,6 +2,7 @@
 // reseed included) and one shot answered right.
 #include "ClockRandom.h"
 #include "GameRules.h"
+#include "SilentView.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,28 +10,10 @@ namespace {
 
 using namespace tarvella;
 
-// A window that shows nothing, so only the rules are timed.
-class SilentView : public GameView {
-public:
-    void setMoveLabelVisible(int, bool) override {}
-    void setBoardEnabled(int, bool) override {}
-    void setQuestionLine(const std::string&) override {}
-    void setVariantCaption(int, const std::string&) override {}
-    void setVariantEnabled(int, bool) override {}
-    void uncheckVariants() override {}
-    void setPointsCaption(int, const std::string&) override {}
-    void setAgainVisible(bool) override {}
-    void ShowCellPicture(int, const std::string&) override {}
-    void PlaySoundCue(const std::string&) override {}
-    void showStatistics(const Statistics&) override {}
-    void refreshStatistics(const Statistics&) override {}
-    void reportError(const ErrorReport&) override {}
-};
-
 void SetUpMatch(benchmark::State& timing)
 {
     MatchState state;
-    SilentView view;
+    testing::SilentView view;
     ClockRandom random;
     GameRules rules(state, view, random);
     for (auto _ : timing) {
@@ -46,7 +29,7 @@ BENCHMARK(SetUpMatch);
 void ShotAndAnswer(benchmark::State& timing)
 {
     MatchState state;
-    SilentView view;
+    testing::SilentView view;
     ClockRandom random;
     GameRules rules(state, view, random);
     for (int n = 1; n <= qb::kQuestionCount; ++n) {

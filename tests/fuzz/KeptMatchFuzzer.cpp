@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the kept match's reader, as they come and with a
 // right checksum line added, and plays every match it accepts to its end.
 #include "GameRules.h"
+#include "SilentView.h"
 #include "KeptMatch.h"
 #include "RandomSource.h"
 
@@ -21,23 +22,6 @@ void check(bool condition, const char* what)
     }
 }
 
-class SilentView : public tarvella::GameView {
-public:
-    void setMoveLabelVisible(int, bool) override {}
-    void setBoardEnabled(int, bool) override {}
-    void setQuestionLine(const std::string&) override {}
-    void setVariantCaption(int, const std::string&) override {}
-    void setVariantEnabled(int, bool) override {}
-    void uncheckVariants() override {}
-    void setPointsCaption(int, const std::string&) override {}
-    void setAgainVisible(bool) override {}
-    void ShowCellPicture(int cell, const std::string&) override { check(cell >= 1 && cell <= 200, "picture cell"); }
-    void PlaySoundCue(const std::string&) override {}
-    void showStatistics(const tarvella::Statistics&) override {}
-    void refreshStatistics(const tarvella::Statistics&) override {}
-    void reportError(const tarvella::ErrorReport&) override {}
-};
-
 class NoRandom : public tarvella::RandomSource {
 public:
     void reseed() override {}
@@ -50,7 +34,7 @@ void playOn(const tarvella::KeptMatch& match, std::string_view bytes)
 {
     check(tarvella::encodeKeptMatch(match) == bytes, "an accepted file is not written back the same");
     tarvella::MatchState state;
-    SilentView view;
+    tarvella::testing::SilentView view;
     NoRandom random;
     tarvella::GameRules rules(state, view, random);
     rules.takeQuestionBank(qb::QuestionBank{});

@@ -208,7 +208,7 @@ bool ScriptedDialogs::askNewMatch(QWidget&)
 WindowView::WindowView(TForm1& form, ErrorBox& errors)
     : media_(soundPlayer(form))
     , statistics_(form.statisticsWindow())
-    , view_(form, form.controls(), media_, statistics_, errors)
+    , view_(form, form.controls(), media_, shown_, statistics_, errors)
 {
 }
 

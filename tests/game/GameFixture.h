@@ -8,6 +8,7 @@
 #include "ErrorBox.h"
 #include "FixedFleet.h"
 #include "Form1View.h"
+#include "ShownMatch.h"
 #include "GameDialogs.h"
 #include "QuestionBank.h"
 #include "RandomSource.h"
@@ -197,6 +198,7 @@ public:
 
 private:
     CellMedia media_;
+    ShownMatch shown_;
     QPointer<TForm2> statistics_;
     Form1View view_;
 };

@@ -11,7 +11,7 @@ using Answer = MatchFixture;
 
 TEST_F(Answer, NothingPendingDoesNothingAtAll)
 {
-    view.setVariantEnabled(1, true);
+    view.variantsOpen(true);
     view.calls.clear();
     const MatchState before = state;
     EXPECT_TRUE(answerLogged(1).empty());
@@ -52,17 +52,17 @@ TEST_P(RightAnswer, ScoresForTheQuestionsSideAndMarksTheCell)
     const auto& c = GetParam();
     rules.shoot(c.cell);
     ASSERT_EQ(state.CurrentQuestion, c.question);
-    const auto movesBefore = view.moveLabel;
+    const auto movesBefore = view.mover;
 
     EXPECT_EQ(answerLogged(rightVariantOf(c.question)),
               concat({variantsSwitched(false),
-                      {"sound ex-phs-7.wav", "points " + std::to_string(c.player) + " Набрано очков: 1",
-                       "picture " + std::to_string(c.cell) + " w.bmp"}}));
+                      {"cue right", "points " + std::to_string(c.player) + " 1",
+                       "cell " + std::to_string(c.cell) + " answered"}}));
     EXPECT_EQ(state.AnswerPending, 0);
     EXPECT_EQ(state.Points1, c.player == 1 ? 1 : 0);
     EXPECT_EQ(state.Points2, c.player == 2 ? 1 : 0);
-    EXPECT_EQ(view.pointsCaption[std::size_t(3 - c.player)], "Набрано очков: 0") << "the other side is untouched";
-    EXPECT_EQ(view.moveLabel, movesBefore) << "a right answer keeps the move";
+    EXPECT_EQ(view.points[std::size_t(3 - c.player)], 0) << "the other side is untouched";
+    EXPECT_EQ(view.mover, movesBefore) << "a right answer keeps the move";
     EXPECT_EQ(view.questionLine, "Вопрос " + std::to_string(c.question)) << "the answered question stays shown";
 }
 
@@ -82,8 +82,8 @@ TEST_F(Answer, WrongAnswerPassesTheMoveAndNothingElse)
     EXPECT_EQ(view.answerResults, std::vector<std::string>{"wrong 1." + std::to_string(rightVariantOf(1))});
     EXPECT_EQ(state.AnswerPending, 0);
     EXPECT_EQ(state.Points1, 0);
-    EXPECT_EQ(view.picture[std::size_t(cellAt(1, 1, 1))], "ship.bmp");
-    EXPECT_EQ(view.pointsCaption[1], "Набрано очков: 0");
+    EXPECT_EQ(view.look[std::size_t(cellAt(1, 1, 1))], CellLook::Hit);
+    EXPECT_EQ(view.points[1], 0);
 }
 
 TEST_F(Answer, TheResultIsToldLastWithTheRightVariantsText)
@@ -129,7 +129,7 @@ TEST_P(Choice, TheCheckedVariantIsJudged)
     answer(c.checked);
     EXPECT_EQ(state.AnswerPending, 0);
     EXPECT_EQ(state.Points1, c.right ? 1 : 0);
-    EXPECT_EQ(view.moveLabel[1], c.right);
+    EXPECT_EQ(view.mover == Player::One, c.right);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Choice,
@@ -142,12 +142,12 @@ TEST_F(Answer, NothingCheckedJudgesNothingAndTheQuestionKeepsWaiting)
     state.QuestionBank[2].RightVariant = 1; // what an unchecked choice once counted as
     rules.shoot(cellAt(1, 1, 2));
     const MatchState before = state;
-    const auto variants = view.variantEnabled;
+    const auto variants = view.variantsEnabled;
 
     for (int press = 0; press < 2; ++press)
         EXPECT_EQ(answerLogged(0), std::vector<std::string>{"hint choose answer"});
     EXPECT_TRUE(sameState(state, before));
-    EXPECT_EQ(view.variantEnabled, variants);
+    EXPECT_EQ(view.variantsEnabled, variants);
     EXPECT_EQ(view.questionLine, "Вопрос 2");
     EXPECT_TRUE(view.answerResults.empty());
 
@@ -169,23 +169,16 @@ TEST_F(Answer, EachQuestionStartsWithNoVariantChecked)
     EXPECT_EQ(state.Points1, 1);
 }
 
-TEST_F(Answer, PointsCaptionKeepsTheFormsWordingAndCountsOn)
+TEST_F(Answer, PointsCountOnForTheSideOfEachRightAnswer)
 {
-    EXPECT_EQ(view.pointsCaption[2], "Набрано очков: 0");
+    EXPECT_EQ(view.points[2], 0);
     const int rightCells[] = {cellAt(2, 1, 1), cellAt(2, 1, 2), cellAt(2, 1, 3)};
-    const char* captions[] = {"Набрано очков: 1", "Набрано очков: 2", "Набрано очков: 3"};
     for (int i = 0; i < 3; ++i) {
         rules.shoot(rightCells[i]);
         answer(rightVariantOf(state.CurrentQuestion));
-        EXPECT_EQ(view.pointsCaption[2], captions[i]);
+        EXPECT_EQ(view.points[2], i + 1);
+        EXPECT_EQ(state.Points2, i + 1);
     }
-}
-
-TEST(PointsCaption, PrefixWithColonAndSpaceThenPlainDigits)
-{
-    EXPECT_EQ(GameRules::pointsCaption(0), "Набрано очков: 0");
-    EXPECT_EQ(GameRules::pointsCaption(7), "Набрано очков: 7");
-    EXPECT_EQ(GameRules::pointsCaption(20), "Набрано очков: 20");
 }
 
 TEST_F(Answer, RightAnswerMarksTheHitCellWhateverWasClickedWhileItWaited)
@@ -195,10 +188,10 @@ TEST_F(Answer, RightAnswerMarksTheHitCellWhateverWasClickedWhileItWaited)
     rules.shoot(kOpenWaterCell);
     rules.shoot(cellAt(1, 1, 1));
     answer(rightVariantOf(1));
-    EXPECT_EQ(view.picture[std::size_t(cellAt(1, 1, 1))], "w.bmp");
-    EXPECT_EQ(view.picture[std::size_t(kOpenWaterCell)], "");
+    EXPECT_EQ(view.look[std::size_t(cellAt(1, 1, 1))], CellLook::Answered);
+    EXPECT_EQ(view.look[std::size_t(kOpenWaterCell)], CellLook::None);
     EXPECT_EQ(state.Points1, 1);
-    EXPECT_TRUE(view.moveLabel[1]);
+    EXPECT_EQ(view.mover, Player::One);
 }
 
 TEST_F(Answer, JudgesAgainstTheBankAsItIsAtThePress)

@@ -24,20 +24,12 @@ namespace {
 // Any byte a file name may hold comes back, a line break and "%" too.
 const KeptBank kBank{"/школа/100% История,\n7 класс.sb", 0x0123456789abcdefULL};
 
-std::array<ShownPicture, kCellCount + 1> picturesOf(const RecordingView& view)
-{
-    std::array<ShownPicture, kCellCount + 1> pictures{};
-    for (int cell = 1; cell <= kCellCount; ++cell)
-        pictures[static_cast<std::size_t>(cell)] = shownPicture(view.picture[static_cast<std::size_t>(cell)]);
-    return pictures;
-}
-
 GameRules::Shown shownOn(const RecordingView& view)
 {
     GameRules::Shown shown;
-    shown.pictures = picturesOf(view);
-    shown.again = view.againVisible;
-    shown.texts = {view.questionLine, view.variantCaption[1], view.variantCaption[2], view.variantCaption[3]};
+    shown.pictures = view.look;
+    shown.again = view.againOffered;
+    shown.question = view.question.value_or(ShownQuestion{});
     return shown;
 }
 
@@ -95,7 +87,7 @@ const std::vector<Step>& steps()
         {"again_then_shot",
          [](KnownMatch& m) {
              m.rules.shoot(fixedShipCells(1)[0]);
-             m.view.setAgainVisible(true); // as "Открыть" leaves it
+             m.view.newMatchOffered(true); // as "Открыть" leaves it
              m.random.script(fixedMatchDraws());
              m.rules.btnAgainClick();
              m.rules.shoot(kHaloCell);
@@ -128,15 +120,14 @@ TEST_P(KeptMatchRoundTrip, ResumedMatchShowsWhatTheClassSaw)
 
     EXPECT_TRUE(sameState(resumed.state, played.state));
     EXPECT_EQ(resumed.state.QuestionShown, played.state.QuestionShown);
-    EXPECT_EQ(resumed.view.moveLabel, played.view.moveLabel);
-    EXPECT_EQ(resumed.view.board, played.view.board);
+    EXPECT_EQ(resumed.view.mover, played.view.mover);
     EXPECT_EQ(resumed.view.questionLine, played.view.questionLine);
-    EXPECT_EQ(resumed.view.variantCaption, played.view.variantCaption);
-    EXPECT_EQ(resumed.view.pointsCaption, played.view.pointsCaption);
-    EXPECT_EQ(resumed.view.againVisible, played.view.againVisible);
-    EXPECT_EQ(resumed.view.picture, played.view.picture);
+    EXPECT_EQ(resumed.view.question, played.view.question);
+    EXPECT_EQ(resumed.view.points, played.view.points);
+    EXPECT_EQ(resumed.view.againOffered, played.view.againOffered);
+    EXPECT_EQ(resumed.view.look, played.view.look);
     // A waiting question can be answered at once; no variant is checked.
-    EXPECT_EQ(resumed.view.variantEnabled[1], played.state.AnswerPending == 1);
+    EXPECT_EQ(resumed.view.variantsEnabled, played.state.AnswerPending == 1);
     EXPECT_EQ(resumed.view.checked, 0);
     EXPECT_TRUE(resumed.view.errors.empty());
 

@@ -85,20 +85,13 @@ inline ::testing::AssertionResult sameState(const MatchState& a, const MatchStat
     if (a.CurrentQuestion != b.CurrentQuestion) return fail("CurrentQuestion");
     if (a.CurrentCell != b.CurrentCell) return fail("CurrentCell");
     if (a.QuestionShown != b.QuestionShown) return fail("QuestionShown");
-    if (a.MoveLabelShown != b.MoveLabelShown) return fail("MoveLabelShown");
-    if (a.BoardEnabled != b.BoardEnabled) return fail("BoardEnabled");
+    if (a.Mover != b.Mover) return fail("Mover");
     if (!(a.QuestionBank == b.QuestionBank)) return fail("QuestionBank");
     if (a.BankLoaded != b.BankLoaded) return fail("BankLoaded");
     return ::testing::AssertionSuccess();
 }
 
 // Lines the view sees for the common steps.
-inline std::vector<std::string> variantsSwitched(bool on)
-{
-    const std::string word = on ? " on" : " off";
-    return {"variant 1" + word, "variant 2" + word, "variant 3" + word};
-}
-
 inline std::vector<std::string> concat(std::initializer_list<std::vector<std::string>> parts)
 {
     std::vector<std::string> all;
@@ -107,31 +100,27 @@ inline std::vector<std::string> concat(std::initializer_list<std::vector<std::st
     return all;
 }
 
+inline std::vector<std::string> variantsSwitched(bool on)
+{
+    return {std::string("variants ") + (on ? "on" : "off")};
+}
+
 // The move handed from player `from` to the other one, the question left on screen.
 inline std::vector<std::string> movePassed(int from)
 {
-    const bool toTwo = from == 1;
-    return {
-        std::string("moveLabel 1 ") + (toTwo ? "off" : "on"),
-        std::string("moveLabel 2 ") + (toTwo ? "on" : "off"),
-        std::string("board 1 ") + (toTwo ? "off" : "on"),
-        std::string("board 2 ") + (toTwo ? "on" : "off"),
-    };
+    return {"move " + std::to_string(3 - from)};
 }
 
 // PassTurn from player `from` to the other one: the move, and the question cleared.
 inline std::vector<std::string> turnPassed(int from)
 {
-    std::vector<std::string> calls = movePassed(from);
-    for (const char* call : {"question ", "caption 1 Вариант 1", "caption 2 Вариант 2", "caption 3 Вариант 3"})
-        calls.push_back(call);
-    return calls;
+    return {"move " + std::to_string(3 - from), "question cleared"};
 }
 
-// The last ship cell hit: no board to move, "Игра окончена" shown.
+// The last ship cell hit: "Снова" offered, no board to move.
 inline std::vector<std::string> matchEnded()
 {
-    return {"again on", "moveLabel 1 off", "board 1 off", "moveLabel 2 off", "board 2 off", "match over on"};
+    return {"again on", "match ended"};
 }
 
 // A hit's question put on screen: no variant checked, the texts, then the
@@ -139,8 +128,7 @@ inline std::vector<std::string> matchEnded()
 inline std::vector<std::string> questionShown(int n)
 {
     const std::string number = std::to_string(n);
-    return concat({{"uncheck", "question Вопрос " + number, "caption 1 " + number + ".1",
-                    "caption 2 " + number + ".2", "caption 3 " + number + ".3"},
+    return concat({{"uncheck", "question Вопрос " + number + " | " + number + ".1 | " + number + ".2 | " + number + ".3"},
                    variantsSwitched(true)});
 }
 

@@ -20,7 +20,7 @@ struct FailureCase {
 
 void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 
-std::string failed(const std::string& file) { return RecordingView::failureMessage(file); }
+std::string failed(const std::string& name) { return RecordingView::failureMessage(name); }
 
 void nothing(KnownMatch&) {}
 
@@ -78,38 +78,37 @@ TEST_P(MediaFailure, RuleCompletesAndReportsOnce)
     EXPECT_TRUE(sameState(broken.state, clean.state));
     EXPECT_EQ(broken.view.errors.size(), c.report.empty() ? 0u : 1u);
     EXPECT_EQ(broken.view.questionLine, clean.view.questionLine);
-    EXPECT_EQ(broken.view.variantCaption, clean.view.variantCaption);
-    EXPECT_EQ(broken.view.moveLabel, clean.view.moveLabel);
-    EXPECT_EQ(broken.view.board, clean.view.board);
-    EXPECT_EQ(broken.view.pointsCaption, clean.view.pointsCaption);
-    EXPECT_EQ(broken.view.againVisible, clean.view.againVisible);
+    EXPECT_EQ(broken.view.question, clean.view.question);
+    EXPECT_EQ(broken.view.mover, clean.view.mover);
+    EXPECT_EQ(broken.view.points, clean.view.points);
+    EXPECT_EQ(broken.view.againOffered, clean.view.againOffered);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryStep, MediaFailure,
     ::testing::Values(
-        FailureCase{"HitPicture", nothing, hitQuestionOne, {"ship.bmp"}, failed("ship.bmp")},
-        FailureCase{"HitSound", nothing, hitQuestionOne, {"BLAM.wav"}, failed("BLAM.wav")},
-        FailureCase{"HitPictureAndSound", nothing, hitQuestionOne, {"ship.bmp", "BLAM.wav"},
-                    failed("ship.bmp") + ".\n" + failed("BLAM.wav")},
-        FailureCase{"LastHitPicture", sinkAllButTheLast, shootTheLast, {"ship.bmp"}, failed("ship.bmp")},
-        FailureCase{"MissPicture", nothing, [](KnownMatch& m) { m.rules.shoot(kHaloCell); }, {"море.bmp"},
-                    failed("море.bmp")},
-        FailureCase{"MissSound", nothing, [](KnownMatch& m) { m.rules.shoot(kOpenWaterCell); }, {"waves.wav"},
-                    failed("waves.wav")},
-        FailureCase{"RightAnswerSound", hitQuestionOne, answerRight, {"ex-phs-7.wav"}, failed("ex-phs-7.wav")},
-        FailureCase{"RightAnswerPicture", hitQuestionOne, answerRight, {"w.bmp"}, failed("w.bmp")},
-        FailureCase{"NewMatchPictures", hitQuestionOne, pressAgain, {"free.bmp"}, failed("free.bmp")},
-        FailureCase{"UnusedFileMissing", nothing, hitQuestionOne, {"free.bmp", "waves.wav"}, ""}),
+        FailureCase{"HitPicture", nothing, hitQuestionOne, {"cell hit"}, failed("cell hit")},
+        FailureCase{"HitSound", nothing, hitQuestionOne, {"cue hit"}, failed("cue hit")},
+        FailureCase{"HitPictureAndSound", nothing, hitQuestionOne, {"cell hit", "cue hit"},
+                    failed("cell hit") + ".\n" + failed("cue hit")},
+        FailureCase{"LastHitPicture", sinkAllButTheLast, shootTheLast, {"cell hit"}, failed("cell hit")},
+        FailureCase{"MissPicture", nothing, [](KnownMatch& m) { m.rules.shoot(kHaloCell); }, {"cell water"},
+                    failed("cell water")},
+        FailureCase{"MissSound", nothing, [](KnownMatch& m) { m.rules.shoot(kOpenWaterCell); }, {"cue miss"},
+                    failed("cue miss")},
+        FailureCase{"RightAnswerSound", hitQuestionOne, answerRight, {"cue right"}, failed("cue right")},
+        FailureCase{"RightAnswerPicture", hitQuestionOne, answerRight, {"cell answered"}, failed("cell answered")},
+        FailureCase{"NewMatchPictures", hitQuestionOne, pressAgain, {"cell free"}, failed("cell free")},
+        FailureCase{"UnusedFileMissing", nothing, hitQuestionOne, {"cell free", "cue miss"}, ""}),
     testcases::ByName());
 
 TEST(MediaFailure, FailedPictureLeavesTheCellAsItWas)
 {
     KnownMatch m;
     m.rules.shoot(cellAt(1, 1, 1));
-    m.view.failOn("w.bmp");
+    m.view.failOn("cell answered");
     m.answer(KnownMatch::rightVariantOf(1));
-    EXPECT_EQ(m.view.picture[std::size_t(cellAt(1, 1, 1))], "ship.bmp");
+    EXPECT_EQ(m.view.look[std::size_t(cellAt(1, 1, 1))], CellLook::Hit);
     EXPECT_EQ(m.state.Points1, 1);
 }
 
@@ -119,8 +118,8 @@ TEST(MediaFailure, FailedHitStillLeavesItsQuestionToAnswer)
     KnownMatch m;
     m.rules.shoot(cellAt(1, 1, 1));
     m.answer(KnownMatch::rightVariantOf(1));
-    m.view.failOn("ship.bmp");
-    m.view.failOn("BLAM.wav");
+    m.view.failOn("cell hit");
+    m.view.failOn("cue hit");
     m.rules.shoot(cellAt(2, 1, 1));
     EXPECT_EQ(m.state.CurrentQuestion, 21);
     EXPECT_EQ(m.view.questionLine, "Вопрос 21");
@@ -134,11 +133,11 @@ TEST(MediaFailure, AHitCutShortBeforeItsQuestionShowsLeavesNothingToWaitFor)
     // A fault that no picture or sound step catches ends the hit before its
     // question is on screen: nothing may then refuse the shots that follow.
     KnownMatch m;
-    m.view.questionLineBreaks = true;
+    m.view.questionBreaks = true;
     EXPECT_THROW(m.rules.shoot(cellAt(1, 1, 1)), std::runtime_error);
     EXPECT_EQ(m.state.AnswerPending, 0);
     EXPECT_EQ(m.state.ShipCellsLeft1, 19);
-    m.view.questionLineBreaks = false;
+    m.view.questionBreaks = false;
 
     m.view.checked = KnownMatch::rightVariantOf(1);
     EXPECT_TRUE(m.answerLogged(m.view.checked).empty()) << "the dropped answer is not judged";

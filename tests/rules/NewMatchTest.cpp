@@ -18,22 +18,16 @@ protected:
         rules.shoot(cellAt(2, 1, 1));
         view.checked = 2;
         ASSERT_EQ(state.AnswerPending, 1);
-        ASSERT_TRUE(view.moveLabel[2]);
-        ASSERT_EQ(view.variantEnabled, (std::array<bool, 4>{false, true, true, true}));
+        ASSERT_EQ(view.mover, Player::Two);
+        ASSERT_TRUE(view.variantsEnabled);
     }
 
     static std::vector<std::string> expectedCalls()
     {
-        std::vector<std::string> calls{"points 1 Набрано очков: 0", "points 2 Набрано очков: 0",
-                                       "match over off",
-                                       "moveLabel 1 on",            "moveLabel 2 off",
-                                       "board 1 on",                "board 2 off",
-                                       "question ",                 "caption 1 Вариант 1",
-                                       "caption 2 Вариант 2",       "caption 3 Вариант 3",
-                                       "uncheck",                   "variant 1 off",
-                                       "variant 2 off",             "variant 3 off"};
+        std::vector<std::string> calls{"points 1 0", "points 2 0",       "move 1",
+                                       "question cleared",           "uncheck", "variants off"};
         for (int cell = 1; cell <= 200; ++cell)
-            calls.push_back("picture " + std::to_string(cell) + " free.bmp");
+            calls.push_back("cell " + std::to_string(cell) + " free");
         calls.push_back("again off");
         return calls;
     }
@@ -62,7 +56,7 @@ TEST_F(NewMatch, MidMatchResetsTheScreenInOrderAndHandsPlayerOneTheMove)
     EXPECT_EQ(state.CurrentCell, cellAt(2, 1, 1)) << "kept from the last click";
     EXPECT_TRUE(state.QuestionBank == bank);
     EXPECT_EQ(view.checked, 0) << "no choice carried into the new match";
-    EXPECT_EQ(view.variantEnabled, (std::array<bool, 4>{})) << "no question to answer";
+    EXPECT_FALSE(view.variantsEnabled) << "no question to answer";
 }
 
 TEST_F(NewMatch, PendingQuestionIsGoneAfterwards)

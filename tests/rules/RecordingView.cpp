@@ -1,4 +1,4 @@
-// The recording view: the screen as fields and every call as one line.
+// The recording view: what the class sees as fields and every report as one line.
 #include "RecordingView.h"
 
 #include <stdexcept>
@@ -9,91 +9,132 @@ namespace {
 
 std::string onOff(bool on) { return on ? "on" : "off"; }
 
-std::size_t checkedIndex(int value, int last)
+} // namespace
+
+std::string nameOf(CellLook look)
 {
-    // A rule asking about player 0 or variant 4 is a fault of the rules.
-    if (value < 1 || value > last)
-        throw std::out_of_range("view asked about index " + std::to_string(value));
-    return static_cast<std::size_t>(value);
+    switch (look) {
+    case CellLook::Free:
+        return "free";
+    case CellLook::Water:
+        return "water";
+    case CellLook::Hit:
+        return "hit";
+    case CellLook::Answered:
+        return "answered";
+    case CellLook::None:
+        break;
+    }
+    return "none";
 }
 
-} // namespace
+std::string nameOf(Cue cue)
+{
+    switch (cue) {
+    case Cue::Hit:
+        return "hit";
+    case Cue::Miss:
+        return "miss";
+    case Cue::RightAnswer:
+        break;
+    }
+    return "right";
+}
 
 RecordingView::RecordingView() = default;
 
-std::string RecordingView::failureMessage(const std::string& fileName)
+std::string RecordingView::failureMessage(const std::string& name)
 {
-    return "Не открыт файл «/games/" + fileName + "»: файл не найден";
+    return "Не показано «" + name + "»: файл не найден";
 }
 
-void RecordingView::failIfAsked(const std::string& fileName) const
+void RecordingView::failIfAsked(const std::string& name) const
 {
-    if (failing_.count(fileName) != 0)
-        throw MediaError(failureMessage(fileName), "Cannot open file \"/games/" + fileName + "\"");
+    if (failing_.count(name) != 0)
+        throw MediaError(failureMessage(name), "Cannot open the file of \"" + name + "\"");
 }
 
-void RecordingView::setMoveLabelVisible(int player, bool visible)
+void RecordingView::moveGoesTo(Player player)
 {
-    moveLabel[checkedIndex(player, 2)] = visible;
-    record("moveLabel " + std::to_string(player) + " " + onOff(visible));
+    mover = player;
+    record("move " + std::to_string(number(player)));
 }
 
-void RecordingView::setBoardEnabled(int which, bool enabled)
+void RecordingView::matchEnded()
 {
-    board[checkedIndex(which, 2)] = enabled;
-    record("board " + std::to_string(which) + " " + onOff(enabled));
+    mover.reset();
+    record("match ended");
 }
 
-void RecordingView::setQuestionLine(const std::string& text)
+void RecordingView::newMatchOffered(bool offered)
 {
-    record("question " + text);
-    if (questionLineBreaks)
+    againOffered = offered;
+    record("again " + onOff(offered));
+}
+
+void RecordingView::cellShows(BoardCell cell, CellLook lookNow)
+{
+    // A rule naming a cell off the boards is a fault of the rules.
+    if (!isCellNumber(cell.number()) || cell.row < 1 || cell.row > kBoardSize || cell.column < 1
+        || cell.column > kBoardSize)
+        throw std::out_of_range("view asked about a cell off the boards");
+    record("cell " + std::to_string(cell.number()) + " " + nameOf(lookNow));
+    failIfAsked("cell " + nameOf(lookNow));
+    look[static_cast<std::size_t>(cell.number())] = lookNow;
+}
+
+void RecordingView::cueSounds(Cue cue)
+{
+    record("cue " + nameOf(cue));
+    failIfAsked("cue " + nameOf(cue));
+}
+
+void RecordingView::questionShown(const ShownQuestion& shown)
+{
+    record("question " + shown.text + " | " + shown.variants[0] + " | " + shown.variants[1] + " | "
+           + shown.variants[2]);
+    if (questionBreaks)
         throw std::runtime_error("the question line broke");
-    questionLine = text;
+    question = shown;
+    questionLine = shown.text;
 }
 
-void RecordingView::setVariantCaption(int variant, const std::string& caption)
+void RecordingView::questionCleared()
 {
-    variantCaption[checkedIndex(variant, 3)] = caption;
-    record("caption " + std::to_string(variant) + " " + caption);
+    record("question cleared");
+    question.reset();
+    questionLine = "cleared";
 }
 
-void RecordingView::setVariantEnabled(int variant, bool enabled)
+void RecordingView::unfilledQuestionHit(int number)
 {
-    variantEnabled[checkedIndex(variant, 3)] = enabled;
-    record("variant " + std::to_string(variant) + " " + onOff(enabled));
+    record("unfilled " + std::to_string(number));
+    question.reset();
+    questionLine = "unfilled " + std::to_string(number);
 }
 
-void RecordingView::uncheckVariants()
+void RecordingView::bankMissing()
+{
+    record("bank missing");
+    questionLine = "bank missing";
+}
+
+void RecordingView::variantsOpen(bool open)
+{
+    variantsEnabled = open;
+    record("variants " + onOff(open));
+}
+
+void RecordingView::choiceCleared()
 {
     checked = 0;
     record("uncheck");
 }
 
-void RecordingView::setPointsCaption(int player, const std::string& caption)
+void RecordingView::pointsChanged(Player side, int value)
 {
-    pointsCaption[checkedIndex(player, 2)] = caption;
-    record("points " + std::to_string(player) + " " + caption);
-}
-
-void RecordingView::setAgainVisible(bool visible)
-{
-    againVisible = visible;
-    record(std::string("again ") + onOff(visible));
-}
-
-void RecordingView::ShowCellPicture(int cell, const std::string& fileName)
-{
-    const std::size_t index = checkedIndex(cell, 200);
-    record("picture " + std::to_string(cell) + " " + fileName);
-    failIfAsked(fileName);
-    picture[index] = fileName;
-}
-
-void RecordingView::PlaySoundCue(const std::string& fileName)
-{
-    record("sound " + fileName);
-    failIfAsked(fileName);
+    points[static_cast<std::size_t>(number(side))] = value;
+    record("points " + std::to_string(number(side)) + " " + std::to_string(value));
 }
 
 void RecordingView::showStatistics(const Statistics& s)
@@ -124,12 +165,6 @@ void RecordingView::showHint(Hint hint, int clickedBoard)
         record("hint open bank first");
         break;
     }
-}
-
-void RecordingView::setMatchOver(bool over)
-{
-    matchOver = over;
-    record(std::string("match over ") + (over ? "on" : "off"));
 }
 
 void RecordingView::reportError(const ErrorReport& report)

@@ -26,7 +26,7 @@ TEST_P(Hit, SpendsTheCellCountsDownAndAsksItsQuestion)
     const auto& c = GetParam();
     const bool left = c.cell <= 100;
     view.checked = 2; // left from the last question
-    EXPECT_EQ(shootLogged(c.cell), concat({{"picture " + std::to_string(c.cell) + " ship.bmp", "sound BLAM.wav"},
+    EXPECT_EQ(shootLogged(c.cell), concat({{"cell " + std::to_string(c.cell) + " hit", "cue hit"},
                                            questionShown(c.question)}));
     EXPECT_EQ(view.checked, 0) << "a new question starts with no answer given";
     EXPECT_EQ(state.CurrentCell, c.cell);
@@ -36,8 +36,8 @@ TEST_P(Hit, SpendsTheCellCountsDownAndAsksItsQuestion)
     EXPECT_EQ(state.ShipCellsLeft1, left ? 19 : 20);
     EXPECT_EQ(state.ShipCellsLeft2, left ? 20 : 19);
     EXPECT_EQ(state.GameOn, 1);
-    EXPECT_TRUE(view.moveLabel[1]) << "a hit keeps the move";
-    EXPECT_TRUE(view.board[1]);
+    EXPECT_EQ(view.mover, Player::One) << "a hit keeps the move";
+    EXPECT_EQ(state.Mover, Player::One);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothBoards, Hit,
@@ -53,14 +53,14 @@ class Miss : public MatchFixture, public ::testing::WithParamInterface<int> {};
 TEST_P(Miss, ShowsWaterPassesTheMoveThenPlaysWaves)
 {
     const int cell = GetParam();
-    EXPECT_EQ(shootLogged(cell), concat({{"picture " + std::to_string(cell) + " море.bmp"}, turnPassed(1),
-                                         {"sound waves.wav"}}));
+    EXPECT_EQ(shootLogged(cell), concat({{"cell " + std::to_string(cell) + " water"}, turnPassed(1),
+                                         {"cue miss"}}));
     EXPECT_EQ(state.CellFree[std::size_t(cell)], 0);
     EXPECT_EQ(state.AnswerPending, 0);
     EXPECT_EQ(state.ShipCellsLeft1, 20);
     EXPECT_EQ(state.ShipCellsLeft2, 20);
     EXPECT_EQ(state.CurrentCell, cell);
-    EXPECT_EQ(view.variantEnabled, (std::array<bool, 4>{})) << "no question to answer";
+    EXPECT_FALSE(view.variantsEnabled) << "no question to answer";
 }
 
 INSTANTIATE_TEST_SUITE_P(HaloAndOpenWater, Miss, ::testing::Values(kHaloCell, kOpenWaterCell, kRightHaloCell));
@@ -96,8 +96,8 @@ TEST_P(Refused, OnlyTakesTheCell)
         state.GameOn = 0;
     MatchState expected = state;
     expected.CurrentCell = static_cast<std::uint8_t>(c.cell);
-    const auto screenBefore = view.picture;
-    const auto variantsBefore = view.variantEnabled;
+    const auto screenBefore = view.look;
+    const auto variantsBefore = view.variantsEnabled;
     const std::string question = view.questionLine;
 
     // After the end of the match the click is told why it takes no shot.
@@ -106,8 +106,8 @@ TEST_P(Refused, OnlyTakesTheCell)
                                                       : std::vector<std::string>{};
     EXPECT_EQ(shootLogged(c.cell), told);
     EXPECT_TRUE(sameState(state, expected));
-    EXPECT_EQ(view.picture, screenBefore);
-    EXPECT_EQ(view.variantEnabled, variantsBefore) << "no question to answer";
+    EXPECT_EQ(view.look, screenBefore);
+    EXPECT_EQ(view.variantsEnabled, variantsBefore) << "no question to answer";
     EXPECT_EQ(view.questionLine, question);
 }
 
@@ -148,17 +148,15 @@ TEST_P(WhileAQuestionWaits, AClickOnACellOnlyAsksForTheAnswer)
     ASSERT_EQ(state.AnswerPending, 1);
     view.checked = 3;
     const MatchState before = state;
-    const auto pictures = view.picture;
-    const auto moves = view.moveLabel;
-    const auto boards = view.board;
-    const auto variants = view.variantEnabled;
+    const auto pictures = view.look;
+    const auto mover = view.mover;
+    const auto variants = view.variantsEnabled;
 
     EXPECT_EQ(shootLogged(c.cell), std::vector<std::string>{"hint answer first " + std::to_string(BoardCell::ofNumber(c.cell).board)});
     EXPECT_TRUE(sameState(state, before));
-    EXPECT_EQ(view.picture, pictures);
-    EXPECT_EQ(view.moveLabel, moves);
-    EXPECT_EQ(view.board, boards);
-    EXPECT_EQ(view.variantEnabled, variants);
+    EXPECT_EQ(view.look, pictures);
+    EXPECT_EQ(view.mover, mover);
+    EXPECT_EQ(view.variantsEnabled, variants);
     EXPECT_EQ(view.checked, 3) << "the choice being made stays";
 
     // Answered, the question lets the board be shot at again.
@@ -179,46 +177,26 @@ INSTANTIATE_TEST_SUITE_P(
                       WaitingCase{"AfterTheLastShipCell", true, kOpenWaterCell}),
     testcases::ByName());
 
-struct TurnCase {
-    std::array<bool, 2> labels;
-    std::array<bool, 2> boards;
-};
+class PassTurnHands : public MatchFixture, public ::testing::WithParamInterface<Player> {};
 
-void PrintTo(const TurnCase& c, std::ostream* out)
+TEST_P(PassTurnHands, TheMoveToTheOtherPlayerAndClearsTheQuestion)
 {
-    *out << "labels " << c.labels[0] << c.labels[1] << " boards " << c.boards[0] << c.boards[1];
-}
-
-class PassTurnFlips : public MatchFixture, public ::testing::WithParamInterface<TurnCase> {};
-
-TEST_P(PassTurnFlips, EachFlagOfTheMatchInvertedAndShown)
-{
-    const auto& c = GetParam();
-    state.MoveLabelShown = {false, c.labels[0], c.labels[1]};
-    state.BoardEnabled = {false, c.boards[0], c.boards[1]};
+    state.Mover = GetParam();
     view.checked = 2;
-    view.setVariantEnabled(1, false);
+    view.variantsOpen(true);
     view.calls.clear();
     MatchState expected = state;
-    expected.MoveLabelShown = {false, !c.labels[0], !c.labels[1]};
-    expected.BoardEnabled = {false, !c.boards[0], !c.boards[1]};
+    expected.Mover = otherPlayer(GetParam());
 
     rules.PassTurn();
 
-    auto word = [](bool on) { return on ? std::string(" on") : std::string(" off"); };
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"moveLabel 1" + word(!c.labels[0]), "moveLabel 2" + word(!c.labels[1]),
-                                                    "board 1" + word(!c.boards[0]), "board 2" + word(!c.boards[1]),
-                                                    "question ", "caption 1 Вариант 1", "caption 2 Вариант 2",
-                                                    "caption 3 Вариант 3"}));
+    EXPECT_EQ(view.calls, turnPassed(number(GetParam())));
     EXPECT_TRUE(sameState(state, expected)) << "only whose move it is changes";
-    EXPECT_FALSE(view.variantEnabled[1]) << "PassTurn leaves the variants' enabled state";
+    EXPECT_TRUE(view.variantsEnabled) << "PassTurn leaves the variants' enabled state";
     EXPECT_EQ(view.checked, 2) << "and the choice being made";
 }
 
-INSTANTIATE_TEST_SUITE_P(AnyScreen, PassTurnFlips,
-                         ::testing::Values(TurnCase{{true, false}, {true, false}},
-                                           TurnCase{{false, true}, {false, true}},
-                                           TurnCase{{true, true}, {false, false}}));
+INSTANTIATE_TEST_SUITE_P(EitherPlayer, PassTurnHands, ::testing::Values(Player::One, Player::Two));
 
 TEST_F(Shot, CellNumbersOutsideTheBoardsAreRefusedLoudly)
 {

@@ -11,8 +11,6 @@ namespace {
 
 constexpr int kQuestion2Cell = cellAt(1, 1, 2);
 constexpr int kQuestion3Cell = cellAt(1, 1, 3);
-const std::string kBankMissingLine =
-    "Банк вопросов не загружен — нажмите «Открыть», чтобы выбрать файл или взять стандартный банк";
 
 struct UnfilledCase {
     const char* name;
@@ -28,13 +26,13 @@ protected:
     {
         EXPECT_EQ(state.AnswerPending, 0);
         EXPECT_EQ(state.Points1, 0);
-        EXPECT_EQ(view.questionLine, "Вопрос № 2 в банке не заполнен");
-        EXPECT_EQ(view.variantCaption, (std::array<std::string, 4>{"", "Вариант 1", "Вариант 2", "Вариант 3"}));
-        EXPECT_EQ(view.variantEnabled, (std::array<bool, 4>{false, false, false, false}));
-        EXPECT_EQ(view.moveLabel, (std::array<bool, 3>{false, true, false}));
-        EXPECT_EQ(view.board, (std::array<bool, 3>{false, true, false}));
+        EXPECT_EQ(view.questionLine, "unfilled 2");
+        EXPECT_EQ(view.question, std::nullopt) << "no question to answer on screen";
+        EXPECT_FALSE(view.variantsEnabled);
+        EXPECT_EQ(view.mover, Player::One);
+        EXPECT_EQ(state.Mover, Player::One);
         EXPECT_TRUE(view.answerResults.empty()) << "judged: " << view.answerResults.front();
-        EXPECT_EQ(view.pointsCaption[1], "Набрано очков: 0");
+        EXPECT_EQ(view.points[1], 0);
     }
 };
 
@@ -44,7 +42,7 @@ TEST_P(Unfilled, AHitOnItCountsAndKeepsTheMoveWithoutAJudgement)
     rules.shoot(kQuestion2Cell);
     EXPECT_EQ(state.ShipCellsLeft1, 19);
     EXPECT_EQ(state.CellFree[kQuestion2Cell], 0);
-    EXPECT_EQ(view.picture[kQuestion2Cell], "ship.bmp");
+    EXPECT_EQ(view.look[kQuestion2Cell], CellLook::Hit);
     EXPECT_EQ(state.CurrentQuestion, 2);
     expectPassedOver();
 
@@ -101,13 +99,13 @@ TEST_F(NoBank, NoShotIsTakenAndTheLineSaysHowToGetABank)
 {
     const MatchState before = state;
     for (int cell : {kQuestion2Cell, kOpenWaterCell, cellAt(2, 1, 1)}) {
-        EXPECT_EQ(shootLogged(cell), (std::vector<std::string>{"question " + kBankMissingLine, "hint open bank first"}));
+        EXPECT_EQ(shootLogged(cell), (std::vector<std::string>{"bank missing", "hint open bank first"}));
         EXPECT_TRUE(sameState(state, before));
     }
     // A new match keeps saying it.
     random.script(fixedMatchDraws());
     rules.btnAgainClick();
-    EXPECT_EQ(view.questionLine, kBankMissingLine);
+    EXPECT_EQ(view.questionLine, "bank missing");
 }
 
 TEST_F(NoBank, ABankTakenWholeClearsTheLineAndTheBoardsPlay)
@@ -121,7 +119,7 @@ TEST_F(NoBank, ABankTakenWholeClearsTheLineAndTheBoardsPlay)
     }
     rules.takeQuestionBank(bank);
     EXPECT_EQ(state.BankLoaded, 1);
-    EXPECT_EQ(view.questionLine, "");
+    EXPECT_EQ(view.questionLine, "cleared");
     rules.shoot(kQuestion2Cell);
     EXPECT_EQ(view.questionLine, "Новый 2");
     answer(3);

@@ -16,21 +16,20 @@ TEST_F(WholeMatch, PlayedToTheEnd)
     // Player 1 hits question 1, answers right and keeps the move, then misses.
     rules.shoot(leftShips[0]);
     answer(rightVariantOf(1));
-    EXPECT_EQ(view.pointsCaption[1], "Набрано очков: 1");
-    EXPECT_EQ(view.picture[std::size_t(leftShips[0])], "w.bmp");
-    EXPECT_TRUE(view.board[1]);
+    EXPECT_EQ(view.points[1], 1);
+    EXPECT_EQ(view.look[std::size_t(leftShips[0])], CellLook::Answered);
+    EXPECT_EQ(view.mover, Player::One);
     rules.shoot(kHaloCell);
-    EXPECT_EQ(view.picture[std::size_t(kHaloCell)], "море.bmp");
-    EXPECT_TRUE(view.board[2]);
-    EXPECT_FALSE(view.board[1]);
+    EXPECT_EQ(view.look[std::size_t(kHaloCell)], CellLook::Water);
+    EXPECT_EQ(view.mover, Player::Two);
+    EXPECT_EQ(state.Mover, Player::Two);
 
     // Player 2 hits question 21 and answers wrong: the move goes back.
     rules.shoot(cellAt(2, 1, 1));
     answer(wrongVariantOf(21));
-    EXPECT_TRUE(view.board[1]);
-    EXPECT_TRUE(view.moveLabel[1]);
-    EXPECT_FALSE(view.moveLabel[2]);
-    EXPECT_EQ(view.pointsCaption[2], "Набрано очков: 0");
+    EXPECT_EQ(view.mover, Player::One);
+    EXPECT_EQ(state.Mover, Player::One);
+    EXPECT_EQ(view.points[2], 0);
 
     // Player 1 sinks the rest, answering every question but the last at once.
     for (std::size_t i = 1; i + 1 < leftShips.size(); ++i) {
@@ -46,19 +45,19 @@ TEST_F(WholeMatch, PlayedToTheEnd)
     // question appears; the statistics window waits for its answer.
     const int last = leftShips.back();
     EXPECT_EQ(shootLogged(last),
-              concat({matchEnded(), {"picture " + std::to_string(last) + " ship.bmp", "sound BLAM.wav"}, questionShown(20)}));
+              concat({matchEnded(), {"cell " + std::to_string(last) + " hit", "cue hit"}, questionShown(20)}));
     EXPECT_EQ(state.GameOn, 0);
     EXPECT_EQ(state.ShipCellsLeft1, 0);
     EXPECT_EQ(state.AnswerPending, 1);
-    EXPECT_TRUE(view.matchOver);
-    EXPECT_EQ(view.board, (std::array<bool, 3>{}));
+    EXPECT_EQ(view.mover, std::nullopt);
+    EXPECT_EQ(state.toMove(), std::nullopt);
 
     // The last question is still answered first; then the figures show, its point counted.
     rules.boardRefusedClick(2);
     EXPECT_EQ(view.calls.back(), "hint answer first 2");
     EXPECT_EQ(answerLogged(rightVariantOf(20)),
               concat({variantsSwitched(false),
-                      {"sound ex-phs-7.wav", "points 1 Набрано очков: 20", "picture " + std::to_string(last) + " w.bmp",
+                      {"cue right", "points 1 20", "cell " + std::to_string(last) + " answered",
                        "statistics 20 1 20 0"}}));
 
     // Nothing more to judge, and every further click on a board says the match is over.
@@ -90,7 +89,7 @@ protected:
             rules.shoot(ships[i]);
             answer(answerRight ? rightVariantOf(state.CurrentQuestion) : wrongVariantOf(state.CurrentQuestion));
         }
-        if (state.MoveLabelShown[1])
+        if (state.Mover == Player::One)
             rules.PassTurn(); // player 2 shoots the last ship cell
         view.calls.clear();
         rules.shoot(ships.back());
@@ -110,7 +109,7 @@ TEST_F(LastAnswer, RightOpensTheStatisticsWithItsPoint)
     EXPECT_EQ(view.calls.back(), "statistics 0 20 0 1");
     // One point against none: the figures name player 2 the winner.
     EXPECT_EQ(view.answerResults.back(), "right 40." + std::to_string(rightVariantOf(40)));
-    EXPECT_EQ(view.board, (std::array<bool, 3>{})) << "no board to move once the match is over";
+    EXPECT_EQ(view.mover, std::nullopt) << "no board to move once the match is over";
 }
 
 TEST_F(LastAnswer, WrongPassesNoMoveAndOpensTheStatisticsUnchanged)
@@ -119,8 +118,8 @@ TEST_F(LastAnswer, WrongPassesNoMoveAndOpensTheStatisticsUnchanged)
     view.calls.clear();
     answer(wrongVariantOf(40));
     EXPECT_EQ(view.calls, concat({variantsSwitched(false), {"statistics 0 20 0 19"}}));
-    EXPECT_EQ(view.moveLabel, (std::array<bool, 3>{}));
-    EXPECT_EQ(view.board, (std::array<bool, 3>{}));
+    EXPECT_EQ(view.mover, std::nullopt);
+    EXPECT_EQ(state.toMove(), std::nullopt);
     EXPECT_EQ(view.questionLine, "Вопрос 40") << "the question stays beside the right answer";
     EXPECT_EQ(state.Points2, 19);
     EXPECT_TRUE(answerLogged(rightVariantOf(40)).empty()) << "judged once, never again this match";

@@ -49,12 +49,12 @@ public:
     int nextMiss()
     {
         const tarvella::MatchState& m = form.matchState();
-        const int board = m.BoardEnabled[1] ? 1 : 2;
+        const int board = tarvella::number(m.Mover);
         const tarvella::BoardGrid& grid = board == 1 ? m.Board1 : m.Board2;
-        for (int i = 0; i < 100; ++i) {
-            const int cell = (board - 1) * 100 + i + 1;
-            if (m.CellFree[static_cast<std::size_t>(cell)] == 1 && grid.at(i / 10 + 1, i % 10 + 1) <= 0)
-                return cell;
+        for (int button = 1; button <= tarvella::kCellsPerBoard; ++button) {
+            const tarvella::BoardCell where = tarvella::BoardCell::ofButton(board, button);
+            if (m.CellFree[static_cast<std::size_t>(where.number())] == 1 && grid.at(where.row, where.column) <= 0)
+                return where.number();
         }
         return 0;
     }
@@ -102,7 +102,7 @@ void KeepWrite(benchmark::State& state)
 {
     const tarvella::KeptMatch first = halfPlayed();
     tarvella::KeptMatch second = first;
-    second.mover = 3 - first.mover;
+    second.mover = tarvella::otherPlayer(first.mover);
     tarvella::MatchKeeper keeper(keptFile.toStdString());
     bool odd = false;
     for (auto _ : state) {

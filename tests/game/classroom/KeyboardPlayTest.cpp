@@ -122,7 +122,7 @@ protected:
                    .arg(s.GameOn).arg(s.AnswerPending).arg(s.CurrentQuestion).arg(s.CurrentCell);
         for (int cell = 1; cell <= 200; ++cell)
             out << QStringLiteral("%1 %2 %3").arg(cell).arg(s.CellFree[std::size_t(cell)])
-                       .arg(button(cell)->property("cellPictureFile").toString());
+                       .arg(picture(cell).name());
         for (QLabel* label : {lblHod1(*form), lblHod2(*form), lblPoints1(*form), lblPoints2(*form)})
             out << label->text() + (label->isHidden() ? " hidden" : " shown");
         out << EditQ(*form)->text();

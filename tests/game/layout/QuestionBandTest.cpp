@@ -35,9 +35,8 @@ protected:
     {
         writeGameMedia(folder.path());
         startGame();
-        view().setQuestionLine(kQuestion.toStdString());
-        for (int variant = 1; variant <= 3; ++variant)
-            view().setVariantCaption(variant, kVariants[variant - 1].toStdString());
+        view().questionShown({kQuestion.toStdString(),
+                                    {kVariants[0].toStdString(), kVariants[1].toStdString(), kVariants[2].toStdString()}});
     }
 
     void fit(QSize screen, const DesignScale& scale)

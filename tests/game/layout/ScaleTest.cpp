@@ -386,8 +386,8 @@ TEST_F(ScaledWindowTest, ScoresAndTheStatisticsCaptionsAreWholeOnEveryScreen)
         for (const int points : {0, 19, 20}) {
             SCOPED_TRACE(nameOf(screen) + ", " + std::to_string(points) + " points");
             fitTo(*form, screen);
-            for (int player = 1; player <= 2; ++player)
-                view().setPointsCaption(player, GameRules::pointsCaption(points));
+            for (const Player player : {Player::One, Player::Two})
+                view().pointsChanged(player, points);
             statistics->ShowStatistics({20, 20, points, points});
             const QRect window(QPoint(0, 0), screen);
             for (QLabel* label : {lblPoints1(*form), lblPoints2(*form)}) {

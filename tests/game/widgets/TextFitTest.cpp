@@ -148,9 +148,8 @@ protected:
 TEST_P(LongTexts, QuestionAndVariantsAreShownWholeAndNothingOverlaps)
 {
     const QString text = GetParam().text;
-    view().setQuestionLine(text.toStdString());
-    for (int number = 1; number <= 3; ++number)
-        view().setVariantCaption(number, text.toStdString());
+    const std::string shown = text.toStdString();
+    view().questionShown({shown, {shown, shown, shown}});
     QCoreApplication::processEvents();
 
     auto* question = static_cast<QuestionLine*>(EditQ(*form));
@@ -189,10 +188,9 @@ TEST_P(LongTexts, QuestionAndVariantsAreShownWholeAndNothingOverlaps)
 
 TEST_P(LongTexts, AClickAtTheFarRightOfEachSlotChecksThatVariant)
 {
-    for (int number = 1; number <= 3; ++number) {
-        view().setVariantCaption(number, GetParam().text.toStdString());
-        view().setVariantEnabled(number, true); // as while a question waits
-    }
+    const std::string shown = GetParam().text.toStdString();
+    view().questionShown({"", {shown, shown, shown}});
+    view().variantsOpen(true); // as while a question waits
     for (int number : {2, 3, 1}) {
         VariantButton* button = variant(number);
         const QRect slot = button->slot();
@@ -218,9 +216,8 @@ TEST_P(ScaledLayout, LongTextsStayWholeAndApartOnEveryScreen)
 {
     writeGameMedia(folder.path());
     startGame();
-    for (int number = 1; number <= 3; ++number)
-        view().setVariantCaption(number, kWide.toStdString());
-    view().setQuestionLine(kOneWord.toStdString());
+    const std::string wide = kWide.toStdString();
+    view().questionShown({kOneWord.toStdString(), {wide, wide, wide}});
     // The texts are there before the layout changes, as when a screen is swapped mid-match.
     const QSize screen = GetParam();
     form->resize(screen);
@@ -251,8 +248,7 @@ TEST_P(ScaledLayout, LongTextsStayWholeAndApartOnEveryScreen)
     }
 
     // Back to short texts: the variants are their slots again.
-    for (int number = 1; number <= 3; ++number)
-        view().setVariantCaption(number, "6");
+    view().questionShown({kOneWord.toStdString(), {"6", "6", "6"}});
     for (VariantButton* button : {RB1(*form), RB2(*form), RB3(*form)})
         EXPECT_EQ(button->geometry(), button->slot());
 }
@@ -268,12 +264,12 @@ TEST_F(GameWindowTest, ShortTextsKeepTheDesignedPlacesAndSizes)
 {
     writeGameMedia(folder.path());
     startGame();
-    view().setVariantCaption(1, kWide.toStdString());
-    view().setVariantCaption(1, "6");
+    view().questionShown({"", {kWide.toStdString(), "Вариант 2", "Вариант 3"}});
+    view().questionShown({"", {"6", "Вариант 2", "Вариант 3"}});
     EXPECT_EQ(RB1(*form)->geometry(), QRect(24, 632, 369, 25));
     const FittedText fitted = RB1(*form)->fittedCaption();
     EXPECT_TRUE(fitsAsDesigned(RB1(*form)->font(), fitted));
-    view().setQuestionLine(kSentence.left(40).toStdString());
+    view().questionShown({kSentence.left(40).toStdString(), {"6", "Вариант 2", "Вариант 3"}});
     EXPECT_TRUE(fitsAsDesigned(EditQ(*form)->font(), static_cast<QuestionLine*>(EditQ(*form))->fittedText()));
 }
 

@@ -68,7 +68,7 @@ TEST_P(VariantGroupTest, AClickAnywhereInAVariantsColumnOfTheFramePicksIt)
     for (int number : {1, 2, 3, 1}) {
         for (const QPoint& at : pointsOf(number)) {
             SCOPED_TRACE(::testing::Message() << "variant " << number << " at " << at.x() << "," << at.y());
-            view().uncheckVariants();
+            view().choiceCleared();
             clickAt(at);
             EXPECT_EQ(checkedVariant(*form), number);
         }
@@ -77,9 +77,8 @@ TEST_P(VariantGroupTest, AClickAnywhereInAVariantsColumnOfTheFramePicksIt)
 
 TEST_P(VariantGroupTest, TheCaptionsOfAMixedQuestionShareTheLargestSizeAtWhichAllFit)
 {
-    view().setVariantCaption(1, "Меркурий");
-    view().setVariantCaption(2, "Семьдесят пять градусов по шкале Цельсия, если мерить на уровне моря");
-    view().setVariantCaption(3, "Тихий океан");
+    view().questionShown(
+        {"", {"Меркурий", "Семьдесят пять градусов по шкале Цельсия, если мерить на уровне моря", "Тихий океан"}});
     const int shared = variant(1)->fittedCaption().pixelSize;
     int largestAlone = 0;
     int smallestAlone = shared + 100;
@@ -95,8 +94,7 @@ TEST_P(VariantGroupTest, TheCaptionsOfAMixedQuestionShareTheLargestSizeAtWhichAl
     EXPECT_GT(largestAlone, shared) << "the short captions alone would be larger";
 
     // Back to short captions: all at the design's size again.
-    for (int number = 1; number <= 3; ++number)
-        view().setVariantCaption(number, "Вариант " + std::to_string(number));
+    view().questionCleared();
     for (int number = 1; number <= 3; ++number)
         EXPECT_TRUE(fitsAsDesigned(variant(number)->font(), variant(number)->fittedCaption()));
 }
@@ -108,8 +106,7 @@ TEST_P(VariantGroupTest, ACaptionEndsAClearGapBeforeTheNextCircle)
     std::string caption = "Ответ ";
     for (int letters = 0; letters < 80; ++letters) {
         caption += "l";
-        view().setVariantCaption(1, caption);
-        view().setVariantCaption(2, caption);
+        view().questionShown({"", {caption, caption, "Вариант 3"}});
         for (int number : {1, 2}) {
             VariantButton* next = variant(number + 1);
             const int circle = next->mapTo(form.get(), next->indicatorRect().topLeft()).x();

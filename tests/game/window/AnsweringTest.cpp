@@ -1,6 +1,7 @@
 // Answering in the window: a waiting question comes before the next shot,
 // only a given answer is judged, and the last answer reaches the statistics.
 #include "AnswerNotice.h"
+#include "BankFile.h"
 #include "GameFixture.h"
 #include "SoundPlayer.h"
 #include "Unit1.h"
@@ -119,6 +120,28 @@ TEST_F(AnsweringTest, ANewQuestionAndANewMatchStartWithNoVariantChecked)
         pick(variant);
     }
     EXPECT_EQ(checked(), (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(GameWindowTest, AHitOnAnUnfilledQuestionSaysSoInItsPlaceAndKeepsTheMove)
+{
+    writeGameMedia(folder.path());
+    qb::QuestionBank bank = makeBank("Вопрос");
+    bank[1].QuestionText.clear();
+    qb::writeBankFile(folder.fullPath(QStringLiteral("Default.sb")), bank);
+    startGame();
+    const int cell = fixedShipCells(1)[0]; // question 1
+
+    click(cell);
+    EXPECT_EQ(EditQ(*form)->text(), QStringLiteral("Вопрос № 1 в банке не заполнен"));
+    const QString names[] = {QStringLiteral("Вариант 1"), QStringLiteral("Вариант 2"), QStringLiteral("Вариант 3")};
+    for (int number = 1; number <= 3; ++number) {
+        VariantButton* button = control<VariantButton>(*form, ("RB" + std::to_string(number)).c_str());
+        EXPECT_EQ(button->text(), names[number - 1]);
+        EXPECT_FALSE(button->isEnabled()) << "nothing to answer";
+    }
+    EXPECT_EQ(picture(cell), kShipColour) << "the hit stands";
+    EXPECT_TRUE(moveLabelShown(*form, 1)) << "the shooter keeps the move";
+    EXPECT_EQ(lblPoints1(*form)->text(), QStringLiteral("Набрано очков: 0"));
 }
 
 // The last hit leaves its question to answer while player 2 leads on points;

@@ -49,8 +49,8 @@ protected:
     void expectMoveOf(int player)
     {
         const MatchState& state = form->matchState();
-        EXPECT_EQ(state.MoveLabelShown, (std::array<bool, 3>{false, player == 1, player == 2}));
-        EXPECT_EQ(state.BoardEnabled, (std::array<bool, 3>{false, player == 1, player == 2}));
+        EXPECT_EQ(state.toMove(), playerOf(player));
+        EXPECT_EQ(form->shown().mover(), playerOf(player));
         EXPECT_EQ(!lblHod1(*form)->isHidden(), player == 1);
         EXPECT_EQ(!lblHod2(*form)->isHidden(), player == 2);
         EXPECT_EQ(Frame11(*form)->GroupBox1->isEnabled(), player == 1);
@@ -189,7 +189,7 @@ TEST_F(MatchTest, LongQuestionIsShownFromItsFirstWord)
     // Seventy letters, the most a bank holds: wider than the question line.
     const QString question = QStringLiteral("Какая река длиннее всех остальных рек на всём свете, Нил или Амазонка?");
     ASSERT_EQ(question.size(), 70);
-    view().setQuestionLine(question.toStdString());
+    view().questionShown({question.toStdString(), {"1", "2", "3"}});
     EditQ(*form)->grab(); // lays the text out as on screen
     ASSERT_GT(EditQ(*form)->fontMetrics().horizontalAdvance(question), EditQ(*form)->width());
     EXPECT_LT(EditQ(*form)->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), EditQ(*form)->width() / 4)

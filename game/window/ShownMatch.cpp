@@ -1,0 +1,42 @@
+// What the class sees of the match: its cells' pictures, the move and the question, with word of each change.
+#include "ShownMatch.h"
+
+namespace tarvella {
+
+CellLook ShownMatch::look(int cell) const
+{
+    return isCellNumber(cell) ? looks_[static_cast<std::size_t>(cell)] : CellLook::None;
+}
+
+void ShownMatch::setLook(int cell, CellLook look)
+{
+    if (!isCellNumber(cell))
+        return;
+    looks_[static_cast<std::size_t>(cell)] = look;
+    emit lookChanged(cell);
+}
+
+void ShownMatch::setMover(std::optional<Player> mover)
+{
+    mover_ = mover;
+    emit moverChanged();
+}
+
+const char* pictureFile(CellLook look)
+{
+    switch (look) {
+    case CellLook::Free:
+        return "free.bmp";
+    case CellLook::Water:
+        return "море.bmp";
+    case CellLook::Hit:
+        return "ship.bmp";
+    case CellLook::Answered:
+        return "w.bmp";
+    case CellLook::None:
+        break;
+    }
+    return "";
+}
+
+} // namespace tarvella
