@@ -70,9 +70,12 @@ private:
             ADD_FAILURE() << "unexpected " << which << " dialog";
             return std::nullopt;
         }
-        std::optional<QString> answer = answers.front();
+        // Taken apart rather than copied whole: GCC 12 sees the optional's
+        // copy as reading uninitialised memory.
+        const bool given = answers.front().has_value();
+        const QString answer = given ? *answers.front() : QString();
         answers.pop_front();
-        return answer;
+        return given ? std::optional<QString>(answer) : std::nullopt;
     }
 };
 
