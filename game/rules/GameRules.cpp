@@ -291,19 +291,7 @@ bool GameRules::matchUnderWay() const
 KeptMatch GameRules::keptMatch(const Shown& shown, const KeptBank& bank) const
 {
     KeptMatch match;
-    match.Board1 = state_.Board1;
-    match.Board2 = state_.Board2;
-    match.ShipCellsLeft1 = state_.ShipCellsLeft1;
-    match.ShipCellsLeft2 = state_.ShipCellsLeft2;
-    match.GameOn = state_.GameOn;
-    match.CellFree = state_.CellFree;
-    match.AnswerPending = state_.AnswerPending;
-    match.Points1 = state_.Points1;
-    match.Points2 = state_.Points2;
-    match.CurrentQuestion = state_.CurrentQuestion;
-    match.CurrentCell = state_.CurrentCell;
-    match.QuestionShown = state_.QuestionShown;
-    match.mover = state_.Mover;
+    static_cast<MatchProgress&>(match) = state_;
     match.againShown = shown.again;
     match.pictures = shown.pictures;
     if (state_.QuestionShown != 0)
@@ -314,22 +302,11 @@ KeptMatch GameRules::keptMatch(const Shown& shown, const KeptBank& bank) const
 
 void GameRules::ResumeMatch(const KeptMatch& match)
 {
-    state_.Board1 = match.Board1;
-    state_.Board2 = match.Board2;
+    static_cast<MatchProgress&>(state_) = match;
     state_.NextShipNumber = 2 * kShipCellsPerBoard + 1;
-    state_.ShipCellsLeft1 = match.ShipCellsLeft1;
-    state_.ShipCellsLeft2 = match.ShipCellsLeft2;
-    state_.GameOn = match.GameOn;
-    state_.CellFree = match.CellFree;
-    state_.AnswerPending = match.AnswerPending;
-    state_.Points1 = match.Points1;
-    state_.Points2 = match.Points2;
-    state_.CurrentQuestion = match.CurrentQuestion;
-    state_.CurrentCell = match.CurrentCell;
 
     view_.pointsChanged(Player::One, state_.Points1);
     view_.pointsChanged(Player::Two, state_.Points2);
-    state_.Mover = match.mover;
     view_.moveGoesTo(state_.Mover);
     if (state_.GameOn == 0)
         view_.matchEnded();

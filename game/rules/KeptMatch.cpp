@@ -308,7 +308,7 @@ std::string encodeKeptMatch(const KeptMatch& m)
     line("left", {m.ShipCellsLeft1, m.ShipCellsLeft2});
     line("on", {m.GameOn});
     line("points", {m.Points1, m.Points2});
-    line("move", {number(m.mover)});
+    line("move", {number(m.Mover)});
     line("pending", {m.AnswerPending});
     line("question", {m.CurrentQuestion});
     line("cell", {m.CurrentCell});
@@ -414,7 +414,7 @@ KeptMatchReading decodeKeptMatch(std::string_view bytes)
     m.GameOn = check((*on)[0], 0, 1);
     m.Points1 = check((*points)[0], 0, kShipCellsPerBoard);
     m.Points2 = check((*points)[1], 0, kShipCellsPerBoard);
-    m.mover = playerOf(check((*move)[0], 1, 2));
+    m.Mover = playerOf(check((*move)[0], 1, 2));
     m.AnswerPending = check((*pending)[0], 0, 1);
     m.CurrentQuestion = check((*question)[0], 0, qb::kQuestionCount);
     m.CurrentCell = check((*cell)[0], 0, kCellCount);

@@ -21,24 +21,10 @@ struct KeptBank {
 };
 
 // Everything the class saw of a running match, and the bank it is played on.
-struct KeptMatch {
-    BoardGrid Board1;
-    BoardGrid Board2;
-    std::uint8_t ShipCellsLeft1 = 0;
-    std::uint8_t ShipCellsLeft2 = 0;
-    std::uint8_t GameOn = 0;
-    std::array<std::uint8_t, kCellCount + 1> CellFree{}; // index 1..200
-    std::uint8_t AnswerPending = 0;
-    std::uint8_t Points1 = 0;
-    std::uint8_t Points2 = 0;
-    std::uint8_t CurrentQuestion = 0;
-    std::uint8_t CurrentCell = 0;
-    // The question on the question line and the variants, 0 when they are cleared.
-    std::uint8_t QuestionShown = 0;
+struct KeptMatch : MatchProgress {
     // What the question line and the three variants show of it, word for
     // word: a bank opened since may have other texts under that number.
     ShownQuestion shownQuestion;
-    Player mover = Player::One; // whose move it is, or was when the match ended
     bool againShown = false;
     std::array<CellLook, kCellCount + 1> pictures{}; // index 1..200
     KeptBank bank;

@@ -28,7 +28,7 @@ std::string fileName(const std::string& path)
 std::string keptMatchQuestion(const KeptMatch& match)
 {
     return "Продолжить прерванную игру? Счёт " + std::to_string(match.Points1) + " : " + std::to_string(match.Points2)
-           + ", ход игрока " + std::to_string(number(match.mover)) + ".";
+           + ", ход игрока " + std::to_string(number(match.Mover)) + ".";
 }
 
 std::string keptMatchDropLine(const KeptMatchLook& look, const std::string& keptFile)

@@ -30,12 +30,12 @@ private:
     std::array<std::int32_t, kBoardSize * kBoardSize> cells_{};
 };
 
-// The whole game's state; one instance lives for the run and keeps its values
-// between matches. Everything starts at zero but whose move it is.
-struct MatchState {
+// Where a match stands: the fleets, the spent cells, what is left to hit, the
+// points, the question last hit and whose move it is. The match state holds
+// it, and a kept match carries it from one run to the next.
+struct MatchProgress {
     BoardGrid Board1;
     BoardGrid Board2;
-    std::int32_t NextShipNumber = 0;
     std::uint8_t ShipCellsLeft1 = 0;
     std::uint8_t ShipCellsLeft2 = 0;
     std::uint8_t GameOn = 0;
@@ -47,17 +47,25 @@ struct MatchState {
     std::uint8_t CurrentCell = 0;
     // The question the question line and the variants show, 0 once cleared.
     std::uint8_t QuestionShown = 0;
-    // Whose move it is while the match runs; once it is over nobody's. The
-    // window starts with player 1's, PassTurn hands it to the other player,
-    // a new match gives it to player 1.
+    // Whose move it is while the match runs; once it is over nobody's (the
+    // last to move is kept). The window starts with player 1's, PassTurn
+    // hands it to the other player, a new match gives it to player 1.
     Player Mover = Player::One;
-    qb::GameQuestionBank QuestionBank;
-    // 1 once a bank was read whole; until then no shot is taken.
-    std::uint8_t BankLoaded = 0;
 
     // The player who may shoot now; none before the first set-up and once
     // the match is over.
     std::optional<Player> toMove() const { return GameOn != 0 ? std::optional<Player>(Mover) : std::nullopt; }
+
+    bool operator==(const MatchProgress&) const = default;
+};
+
+// The whole game's state; one instance lives for the run and keeps its values
+// between matches. Everything starts at zero but whose move it is.
+struct MatchState : MatchProgress {
+    std::int32_t NextShipNumber = 0;
+    qb::GameQuestionBank QuestionBank;
+    // 1 once a bank was read whole; until then no shot is taken.
+    std::uint8_t BankLoaded = 0;
 };
 
 } // namespace tarvella

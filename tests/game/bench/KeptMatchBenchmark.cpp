@@ -102,7 +102,7 @@ void KeepWrite(benchmark::State& state)
 {
     const tarvella::KeptMatch first = halfPlayed();
     tarvella::KeptMatch second = first;
-    second.mover = tarvella::otherPlayer(first.mover);
+    second.Mover = tarvella::otherPlayer(first.Mover);
     tarvella::MatchKeeper keeper(keptFile.toStdString());
     bool odd = false;
     for (auto _ : state) {
