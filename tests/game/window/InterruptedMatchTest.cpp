@@ -161,14 +161,16 @@ protected:
 
     bool kept() const { return QFile::exists(keptFile); }
 
-    // Every hit on the left board answered right, the last one's question left waiting.
-    void hitEveryLeftShip()
+    // Every hit on a board answered right, the last one's question left
+    // waiting; the move is the board's player's.
+    void hitEveryShip(int board = 1)
     {
-        const std::vector<int> left = fixedShipCells(1);
-        for (std::size_t i = 0; i < left.size(); ++i) {
+        const std::vector<int> ships = fixedShipCells(board);
+        const int firstQuestion = (board - 1) * 20 + 1;
+        for (std::size_t i = 0; i < ships.size(); ++i) {
             if (i > 0)
-                answer(rightVariant(static_cast<int>(i)));
-            click(left[i]);
+                answer(rightVariant(firstQuestion + static_cast<int>(i) - 1));
+            click(ships[i]);
         }
     }
 
@@ -188,7 +190,7 @@ public:
     using InterruptedMatchTest::answer;
     using InterruptedMatchTest::click;
     using InterruptedMatchTest::clickWidget;
-    using InterruptedMatchTest::hitEveryLeftShip;
+    using InterruptedMatchTest::hitEveryShip;
     using InterruptedMatchTest::openBank;
     using InterruptedMatchTest::writeHistoryBank;
     TForm1& window() { return *form; }
@@ -214,7 +216,14 @@ const std::vector<Step>& steps()
              self(t).answer(rightVariant(25) % 3 + 1);
          },
          "Счёт 0 : 0, ход игрока 1."},
-        {"the_last_hit", [self](auto& t) { self(t).hitEveryLeftShip(); }, "Счёт 19 : 0, ход игрока 1."},
+        {"the_last_hit", [self](auto& t) { self(t).hitEveryShip(); }, "Счёт 19 : 0, ход игрока 1."},
+        // The last question is the one who hit it to answer.
+        {"the_last_hit_by_player_2",
+         [self](auto& t) {
+             self(t).click(kWaterCell);
+             self(t).hitEveryShip(2);
+         },
+         "Счёт 0 : 19, ход игрока 2."},
         {"again_then_a_shot",
          [self](auto& t) {
              self(t).click(fixedShipCells(1)[0]);
@@ -304,7 +313,7 @@ TEST_F(InterruptedMatchTest, NoShotFinishedMatchOrNewMatchIsNotKept)
 {
     start();
     EXPECT_FALSE(kept()) << "no shot yet";
-    hitEveryLeftShip();
+    hitEveryShip();
     EXPECT_TRUE(kept()) << "the last question still waits";
     answer(rightVariant(kShipCellsPerBoard));
     EXPECT_FALSE(kept()) << "a finished match";
