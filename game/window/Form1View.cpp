@@ -146,48 +146,54 @@ void Form1View::PlaySoundCue(const std::string& fileName)
     }
 }
 
-void Form1View::setQuestionTexts(const QString& line, const std::array<QString, qb::kVariantCount>& captions)
+void Form1View::setQuestionLine(const std::string& line)
 {
-    controls_.EditQ->setText(line);
+    controls_.EditQ->setText(fromUtf8(line));
     // setText leaves the cursor at the end, which scrolls a question wider
     // than the line to its last words; it must be read from its first.
     controls_.EditQ->setCursorPosition(0);
+}
+
+void Form1View::setQuestionTexts(const ShownQuestion& texts)
+{
+    setQuestionLine(texts.text);
     for (int number = 1; number <= qb::kVariantCount; ++number)
-        controls_.variant(number)->setCaption(captions[static_cast<std::size_t>(number - 1)]);
+        controls_.variant(number)->setCaption(fromUtf8(texts.variants[static_cast<std::size_t>(number - 1)]));
+    shown_.setQuestion(texts);
 }
 
 namespace {
 
-// The variants' own captions, while no question is on screen.
-std::array<QString, qb::kVariantCount> variantNames()
+// The line and the variants' own captions, while no question is on screen.
+ShownQuestion noQuestion(std::string line)
 {
-    return {QStringLiteral("Вариант 1"), QStringLiteral("Вариант 2"), QStringLiteral("Вариант 3")};
+    return {std::move(line), {"Вариант 1", "Вариант 2", "Вариант 3"}};
 }
 
 } // namespace
 
 void Form1View::questionShown(const ShownQuestion& question)
 {
-    setQuestionTexts(fromUtf8(question.text),
-                     {fromUtf8(question.variants[0]), fromUtf8(question.variants[1]), fromUtf8(question.variants[2])});
-    shown_.setQuestion(question);
+    setQuestionTexts(question);
 }
 
 void Form1View::questionCleared()
 {
-    setQuestionTexts(QString(), variantNames());
+    setQuestionTexts(noQuestion(std::string()));
 }
 
 void Form1View::unfilledQuestionHit(int question)
 {
-    setQuestionTexts(QStringLiteral("Вопрос № %1 в банке не заполнен").arg(question), variantNames());
+    setQuestionTexts(noQuestion("Вопрос № " + std::to_string(question) + " в банке не заполнен"));
 }
 
 void Form1View::bankMissing()
 {
-    controls_.EditQ->setText(QStringLiteral("Банк вопросов не загружен — нажмите «Открыть», чтобы выбрать файл "
-                                            "или взять стандартный банк"));
-    controls_.EditQ->setCursorPosition(0);
+    // The line alone: the variants keep what they show.
+    ShownQuestion texts = shown_.question();
+    texts.text = "Банк вопросов не загружен — нажмите «Открыть», чтобы выбрать файл или взять стандартный банк";
+    setQuestionLine(texts.text);
+    shown_.setQuestion(texts);
 }
 
 void Form1View::variantsOpen(bool open)

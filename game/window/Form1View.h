@@ -8,8 +8,6 @@
 #include <QRect>
 #include <QString>
 
-#include <array>
-
 class QToolButton;
 class QWidget;
 class TForm2;
@@ -63,7 +61,9 @@ private:
     QRect shootHintPlace() const;
     QRect boardHintPlace(int board) const;
 
-    void setQuestionTexts(const QString& line, const std::array<QString, qb::kVariantCount>& captions);
+    void setQuestionLine(const std::string& line);
+    // The question line and the variants, noted as the class reads them.
+    void setQuestionTexts(const ShownQuestion& texts);
 
     QWidget& window_;
     const Form1Controls& controls_;

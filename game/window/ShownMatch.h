@@ -24,7 +24,8 @@ public:
     CellLook look(int cell) const;
     // The player whose board may be shot at; none once the match is over.
     std::optional<Player> mover() const { return mover_; }
-    // The last question put on screen to answer, word for word.
+    // What the view last put on the question line and the three variants,
+    // word for word: a question, an unfilled question's line, no question.
     const ShownQuestion& question() const { return question_; }
     bool newMatchOffered() const { return newMatchOffered_; }
 

@@ -152,10 +152,14 @@ protected:
         clickWidget(Button3(*form));
     }
 
-    QString writeHistoryBank()
+    // With no text for one question, when one is given.
+    QString writeHistoryBank(int unfilledQuestion = 0)
     {
         const QString path = folder.file(QStringLiteral("История, 7 класс.sb"));
-        qb::writeBankFile(path.toStdString(), makeBank("История"));
+        qb::QuestionBank bank = makeBank("История");
+        if (unfilledQuestion != 0)
+            bank[unfilledQuestion].QuestionText.clear();
+        qb::writeBankFile(path.toStdString(), bank);
         return path;
     }
 
@@ -237,6 +241,14 @@ const std::vector<Step>& steps()
          [self](auto& t) {
              self(t).click(fixedShipCells(1)[2]);
              self(t).openBank(self(t).writeHistoryBank());
+         },
+         "Счёт 0 : 0, ход игрока 1."},
+        // The bank opened left the waiting question unfilled: its line says so.
+        {"unfilled_after_open",
+         [self](auto& t) {
+             self(t).click(fixedShipCells(1)[2]);
+             self(t).openBank(self(t).writeHistoryBank(3));
+             self(t).answer(1);
          },
          "Счёт 0 : 0, ход игрока 1."},
     };
