@@ -18,6 +18,10 @@ void ShownMatch::setLook(int cell, CellLook look)
 
 void ShownMatch::setMover(std::optional<Player> mover)
 {
+    // Word only of a move that passes: a name typed for the board to move
+    // stays good while that board moves on.
+    if (mover == mover_)
+        return;
     mover_ = mover;
     emit moverChanged();
 }

@@ -36,6 +36,7 @@ public:
 
 signals:
     void lookChanged(int cell);
+    // Only when the mover is another than before.
     void moverChanged();
 
 private:

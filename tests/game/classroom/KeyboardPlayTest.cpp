@@ -1,5 +1,6 @@
 // A match played from the keyboard ends where the same match by mouse ends.
 #include "AnswerNotice.h"
+#include "BoardMarker.h"
 #include "CellFrameMark.h"
 #include "GameFixture.h"
 #include "KeyboardPlay.h"
@@ -7,6 +8,7 @@
 #include "WaitChecks.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -261,6 +263,22 @@ TEST_F(KeyboardPlayTest, KeysThatNameNothingOrTheWaitingBoardChangeNothing)
     EXPECT_EQ(snapshot(), asked);
     key(Qt::Key_2, QStringLiteral("2"), Qt::KeypadModifier);
     EXPECT_TRUE(RB2(*form)->isChecked());
+}
+
+// Only a move that passes voids a typed name: a new match that leaves the
+// move with player 1 keeps it, as it keeps the frame on the left board.
+TEST_F(KeyboardPlayTest, ANewMatchThatLeavesTheMoveWhereItWasKeepsTheTypedName)
+{
+    dialogs.openDialog = [](QFileDialog&) { return int(QDialog::Rejected); };
+    clickWidget(Button3(*form)); // leaves "Снова" to press
+    ASSERT_TRUE(btnAgain(*form)->isVisible());
+    key(0x0411, QStringLiteral("б"));
+    key(Qt::Key_7, QStringLiteral("7"));
+    key(Qt::Key_Y, QStringLiteral("y"), Qt::AltModifier); // "Снова"
+    ASSERT_TRUE(btnAgain(*form)->isHidden());
+    EXPECT_EQ(keyboardPlay(*form)->typedName(), QStringLiteral("Б7"));
+    EXPECT_TRUE(keyboardPlay(*form)->typedBox()->isVisible());
+    EXPECT_EQ(form->findChild<BoardMarker*>()->markedBoard(), Frame11(*form)->GroupBox1);
 }
 
 TEST_F(KeyboardPlayTest, ASpentCellByKeyIsASpentCellByMouse)
