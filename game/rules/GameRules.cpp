@@ -204,6 +204,8 @@ void GameRules::passOverUnfilled(int question)
     // Nobody can answer it, so nobody loses the move over it: the shooter
     // keeps the move and the hit, without a point.
     view_.unfilledQuestionHit(question);
+    // Its line is what the question's place shows now, as a kept match says.
+    state_.QuestionShown = static_cast<std::uint8_t>(question);
     DisableVariants();
     // Nothing to answer at the end of the match: the figures at once.
     if (state_.GameOn == 0)

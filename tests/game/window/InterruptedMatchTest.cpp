@@ -251,6 +251,15 @@ const std::vector<Step>& steps()
              self(t).answer(1);
          },
          "Счёт 0 : 0, ход игрока 1."},
+        // An unfilled question hit while the one answered before still shows.
+        {"unfilled_after_an_answer",
+         [self](auto& t) {
+             self(t).openBank(self(t).writeHistoryBank(2));
+             self(t).click(fixedShipCells(1)[0]);
+             self(t).answer(rightVariant(1));
+             self(t).click(fixedShipCells(1)[1]);
+         },
+         "Счёт 1 : 0, ход игрока 1."},
     };
     return table;
 }
