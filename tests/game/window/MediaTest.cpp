@@ -1,6 +1,7 @@
 // Cell pictures read from the working folder, and what a missing picture or
 // sound does to a rule.
 #include "CellPicture.h"
+#include "DesignScale.h"
 #include "GameFixture.h"
 
 #include <QDir>
@@ -159,6 +160,11 @@ TEST_F(MissingMediaTest, MissingShipPictureAndHitSoundGiveOneBoxAndTheQuestionIs
     EXPECT_FALSE(picture(cell).isValid());
     EXPECT_EQ(EditQ(*form)->text(), QString::fromStdString(questionText("Вопрос", 1)));
     EXPECT_EQ(form->matchState().CurrentQuestion, 1);
+    // The cell is what it shows: unshot to the screen reader, and still
+    // without a picture at another scale.
+    EXPECT_EQ(button(cell)->accessibleName(), QStringLiteral("Поле игрока 1, А1, не обстреляна"));
+    form->applyScale(DesignScale::forScreen({1920, 1080}));
+    EXPECT_FALSE(picture(cell).isValid());
 }
 
 TEST_F(MissingMediaTest, MissingSoundOfAMissStillPassesTheMove)
