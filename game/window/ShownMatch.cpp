@@ -10,7 +10,8 @@ CellLook ShownMatch::look(int cell) const
 
 void ShownMatch::setLook(int cell, CellLook look)
 {
-    if (!isCellNumber(cell))
+    // Word only of a new look: each one renames the cell to the screen reader.
+    if (!isCellNumber(cell) || looks_[static_cast<std::size_t>(cell)] == look)
         return;
     looks_[static_cast<std::size_t>(cell)] = look;
     emit lookChanged(cell);

@@ -35,6 +35,7 @@ public:
     void setNewMatchOffered(bool offered) { newMatchOffered_ = offered; }
 
 signals:
+    // Only when the cell's look is another than before.
     void lookChanged(int cell);
     // Only when the mover is another than before.
     void moverChanged();

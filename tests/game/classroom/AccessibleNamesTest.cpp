@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QToolButton>
 
 namespace tarvella::testing {
@@ -52,6 +53,19 @@ TEST_F(AccessibleNamesTest, CellsTellTheirBoardPlaceAndWhatTheClassSeesNeverTheF
     form->btnAgainClick();
     for (int cell : {ship, kWaterCell})
         EXPECT_TRUE(cellName(cell).endsWith(QStringLiteral(", не обстреляна"))) << cellName(cell).toStdString();
+}
+
+// Each new name tells the screen reader that it changed: a new match renames
+// only the cells it gives another picture.
+TEST_F(AccessibleNamesTest, ANewMatchRenamesOnlyTheCellsItChanges)
+{
+    form->btnAgainClick(); // every cell shows the free picture
+    click(kWaterCell);
+    QSignalSpy renamed(&form->shown(), &ShownMatch::lookChanged);
+    form->btnAgainClick();
+    ASSERT_EQ(renamed.size(), 1);
+    EXPECT_EQ(renamed[0][0].toInt(), kWaterCell);
+    EXPECT_EQ(cellName(kWaterCell), QStringLiteral("Поле игрока 1, Е3, не обстреляна"));
 }
 
 TEST_F(AccessibleNamesTest, ControlsAreNamedByTheirTexts)
