@@ -1,4 +1,4 @@
-// The rules of a match, acting on the match state through the view.
+// The rules of a match: they act on the match state and report what happened through the view.
 #pragma once
 
 #include "GameView.h"

@@ -1,4 +1,4 @@
-// The rules' view of the main window: what GameView asks, shown on its controls.
+// The rules' view of the main window: what GameView reports, shown on its controls and noted in ShownMatch.
 #pragma once
 
 #include "Form1Controls.h"

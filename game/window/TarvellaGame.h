@@ -112,7 +112,7 @@ protected:
 
 private:
     void buildControls();
-    // Every cell's button with the file of the picture it shows.
+    // The button of each cell that shows a picture, with that picture's file.
     std::vector<tarvella::CellMedia::ShownPicture> shownPictures() const;
     QFileDialog& openDialog();
     // Its size and letters for the game's screen, at every showing.
