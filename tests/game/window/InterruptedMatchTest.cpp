@@ -1,5 +1,6 @@
 // A match interrupted and offered back at the next start, the bank's name on screen, and what is never kept.
 #include "BankFile.h"
+#include "BoardMarker.h"
 #include "CaseName.h"
 #include "ClockRandom.h"
 #include "FailureText.h"
@@ -29,6 +30,7 @@ struct Screen {
     std::array<bool, 3> variantsEnabled{};
     bool move1 = false, move2 = false, board1 = false, board2 = false, again = false;
     int checked = 0;
+    int framed = 0; // the board the frame marks, 0 for none
     BoardGrid Board1, Board2;
     std::array<std::uint8_t, kCellCount + 1> CellFree{};
     int ShipCellsLeft1 = 0, ShipCellsLeft2 = 0, GameOn = 0, AnswerPending = 0, Points1 = 0, Points2 = 0,
@@ -125,6 +127,8 @@ protected:
         s.board1 = boardEnabled(*form, 1);
         s.board2 = boardEnabled(*form, 2);
         s.again = !btnAgain(*form)->isHidden();
+        const QWidget* marked = form->findChild<BoardMarker*>()->markedBoard();
+        s.framed = marked == nullptr ? 0 : marked == Frame11(*form)->GroupBox1 ? 1 : 2;
         s.checked = checkedVariant(*form);
         const MatchState& m = form->matchState();
         s.Board1 = m.Board1;
@@ -280,6 +284,8 @@ TEST_P(StepsOfAMatch, RestartedGameOffersTheMatchAsTheClassSawIt)
     EXPECT_EQ(offer->buttons, (QStringList{QStringLiteral("Продолжить"), QStringLiteral("Новая игра")}));
     EXPECT_EQ(offer->defaultButton, QStringLiteral("Продолжить"));
     EXPECT_EQ(screen(), before);
+    // The frame is where the move is: on the board of the move label shown.
+    EXPECT_EQ(before.framed, before.move1 ? 1 : before.move2 ? 2 : 0);
     EXPECT_TRUE(errors.boxes.empty()) << errors.texts().join('\n').toStdString();
     EXPECT_EQ(form->bank().path, QFileInfo(QString::fromStdString(form->bank().path)).absoluteFilePath().toStdString());
 
