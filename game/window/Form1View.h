@@ -50,13 +50,12 @@ public:
     void showHint(Hint hint, int board) override;
     void reportError(const ErrorReport& report) override;
 
+private:
     // Puts the picture of the working folder's file on a cell's button;
     // throws MediaError naming the picture, the button keeping its old one.
     void ShowCellPicture(QToolButton* button, const std::string& fileName);
     // Plays one sound file of the working folder; throws MediaError naming it.
     void PlaySoundCue(const std::string& fileName);
-
-private:
     QRect resultPlace() const;
     QRect shootHintPlace() const;
     QRect boardHintPlace(int board) const;

@@ -1,9 +1,9 @@
 // Feeds arbitrary bytes to the kept match's reader, as they come and with a
 // right checksum line added, and plays every match it accepts to its end.
 #include "GameRules.h"
-#include "SilentView.h"
 #include "KeptMatch.h"
 #include "RandomSource.h"
+#include "SilentView.h"
 
 #include <cstddef>
 #include <cstdint>

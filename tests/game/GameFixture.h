@@ -8,10 +8,10 @@
 #include "ErrorBox.h"
 #include "FixedFleet.h"
 #include "Form1View.h"
-#include "ShownMatch.h"
 #include "GameDialogs.h"
 #include "QuestionBank.h"
 #include "RandomSource.h"
+#include "ShownMatch.h"
 #include "TarvellaGame.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -25,10 +25,10 @@
 #include <QPushButton>
 #include <QRect>
 #include <QStringList>
-#include <QTimer>
 #include <QSize>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,8 @@ struct Step {
     const char* name;
     std::function<void(KnownMatch&)> play;
 };
+
+void PrintTo(const Step& step, std::ostream* out) { *out << step.name; }
 
 const std::vector<Step>& steps()
 {

@@ -192,6 +192,8 @@ struct Step {
     const char* question; // the offer's text
 };
 
+void PrintTo(const Step& step, std::ostream* out) { *out << step.name; }
+
 // Friends of the fixture's protected helpers, for the table below.
 class StepsOfAMatch : public InterruptedMatchTest, public ::testing::WithParamInterface<Step> {
 public:
