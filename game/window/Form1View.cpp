@@ -79,11 +79,13 @@ QString pointsCaption(int points)
 
 void Form1View::moveGoesTo(Player player)
 {
-    for (const Player side : {Player::One, Player::Two}) {
-        controls_.moveLabel(number(side))->setVisible(side == player);
-        controls_.board(number(side))->GroupBox1->setEnabled(side == player);
-    }
+    // "Игра окончена" first, then the labels, then the boards: a screen
+    // reader hears the changes in the order the game always made them.
     controls_.lblGameOver->hide();
+    for (const Player side : {Player::One, Player::Two})
+        controls_.moveLabel(number(side))->setVisible(side == player);
+    for (const Player side : {Player::One, Player::Two})
+        controls_.board(number(side))->GroupBox1->setEnabled(side == player);
     shown_.setMover(player);
 }
 
