@@ -37,6 +37,11 @@ struct BoardCell {
         return {board, (button - 1) / kBoardSize + 1, (button - 1) % kBoardSize + 1};
     }
 
+    // Whether it names a cell of the two boards at all.
+    constexpr bool onTheBoards() const
+    {
+        return (board == 1 || board == 2) && row >= 1 && row <= kBoardSize && column >= 1 && column <= kBoardSize;
+    }
     constexpr int button() const { return (row - 1) * kBoardSize + column; }
     constexpr int number() const { return (board - 1) * kCellsPerBoard + button(); }
     // The row's letter and the column's number, as the boards label them: «Б7».

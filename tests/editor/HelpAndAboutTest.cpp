@@ -49,6 +49,17 @@ protected:
 
     QUrl helpPage() const { return QUrl::fromLocalFile(QDir(folder_.path()).absoluteFilePath("Help.html")); }
 
+    // A copyright file of these lines for the About window to show.
+    void giveCopyright(const QByteArray& lines)
+    {
+        const QString copyright = folder_.filePath("copyright");
+        QFile file(copyright);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(lines);
+        file.close();
+        frmAbout.setCopyrightFile(copyright);
+    }
+
     QTemporaryDir folder_;
 };
 
@@ -258,12 +269,7 @@ TEST_F(HelpAndAbout, AboutShowsCentredOverTheMainWindowAndOkHidesIt)
 
 TEST_F(HelpAndAbout, LinkLabelsOpenTheirAddressesAndTheWindowStays)
 {
-    const QString copyright = folder_.filePath("copyright");
-    QFile file(copyright);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("Files: *\nCopyright: 2026 Tarvella developers\nLicense: GPL-3.0-or-later\n");
-    file.close();
-    frmAbout.setCopyrightFile(copyright);
+    giveCopyright("Files: *\nCopyright: 2026 Tarvella developers\nLicense: GPL-3.0-or-later\n");
 
     menuItem("mnuAbout")->trigger();
     for (const char* name : {"Label6", "Label9", "Label10"}) {
@@ -322,12 +328,7 @@ TEST_F(HelpAndAbout, TheCopyrightFileIsTheInstalledOneOrTheProgramsOwn)
 // address there to open elsewhere.
 TEST_F(HelpAndAbout, WithoutABrowserTheLicenceShowsInTheProgramsOwnWindow)
 {
-    const QString copyright = folder_.filePath("copyright");
-    QFile file(copyright);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("License: GPL-3.0-or-later\n This program is free software under the GNU General Public License\n");
-    file.close();
-    frmAbout.setCopyrightFile(copyright);
+    giveCopyright("License: GPL-3.0-or-later\n This program is free software under the GNU General Public License\n");
     urls.refuse = true;
 
     menuItem("mnuAbout")->trigger();

@@ -75,8 +75,7 @@ void RecordingView::newMatchOffered(bool offered)
 void RecordingView::cellShows(BoardCell cell, CellLook lookNow)
 {
     // A rule naming a cell off the boards is a fault of the rules.
-    if (!isCellNumber(cell.number()) || cell.row < 1 || cell.row > kBoardSize || cell.column < 1
-        || cell.column > kBoardSize)
+    if (!cell.onTheBoards())
         throw std::out_of_range("view asked about a cell off the boards");
     record("cell " + std::to_string(cell.number()) + " " + nameOf(lookNow));
     failIfAsked("cell " + nameOf(lookNow));

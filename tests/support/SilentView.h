@@ -16,8 +16,7 @@ public:
     void newMatchOffered(bool) override {}
     void cellShows(BoardCell cell, CellLook) override
     {
-        if (!isCellNumber(cell.number()) || cell.row < 1 || cell.row > kBoardSize || cell.column < 1
-            || cell.column > kBoardSize)
+        if (!cell.onTheBoards())
             throw std::out_of_range("a cell off the boards");
     }
     void cueSounds(Cue) override {}

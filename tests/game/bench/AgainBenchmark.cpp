@@ -1,9 +1,10 @@
 // How long one "Снова" takes: 200 pictures read from the working folder and
 // the window painted again, on the reference screen and on a 1920 x 1080 one;
 // and whether memory stays flat over thousands of them. Run by hand; not a test.
-#include "DesignScale.h"
 #include "Classroom.h"
+#include "DesignScale.h"
 #include "GameFixture.h"
+#include "MediaCopy.h"
 #include "TarvellaGame.h"
 #include "Unit2.h"
 
@@ -19,16 +20,6 @@
 #include <memory>
 
 namespace {
-
-// The game's own media folder, copied so the benchmark runs where the game would.
-bool copyMedia(const QString& from, const QString& to)
-{
-    const QStringList names = QDir(from).entryList(QDir::Files);
-    for (const QString& name : names)
-        if (!QFile::copy(QDir(from).filePath(name), QDir(to).filePath(name)))
-            return false;
-    return !names.isEmpty();
-}
 
 // The process's resident memory in KiB.
 long residentKiB()
@@ -134,8 +125,8 @@ int main(int argc, char** argv)
     qputenv("SDL_AUDIODRIVER", "dummy");
     QApplication app(argc, argv);
     QTemporaryDir folder;
-    if (!folder.isValid() || !copyMedia(QStringLiteral(TARVELLA_MEDIA_DIR), folder.path())
-        || !QDir::setCurrent(folder.path())) {
+    // The game's own media folder, copied so the benchmark runs where the game would.
+    if (!tarvella::testing::enterCopyOfMedia(QStringLiteral(TARVELLA_MEDIA_DIR), folder)) {
         std::cerr << "cannot copy " << TARVELLA_MEDIA_DIR << " to a temporary folder\n";
         return 1;
     }

@@ -4,6 +4,7 @@
 // Usage: game_cue_benchmark [--head-start=MS] [benchmark options]
 //   --head-start  the background load starts that long before the first cue,
 //                 as a press starts it before its click
+#include "MediaCopy.h"
 #include "SoundPlayer.h"
 
 #include <QCoreApplication>
@@ -99,10 +100,10 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir folder;
-    const QDir media(QStringLiteral(TARVELLA_MEDIA_DIR));
-    for (const QString& name : media.entryList(QDir::Files))
-        QFile::copy(media.filePath(name), QDir(folder.path()).filePath(name));
-    QDir::setCurrent(folder.path());
+    if (!tarvella::testing::enterCopyOfMedia(QStringLiteral(TARVELLA_MEDIA_DIR), folder)) {
+        std::cerr << "cannot copy " << TARVELLA_MEDIA_DIR << " to a temporary folder\n";
+        return 1;
+    }
 
     // Once a run: the mixer and its libraries are loaded by the first cue.
     int headStartMs = 0;

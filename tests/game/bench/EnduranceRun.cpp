@@ -5,6 +5,7 @@
 #include "Classroom.h"
 #include "GameDialogs.h"
 #include "GameFixture.h"
+#include "MediaCopy.h"
 #include "TarvellaGame.h"
 #include "Unit2.h"
 
@@ -55,10 +56,10 @@ int main(int argc, char** argv)
     const int rounds = argc > 2 ? std::stoi(argv[2]) : 2000;
     const int firstStretch = argc > 3 ? std::stoi(argv[3]) : 100;
     QTemporaryDir folder;
-    const QDir media(QString::fromLocal8Bit(argv[1]));
-    for (const QString& name : media.entryList(QDir::Files))
-        QFile::copy(media.filePath(name), QDir(folder.path()).filePath(name));
-    QDir::setCurrent(folder.path());
+    if (!tarvella::testing::enterCopyOfMedia(QString::fromLocal8Bit(argv[1]), folder)) {
+        std::cerr << "cannot copy " << argv[1] << " to a temporary folder\n";
+        return 1;
+    }
 
     // The real open dialog, cancelled the moment it is up; error boxes counted.
     tarvella::QtGameDialogs dialogs;

@@ -2,11 +2,12 @@
 // after it (the difference is the write), the write alone, and at start-up
 // the look at the kept file and putting the match back on the window. Run
 // by hand; not a test.
-#include "ClockRandom.h"
 #include "Classroom.h"
+#include "ClockRandom.h"
 #include "GameFixture.h"
 #include "GameRules.h"
 #include "MatchKeeper.h"
+#include "MediaCopy.h"
 #include "TarvellaGame.h"
 #include "Unit2.h"
 
@@ -24,15 +25,6 @@
 namespace {
 
 QString keptFile;
-
-bool copyMedia(const QString& from, const QString& to)
-{
-    const QStringList names = QDir(from).entryList(QDir::Files);
-    for (const QString& name : names)
-        if (!QFile::copy(QDir(from).filePath(name), QDir(to).filePath(name)))
-            return false;
-    return !names.isEmpty();
-}
 
 // The game's windows, shown on the reference screen, keeping the match or not.
 class ShownGame {
@@ -173,8 +165,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // On the disk of the user's home, where the game keeps its match.
     QTemporaryDir folder(QDir::home().filePath(QStringLiteral(".tarvella-bench-XXXXXX")));
-    if (!folder.isValid() || !copyMedia(QStringLiteral(TARVELLA_MEDIA_DIR), folder.path())
-        || !QDir::setCurrent(folder.path())) {
+    if (!tarvella::testing::enterCopyOfMedia(QStringLiteral(TARVELLA_MEDIA_DIR), folder)) {
         std::cerr << "cannot copy " << TARVELLA_MEDIA_DIR << " to a temporary folder\n";
         return 1;
     }

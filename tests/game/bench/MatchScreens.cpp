@@ -3,6 +3,7 @@
 // Usage: game_match_screens <media folder> <folder for the pictures>
 #include "GameFixture.h"
 #include "GameRules.h"
+#include "MediaCopy.h"
 #include "QtTranslations.h"
 
 #include <QAbstractButton>
@@ -75,10 +76,10 @@ int main(int argc, char** argv)
     shots = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
     QDir().mkpath(shots);
     QTemporaryDir folder;
-    const QDir media(QString::fromLocal8Bit(argv[1]));
-    for (const QString& name : media.entryList(QDir::Files))
-        QFile::copy(media.filePath(name), QDir(folder.path()).filePath(name));
-    QDir::setCurrent(folder.path());
+    if (!tarvella::testing::enterCopyOfMedia(QString::fromLocal8Bit(argv[1]), folder)) {
+        std::cerr << "cannot copy " << argv[1] << " to a temporary folder\n";
+        return 1;
+    }
 
     // The real dialogs and boxes, photographed and answered.
     QtGameDialogs dialogs;
