@@ -98,22 +98,19 @@ std::optional<long> number(std::string_view text)
 std::optional<std::vector<long>> numbers(std::string_view text, std::size_t count)
 {
     std::vector<long> values;
-    while (values.size() < count) {
+    for (std::size_t i = 0; i < count; ++i) {
         const auto blank = text.find(' ');
-        const std::string_view item = text.substr(0, blank);
-        const auto value = number(item);
+        // The last number ends the line; a blank follows each other one.
+        const bool last = i + 1 == count;
+        if (last != (blank == std::string_view::npos))
+            return std::nullopt;
+        const auto value = number(text.substr(0, blank));
         if (!value)
             return std::nullopt;
         values.push_back(*value);
-        if (blank == std::string_view::npos)
-            text = {};
-        else
+        if (!last)
             text.remove_prefix(blank + 1);
-        if (values.size() < count && blank == std::string_view::npos)
-            return std::nullopt;
     }
-    if (!text.empty())
-        return std::nullopt;
     return values;
 }
 

@@ -218,6 +218,8 @@ struct Damage {
     KeptMatchFault fault;
 };
 
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
 // A match with a shot on each board and a question waiting on the right.
 std::string goodFile()
 {
@@ -252,6 +254,13 @@ const std::vector<Damage>& damages()
         {"a_number_with_a_plus", [](const std::string& f) { return withLine(f, "cell", "+" + lineText(f, "cell")); },
          F::Malformed},
         {"a_leading_zero", [](const std::string& f) { return withLine(f, "points", "00 0"); }, F::Malformed},
+        // The writer never leaves a blank at a line's end, nor two between numbers.
+        {"a_blank_after_the_last_number",
+         [](const std::string& f) { return withLine(f, "left", lineText(f, "left") + " "); }, F::Malformed},
+        {"a_blank_after_a_lone_number",
+         [](const std::string& f) { return withLine(f, "shown", lineText(f, "shown") + " "); }, F::Malformed},
+        {"two_blanks_between_numbers", [](const std::string& f) { return withLine(f, "points", "0  0"); },
+         F::Malformed},
         {"a_huge_number", [](const std::string& f) { return withLine(f, "question", "99999999999999999999"); },
          F::Malformed},
         {"a_text_escaped_needlessly", [](const std::string& f) { return withLine(f, "text", "%41"); },
