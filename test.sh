@@ -7,7 +7,8 @@ source "$top/tools/deps.sh"
 source "$top/tools/configure.sh"
 install_missing "${build_packages[@]}" "${test_packages[@]}"
 
-jobs=$(nproc)
+# TARVELLA_JOBS caps the parallel jobs on a machine shared with other builds.
+jobs=${TARVELLA_JOBS:-$(nproc)}
 # A compiler cache, where the machine has one, makes rebuilds of other trees cheap.
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
