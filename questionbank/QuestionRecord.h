@@ -22,6 +22,9 @@ inline constexpr std::size_t kRightVariantOffset = 284;
 inline constexpr std::size_t kRecordSize = 288;
 inline constexpr std::size_t kFileSize = kRecordSize * kQuestionCount; // 11520
 
+static_assert(kVariantCount == 3 && kVariant3Offset + kTextFieldSize == kRightVariantOffset,
+              "a record holds a question and three variants");
+
 using QuestionRecord = std::array<std::uint8_t, kRecordSize>;
 
 // Texts are cut to 70 bytes after encoding; unused bytes of a field are zero.

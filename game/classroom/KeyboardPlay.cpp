@@ -25,29 +25,43 @@ namespace tarvella {
 
 namespace {
 
-// Where a row's letter lies on a Russian keyboard, as that key reads in the Latin layout.
-struct RowKey {
-    int latinKey;   // the same key in the Latin layout
-    int shiftedKey; // and with Shift, where that differs from the letter
+// Where a letter lies on a Russian keyboard, as that key reads in the Latin
+// layout, and with Shift where that differs from the letter.
+struct LetterKey {
+    char16_t letter;
+    int latinKey;
+    int shiftedKey;
 };
 
-// Row by row, the keys of А, Б, В, Г, Д, Е, Ж, З, И, К.
-constexpr RowKey kRowKeys[kBoardSize] = {
-    {Qt::Key_F, 0}, {Qt::Key_Comma, Qt::Key_Less}, {Qt::Key_D, 0}, {Qt::Key_U, 0},
-    {Qt::Key_L, 0}, {Qt::Key_T, 0}, {Qt::Key_Semicolon, Qt::Key_Colon}, {Qt::Key_P, 0},
-    {Qt::Key_B, 0}, {Qt::Key_R, 0},
+constexpr LetterKey kRussianKeys[] = {
+    {u'А', Qt::Key_F, 0},         {u'Б', Qt::Key_Comma, Qt::Key_Less}, {u'В', Qt::Key_D, 0},
+    {u'Г', Qt::Key_U, 0},         {u'Д', Qt::Key_L, 0},                {u'Е', Qt::Key_T, 0},
+    {u'Ж', Qt::Key_Semicolon, Qt::Key_Colon}, {u'З', Qt::Key_P, 0},   {u'И', Qt::Key_B, 0},
+    {u'Й', Qt::Key_Q, 0},         {u'К', Qt::Key_R, 0},                {u'Л', Qt::Key_K, 0},
+    {u'М', Qt::Key_V, 0},         {u'Н', Qt::Key_Y, 0},                {u'О', Qt::Key_J, 0},
+    {u'П', Qt::Key_G, 0},         {u'Р', Qt::Key_H, 0},                {u'С', Qt::Key_C, 0},
+    {u'Т', Qt::Key_N, 0},         {u'У', Qt::Key_E, 0},                {u'Ф', Qt::Key_A, 0},
 };
+
+const LetterKey* keyOfLetter(QChar letter)
+{
+    for (const LetterKey& key : kRussianKeys)
+        if (key.letter == letter.unicode())
+            return &key;
+    return nullptr;
+}
 
 } // namespace
 
 int rowOfKey(int key, const QString& text)
 {
     const QString upper = text.toUpper();
-    for (int row = 1; row <= kBoardSize; ++row) {
+    for (int row = 1; row <= kBoardRows; ++row) {
         const QString letter = rowLetter(row);
-        const RowKey& keys = kRowKeys[row - 1];
-        if (key == letter.at(0).unicode() || key == keys.latinKey || (keys.shiftedKey && key == keys.shiftedKey)
-            || upper == letter)
+        if (key == letter.at(0).unicode() || upper == letter)
+            return row;
+        const LetterKey* keys = keyOfLetter(letter.at(0));
+        if (keys && (key == keys->latinKey || (keys->shiftedKey && key == keys->shiftedKey)))
             return row;
     }
     return 0;
@@ -55,7 +69,7 @@ int rowOfKey(int key, const QString& text)
 
 QString rowLetter(int row)
 {
-    if (row < 1 || row > kBoardSize)
+    if (row < 1 || row > kBoardRows)
         return {};
     const std::string_view letter = kRowLetters[std::size_t(row - 1)];
     return QString::fromUtf8(letter.data(), qsizetype(letter.size()));
@@ -118,7 +132,7 @@ int KeyboardPlay::boardToMove() const
 int KeyboardPlay::typedColumn() const
 {
     const int column = typedDigits_.toInt();
-    return column >= 1 && column <= kBoardSize ? column : 0;
+    return column >= 1 && column <= kBoardColumns ? column : 0;
 }
 
 bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event)
@@ -331,7 +345,7 @@ void KeyboardPlay::digit(int value)
         const QString digits = typedDigits_ + QString::number(value);
         const int column = digits.toInt();
         // "1" then "0" is the tenth column; nothing else follows a digit.
-        if (!digits.startsWith(QLatin1Char('0')) && column >= 1 && column <= kBoardSize) {
+        if (!digits.startsWith(QLatin1Char('0')) && column >= 1 && column <= kBoardColumns) {
             typedDigits_ = digits;
             showMarks();
         }
@@ -354,13 +368,13 @@ void KeyboardPlay::moveCursor(int key)
         place.column = std::max(1, place.column - 1);
         break;
     case Qt::Key_Right:
-        place.column = std::min(kBoardSize, place.column + 1);
+        place.column = std::min(kBoardColumns, place.column + 1);
         break;
     case Qt::Key_Up:
         place.row = std::max(1, place.row - 1);
         break;
     default:
-        place.row = std::min(kBoardSize, place.row + 1);
+        place.row = std::min(kBoardRows, place.row + 1);
         break;
     }
     showMarks();
@@ -400,7 +414,7 @@ void KeyboardPlay::showMarks()
     // The row while only its letter is typed, then the cell.
     const int column = typedColumn();
     typedMark_->frame(column ? cellArea(board, {typedRow_, column})
-                             : cellArea(board, {typedRow_, 1}).united(cellArea(board, {typedRow_, kBoardSize})));
+                             : cellArea(board, {typedRow_, 1}).united(cellArea(board, {typedRow_, kBoardColumns})));
     const DesignScale& scale = form_->scale();
     typedBox_->setFont(look::sansFont(scale.fontPixels(kTypedBoxFontPixels), true));
     typedBox_->setGeometry(scale.rect(kTypedBoxDesign[board - 1]));

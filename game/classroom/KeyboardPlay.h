@@ -39,10 +39,6 @@ public:
     // The cell under the cursor on the board to move; 0 while it is hidden.
     int cursorCell() const;
 
-    QLabel* typedBox() const { return typedBox_; }
-    CellFrameMark* cursorMark() const { return cursorMark_; }
-    CellFrameMark* typedMark() const { return typedMark_; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

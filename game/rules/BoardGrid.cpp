@@ -7,9 +7,9 @@ namespace tarvella {
 
 std::size_t BoardGrid::index(int row, int column)
 {
-    if (row < 1 || row > kBoardSize || column < 1 || column > kBoardSize)
-        throw std::out_of_range("board cell out of 1..10");
-    return static_cast<std::size_t>((row - 1) * kBoardSize + (column - 1));
+    if (row < 1 || row > kBoardRows || column < 1 || column > kBoardColumns)
+        throw std::out_of_range("board cell off the board");
+    return static_cast<std::size_t>((row - 1) * kBoardColumns + (column - 1));
 }
 
 } // namespace tarvella

@@ -1,20 +1,11 @@
 // A cell of the two boards: its board, row and column, its number 1..200 and its name («Б7»).
 #pragma once
 
-#include "MatchState.h"
+#include "BoardShape.h"
 
-#include <array>
 #include <string>
-#include <string_view>
 
 namespace tarvella {
-
-inline constexpr int kCellsPerBoard = kBoardSize * kBoardSize;
-
-// The rows' letters, top to bottom, in UTF-8: the tenth row is "К", the
-// alphabet's "Й" is skipped.
-inline constexpr std::array<std::string_view, kBoardSize> kRowLetters{"А", "Б", "В", "Г", "Д",
-                                                                      "Е", "Ж", "З", "И", "К"};
 
 constexpr bool isCellNumber(int cell) { return cell >= 1 && cell <= kCellCount; }
 
@@ -22,8 +13,8 @@ constexpr bool isCellNumber(int cell) { return cell >= 1 && cell <= kCellCount; 
 // 100 + K; buttons run row by row, left to right.
 struct BoardCell {
     int board = 1;  // 1 left (Board1), 2 right (Board2)
-    int row = 1;    // 1..10 from the top
-    int column = 1; // 1..10 from the left
+    int row = 1;    // 1..rows from the top
+    int column = 1; // 1..columns from the left
 
     // The cell a number 1..200 stands for.
     static constexpr BoardCell ofNumber(int cell)
@@ -34,15 +25,10 @@ struct BoardCell {
     // Button 1..100 of a board.
     static constexpr BoardCell ofButton(int board, int button)
     {
-        return {board, (button - 1) / kBoardSize + 1, (button - 1) % kBoardSize + 1};
+        return {board, (button - 1) / kBoardColumns + 1, (button - 1) % kBoardColumns + 1};
     }
 
-    // Whether it names a cell of the two boards at all.
-    constexpr bool onTheBoards() const
-    {
-        return (board == 1 || board == 2) && row >= 1 && row <= kBoardSize && column >= 1 && column <= kBoardSize;
-    }
-    constexpr int button() const { return (row - 1) * kBoardSize + column; }
+    constexpr int button() const { return (row - 1) * kBoardColumns + column; }
     constexpr int number() const { return (board - 1) * kCellsPerBoard + button(); }
     // The row's letter and the column's number, as the boards label them: «Б7».
     std::string name() const { return std::string(kRowLetters.at(std::size_t(row - 1))) + std::to_string(column); }

@@ -17,8 +17,8 @@ struct ShipSpot {
 ShipSpot drawSpot(RandomSource& random, int size)
 {
     const bool vertical = size > 1 && random.draw(2) == 1;
-    const int rowChoices = vertical ? kBoardSize + 1 - size : kBoardSize;
-    const int columnChoices = vertical ? kBoardSize : kBoardSize + 1 - size;
+    const int rowChoices = vertical ? kBoardRows + 1 - size : kBoardRows;
+    const int columnChoices = vertical ? kBoardColumns : kBoardColumns + 1 - size;
     const int row = 1 + random.draw(rowChoices);
     const int column = 1 + random.draw(columnChoices);
     return vertical ? ShipSpot{row, column, size, 1} : ShipSpot{row, column, 1, size};
@@ -48,7 +48,7 @@ void writeShip(BoardGrid& grid, std::int32_t& counter, const ShipSpot& spot)
 
     for (int r = spot.row - 1; r <= spot.row + spot.height; ++r) {
         for (int c = spot.column - 1; c <= spot.column + spot.width; ++c) {
-            const bool onBoard = r >= 1 && r <= kBoardSize && c >= 1 && c <= kBoardSize;
+            const bool onBoard = r >= 1 && r <= kBoardRows && c >= 1 && c <= kBoardColumns;
             if (onBoard && !isInside(spot, r, c))
                 grid.at(r, c) = -1;
         }
@@ -59,15 +59,15 @@ void writeShip(BoardGrid& grid, std::int32_t& counter, const ShipSpot& spot)
 
 void ClearBoard(BoardGrid& grid)
 {
-    for (int r = 1; r <= kBoardSize; ++r)
-        for (int c = 1; c <= kBoardSize; ++c)
+    for (int r = 1; r <= kBoardRows; ++r)
+        for (int c = 1; c <= kBoardColumns; ++c)
             grid.at(r, c) = 0;
 }
 
 void PlaceShip(BoardGrid& grid, std::int32_t& counter, RandomSource& random, int size)
 {
-    if (size < 1 || size > 4)
-        throw std::invalid_argument("ship size out of 1..4");
+    if (size < 1 || size > kShape.longestShip)
+        throw std::invalid_argument("ship size out of the fleet's range");
     for (;;) {
         const ShipSpot spot = drawSpot(random, size);
         if (isOpenWater(grid, spot)) {
@@ -79,16 +79,8 @@ void PlaceShip(BoardGrid& grid, std::int32_t& counter, RandomSource& random, int
 
 void PlaceFleet(BoardGrid& grid, std::int32_t& counter, RandomSource& random)
 {
-    PlaceShip4(grid, counter, random);
-    PlaceShip3(grid, counter, random);
-    PlaceShip3(grid, counter, random);
-    PlaceShip2(grid, counter, random);
-    PlaceShip2(grid, counter, random);
-    PlaceShip2(grid, counter, random);
-    PlaceShip1(grid, counter, random);
-    PlaceShip1(grid, counter, random);
-    PlaceShip1(grid, counter, random);
-    PlaceShip1(grid, counter, random);
+    for (int size : kFleet)
+        PlaceShip(grid, counter, random, size);
 }
 
 } // namespace tarvella

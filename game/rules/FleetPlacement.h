@@ -11,7 +11,7 @@ namespace tarvella {
 // Every cell to 0, row by row.
 void ClearBoard(BoardGrid& grid);
 
-// Places one straight ship of `size` cells (1..4): numbers from `counter`,
+// Places one straight ship of `size` cells (1 to the fleet's longest): numbers from `counter`,
 // growing from the left or top end, and a halo of -1 around it. Tries until
 // a ship fits on cells that all hold 0; a failed try writes nothing.
 // Draws per try: orientation draw(2) (not for size 1), then row, then column.
@@ -22,8 +22,8 @@ inline void PlaceShip3(BoardGrid& grid, std::int32_t& counter, RandomSource& ran
 inline void PlaceShip2(BoardGrid& grid, std::int32_t& counter, RandomSource& random) { PlaceShip(grid, counter, random, 2); }
 inline void PlaceShip1(BoardGrid& grid, std::int32_t& counter, RandomSource& random) { PlaceShip(grid, counter, random, 1); }
 
-// The ten ships of one board in the fixed order 4, 3, 3, 2, 2, 2, 1, 1, 1, 1,
-// so the same numbers always land on the same ships.
+// The ships of one board in the fleet's fixed order (4, 3, 3, 2, 2, 2, 1, 1,
+// 1, 1), so the same numbers always land on the same ships.
 void PlaceFleet(BoardGrid& grid, std::int32_t& counter, RandomSource& random);
 
 } // namespace tarvella

@@ -1,4 +1,4 @@
-// The rules of a match: set-up, bank load, shots, judging and a new match.
+// The rules of a match: set-up, bank load, shots, judging and a new match, each shown through the view.
 #include "GameRules.h"
 
 #include "BankFile.h"
@@ -11,12 +11,6 @@
 namespace tarvella {
 
 namespace {
-
-void clearQuestion(MatchState& state, GameView& view)
-{
-    state.QuestionShown = 0;
-    view.questionCleared();
-}
 
 std::string rightVariantText(const qb::GameQuestion& question)
 {
@@ -36,9 +30,14 @@ bool unfilled(const qb::GameQuestion& question)
 
 } // namespace
 
-GameRules::GameRules(MatchState& state, GameView& view, RandomSource& random)
-    : state_(state), view_(view), random_(random)
+GameRules::GameRules(MatchState& state, GameView& view, RandomSource& random, const Clock& clock)
+    : state_(state), view_(view), random_(random), clock_(clock)
 {
+}
+
+void GameRules::show(MediaFailures& failures)
+{
+    view_.showMatch(state_, failures);
 }
 
 void GameRules::SetUpMatch()
@@ -57,6 +56,8 @@ void GameRules::SetUpMatch()
     state_.Points2 = 0;
     for (int cell = 1; cell <= kCellCount; ++cell)
         state_.CellFree[static_cast<std::size_t>(cell)] = 1;
+    // A new match, a new record.
+    state_.Record.clear();
 }
 
 void GameRules::LoadQuestionBank(const std::string& path)
@@ -67,33 +68,33 @@ void GameRules::LoadQuestionBank(const std::string& path)
 void GameRules::takeQuestionBank(const qb::QuestionBank& bank)
 {
     state_.QuestionBank = qb::toGameBank(bank);
-    if (state_.BankLoaded != 0)
-        return;
     state_.BankLoaded = 1;
-    // The line said how to get a bank; no question was ever shown.
-    view_.questionCleared();
+    MediaFailures failures;
+    show(failures);
+    failures.reportTo(view_);
 }
 
 void GameRules::showBankMissing()
 {
-    if (state_.BankLoaded == 0)
-        view_.bankMissing();
+    MediaFailures failures;
+    show(failures);
+    failures.reportTo(view_);
 }
 
-void GameRules::EnableVariants()
+void GameRules::clearQuestion()
 {
-    view_.variantsOpen(true);
-}
-
-void GameRules::DisableVariants()
-{
-    view_.variantsOpen(false);
+    state_.QuestionShown = 0;
+    state_.Place = QuestionPlace::Empty;
+    state_.Shown = {};
 }
 
 void GameRules::PassTurn()
 {
     passMove();
-    clearQuestion(state_, view_);
+    clearQuestion();
+    MediaFailures failures;
+    show(failures);
+    failures.reportTo(view_);
 }
 
 void GameRules::passMove()
@@ -102,14 +103,14 @@ void GameRules::passMove()
     if (state_.GameOn == 0)
         return;
     state_.Mover = otherPlayer(state_.Mover);
-    view_.moveGoesTo(state_.Mover);
 }
 
-void GameRules::endMatch()
+AskedQuestion& GameRules::lastAsked()
 {
-    state_.GameOn = 0;
-    view_.newMatchOffered(true);
-    view_.matchEnded();
+    // A match kept by an older game has no record of the question waiting.
+    if (state_.Record.empty() || state_.Record.back().question != state_.CurrentQuestion)
+        state_.Record.push_back({state_.CurrentCell, state_.CurrentQuestion, state_.Mover, 0, Judgement::Waiting});
+    return state_.Record.back();
 }
 
 void GameRules::boardRefusedClick(int board)
@@ -123,7 +124,7 @@ void GameRules::boardRefusedClick(int board)
 void GameRules::shoot(int cell)
 {
     if (!isCellNumber(cell))
-        throw std::out_of_range("cell number out of 1..200");
+        throw std::out_of_range("cell number off the boards");
 
     const BoardCell where = BoardCell::ofNumber(cell);
     // No bank, no questions: the boards wait for one.
@@ -160,27 +161,44 @@ void GameRules::shoot(int cell)
         --left;
         // The statistics window waits until the last question is judged,
         // so that it never covers the question still to answer.
-        if (left == 0)
-            endMatch();
-        failures.attempt([&] { view_.cellShows(where, CellLook::Hit); });
-        failures.attempt([&] { view_.cueSounds(Cue::Hit); });
-        state_.CurrentQuestion = static_cast<std::uint8_t>(value);
-        // Each question starts with no answer given.
-        view_.choiceCleared();
-        const auto& question = state_.QuestionBank[value];
-        if (unfilled(question)) {
-            passOverUnfilled(value);
-        } else {
-            view_.questionShown({question.QuestionText, {question.Variant1, question.Variant2, question.Variant3}});
-            state_.QuestionShown = static_cast<std::uint8_t>(value);
-            EnableVariants();
-            // Last: a hit cut short before its question is on screen leaves
-            // nothing to answer, so nothing can hold up the match.
-            state_.AnswerPending = 1;
+        if (left == 0) {
+            state_.GameOn = 0;
+            state_.AgainOffered = true;
         }
+        state_.Cells[static_cast<std::size_t>(cell)] = CellLook::Hit;
+        state_.CurrentQuestion = static_cast<std::uint8_t>(value);
+        state_.Record.push_back({static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(value), state_.Mover, 0,
+                                 Judgement::Waiting});
+        const auto& question = state_.QuestionBank[value];
+        const bool nothingToAsk = unfilled(question);
+        if (nothingToAsk) {
+            passOverUnfilled(value, failures);
+        } else {
+            state_.Place = QuestionPlace::Question;
+            state_.Shown = {question.QuestionText, {question.Variant1, question.Variant2, question.Variant3}};
+            state_.QuestionShown = static_cast<std::uint8_t>(value);
+            state_.QuestionAskedAt = clock_.now();
+            state_.AnswerPending = 1;
+            try {
+                show(failures);
+            } catch (...) {
+                // A hit cut short before its question is on screen leaves
+                // nothing to answer, so nothing can hold up the match: the
+                // question was never asked.
+                state_.AnswerPending = 0;
+                state_.Record.pop_back();
+                throw;
+            }
+        }
+        failures.attempt([&] { view_.cueSounds(Cue::Hit); });
+        // Nothing to answer at the end of the match: the figures at once.
+        if (nothingToAsk && state_.GameOn == 0)
+            view_.showStatistics(statistics());
     } else {
-        failures.attempt([&] { view_.cellShows(where, CellLook::Water); });
-        PassTurn();
+        state_.Cells[static_cast<std::size_t>(cell)] = CellLook::Water;
+        passMove();
+        clearQuestion();
+        show(failures);
         failures.attempt([&] { view_.cueSounds(Cue::Miss); });
     }
     failures.reportTo(view_);
@@ -199,28 +217,29 @@ bool GameRules::questionWaits()
     return false;
 }
 
-void GameRules::passOverUnfilled(int question)
+void GameRules::passOverUnfilled(int question, MediaFailures& failures)
 {
     // Nobody can answer it, so nobody loses the move over it: the shooter
     // keeps the move and the hit, without a point.
-    view_.unfilledQuestionHit(question);
-    // Its line is what the question's place shows now, as a kept match says.
+    lastAsked().judgement = Judgement::Unfilled;
+    state_.Place = QuestionPlace::Unfilled;
+    state_.Shown = {};
     state_.QuestionShown = static_cast<std::uint8_t>(question);
-    DisableVariants();
-    // Nothing to answer at the end of the match: the figures at once.
-    if (state_.GameOn == 0)
-        view_.showStatistics(statistics());
+    show(failures);
 }
 
 void GameRules::btnBombClick(int chosen)
 {
     if (!questionWaits())
         return;
+    MediaFailures failures;
     // A bank opened while the question waited may have left it unfilled.
     if (unfilled(state_.QuestionBank[state_.CurrentQuestion])) {
         state_.AnswerPending = 0;
-        view_.choiceCleared();
-        passOverUnfilled(state_.CurrentQuestion);
+        passOverUnfilled(state_.CurrentQuestion, failures);
+        if (state_.GameOn == 0)
+            view_.showStatistics(statistics());
+        failures.reportTo(view_);
         return;
     }
     // Only an answer someone gave is judged; the question keeps waiting.
@@ -231,28 +250,31 @@ void GameRules::btnBombClick(int chosen)
 
     const int question = state_.CurrentQuestion;
     state_.AnswerPending = 0;
-    DisableVariants();
+    AskedQuestion& asked = lastAsked();
+    asked.chosen = static_cast<std::uint8_t>(chosen);
 
     if (chosen != state_.QuestionBank[question].RightVariant) {
+        asked.judgement = Judgement::Wrong;
         // The question stays on screen beside the right answer until the
         // next shot, as after a right answer.
         passMove();
+        show(failures);
         view_.answerJudged(false, rightVariantText(state_.QuestionBank[question]));
         if (state_.GameOn == 0)
             view_.showStatistics(statistics());
+        failures.reportTo(view_);
         return;
     }
 
-    MediaFailures failures;
+    asked.judgement = Judgement::Right;
     failures.attempt([&] { view_.cueSounds(Cue::RightAnswer); });
     // The side is the one whose board hides the question, not whose move it is.
     const Player side = sideOfQuestion(question);
     auto& points = side == Player::One ? state_.Points1 : state_.Points2;
     ++points;
-    view_.pointsChanged(side, points);
-    const int cell = state_.CurrentCell;
-    if (isCellNumber(cell))
-        failures.attempt([&] { view_.cellShows(BoardCell::ofNumber(cell), CellLook::Answered); });
+    if (const int cell = state_.CurrentCell; isCellNumber(cell))
+        state_.Cells[static_cast<std::size_t>(cell)] = CellLook::Answered;
+    show(failures);
     view_.answerJudged(true, rightVariantText(state_.QuestionBank[question]));
     // The last hit's question judged: the match's figures, its point counted.
     if (state_.GameOn == 0)
@@ -263,20 +285,23 @@ void GameRules::btnBombClick(int chosen)
 void GameRules::btnAgainClick()
 {
     SetUpMatch();
-    view_.pointsChanged(Player::One, state_.Points1);
-    view_.pointsChanged(Player::Two, state_.Points2);
     state_.Mover = Player::One;
-    view_.moveGoesTo(Player::One);
-    clearQuestion(state_, view_);
-    // No question waits in a fresh match: nothing to check, nothing checked.
-    view_.choiceCleared();
-    DisableVariants();
-
-    MediaFailures failures;
+    clearQuestion();
     for (int cell = 1; cell <= kCellCount; ++cell)
-        failures.attempt([&] { view_.cellShows(BoardCell::ofNumber(cell), CellLook::Free); });
-    view_.newMatchOffered(false);
-    showBankMissing();
+        state_.Cells[static_cast<std::size_t>(cell)] = CellLook::Free;
+    state_.AgainOffered = false;
+    // The whole screen anew: every cell's picture is read again, so a file
+    // changed or gone since shows at once.
+    MediaFailures failures;
+    view_.showWholeMatch(state_, failures);
+    failures.reportTo(view_);
+}
+
+void GameRules::offerNewMatch()
+{
+    state_.AgainOffered = true;
+    MediaFailures failures;
+    show(failures);
     failures.reportTo(view_);
 }
 
@@ -290,46 +315,30 @@ bool GameRules::matchUnderWay() const
     return false;
 }
 
-KeptMatch GameRules::keptMatch(const Shown& shown, const KeptBank& bank) const
+std::chrono::milliseconds GameRules::answerWaited() const
+{
+    if (state_.AnswerPending == 0)
+        return std::chrono::milliseconds{0};
+    return clock_.now() - state_.QuestionAskedAt;
+}
+
+KeptMatch GameRules::keptMatch(const KeptBank& bank) const
 {
     KeptMatch match;
-    static_cast<MatchProgress&>(match) = state_;
-    match.againShown = shown.again;
-    match.pictures = shown.pictures;
-    if (state_.QuestionShown != 0)
-        match.shownQuestion = shown.question;
+    static_cast<Match&>(match) = state_;
     match.bank = bank;
     return match;
 }
 
 void GameRules::ResumeMatch(const KeptMatch& match)
 {
-    static_cast<MatchProgress&>(state_) = match;
+    static_cast<Match&>(state_) = match;
     state_.NextShipNumber = 2 * kShipCellsPerBoard + 1;
-
-    view_.pointsChanged(Player::One, state_.Points1);
-    view_.pointsChanged(Player::Two, state_.Points2);
-    view_.moveGoesTo(state_.Mover);
-    if (state_.GameOn == 0)
-        view_.matchEnded();
-    const int shown = match.QuestionShown;
-    if (shown >= 1 && shown <= qb::kQuestionCount) {
-        view_.questionShown(match.shownQuestion);
-        state_.QuestionShown = static_cast<std::uint8_t>(shown);
-    } else {
-        clearQuestion(state_, view_);
-    }
-    view_.choiceCleared();
-    view_.variantsOpen(state_.AnswerPending == 1);
-    view_.newMatchOffered(match.againShown);
-    view_.refreshStatistics(statistics());
-
+    // The time for the answer starts again with the match.
+    state_.QuestionAskedAt = clock_.now();
     MediaFailures failures;
-    for (int cell = 1; cell <= kCellCount; ++cell) {
-        const CellLook look = match.pictures[static_cast<std::size_t>(cell)];
-        if (look != CellLook::None)
-            failures.attempt([&] { view_.cellShows(BoardCell::ofNumber(cell), look); });
-    }
+    view_.showWholeMatch(state_, failures);
+    view_.refreshStatistics(statistics());
     failures.reportTo(view_);
 }
 

@@ -1,20 +1,26 @@
-// The rules of a match: they act on the match state and report what happened through the view.
+// The rules of a match: they act on the match value and report what happened through the view.
 #pragma once
 
+#include "Clock.h"
 #include "GameView.h"
 #include "KeptMatch.h"
 #include "MatchState.h"
 #include "RandomSource.h"
 
+#include <chrono>
 #include <string>
 
 namespace tarvella {
 
-// The rules of a match. They act on the match state and report what happened
-// through the view; how it looks and sounds is the window's.
+class MediaFailures;
+
+// The rules of a match. They act on the match state, show the match through
+// the view after every step, and report in order what must happen in order
+// (a cue, the answer's notice, the statistics, a hint); how it looks and
+// sounds is the window's.
 class GameRules {
 public:
-    GameRules(MatchState& state, GameView& view, RandomSource& random);
+    GameRules(MatchState& state, GameView& view, RandomSource& random, const Clock& clock);
 
     void SetUpMatch();
     // Throws qb::FileError; the bank is replaced only when all 40 records were read.
@@ -31,28 +37,24 @@ public:
     // "Стрелять" with the variant checked on screen, 0 when none is.
     void btnBombClick(int chosenVariant);
     void btnAgainClick();      // "Снова"
+    // "Снова" on screen, so that a new match can use a bank just chosen.
+    void offerNewMatch();
     // A match that a new one would throw away: running, and shot at.
     bool matchUnderWay() const;
 
-    void EnableVariants();
-    void DisableVariants();
+    // Hands the move to the other player and clears the question's place.
     void PassTurn();
 
     Statistics statistics() const;
+    // How long the question on screen has waited for its answer; zero when
+    // none waits.
+    std::chrono::milliseconds answerWaited() const;
 
-    // What the window shows beyond the state: the cells' pictures, "Снова",
-    // and the question on screen word for word.
-    struct Shown {
-        std::array<CellLook, kCellCount + 1> pictures{};
-        bool again = false;
-        ShownQuestion question;
-    };
-    // The running match as it is kept: the state, with what the window shows
-    // of it and the bank it is played on.
-    KeptMatch keptMatch(const Shown& shown, const KeptBank& bank) const;
-    // Puts a kept match back into the state and on screen, its bank already
-    // loaded: fleets, pictures, points, move and a waiting question with no
-    // variant checked. The cells it names no picture for are left as they are.
+    // The running match as it is kept, with the bank it is played on.
+    KeptMatch keptMatch(const KeptBank& bank) const;
+    // Puts a kept match back into the state and shows it whole, its bank
+    // already loaded: fleets, pictures, points, move, the record and a
+    // waiting question with no variant checked.
     void ResumeMatch(const KeptMatch& match);
 
     const MatchState& state() const { return state_; }
@@ -63,15 +65,18 @@ private:
     bool questionWaits();
     // A question the bank left empty or without a right variant: the hit
     // stands, nobody answers, the move stays.
-    void passOverUnfilled(int question);
+    void passOverUnfilled(int question, MediaFailures& failures);
     // Hands the move over; the question on screen stays.
     void passMove();
-    // The last ship cell is hit: no board is to move any more.
-    void endMatch();
+    void clearQuestion();
+    // The last question asked, as the record holds it.
+    AskedQuestion& lastAsked();
+    void show(MediaFailures& failures);
 
     MatchState& state_;
     GameView& view_;
     RandomSource& random_;
+    const Clock& clock_;
 };
 
 } // namespace tarvella

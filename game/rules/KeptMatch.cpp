@@ -12,7 +12,9 @@ namespace tarvella {
 namespace {
 
 constexpr std::string_view kMagic = "tarvella-kept-match ";
-constexpr std::string_view kVersion = "1";
+constexpr std::string_view kVersion = "2";
+// The first version: cells as pictures, the question's place as its texts, no record.
+constexpr std::string_view kFirstVersion = "1";
 constexpr std::size_t kLongestPath = 4096;
 
 constexpr char kPictureLetters[] = {'.', 'f', 'w', 's', 'a'};
@@ -35,14 +37,20 @@ BoardGrid& boardOf(KeptMatch& match, int board)
 }
 
 // The question line's text, then each variant's, in the order they are written.
-std::array<const std::string*, 1 + qb::kVariantCount> textsOf(const ShownQuestion& question)
+template <typename Question>
+auto textsOf(Question& question)
 {
-    return {&question.text, &question.variants[0], &question.variants[1], &question.variants[2]};
+    std::array<decltype(&question.text), 1 + qb::kVariantCount> texts{};
+    texts[0] = &question.text;
+    for (std::size_t i = 0; i < question.variants.size(); ++i)
+        texts[i + 1] = &question.variants[i];
+    return texts;
 }
 
-std::array<std::string*, 1 + qb::kVariantCount> textsOf(ShownQuestion& question)
+// The line a question the bank left unfilled puts in the question's place.
+std::string unfilledLine(int question)
 {
-    return {&question.text, &question.variants[0], &question.variants[1], &question.variants[2]};
+    return "Вопрос № " + std::to_string(question) + " в банке не заполнен";
 }
 
 std::int32_t cellValue(const KeptMatch& match, int cell)
@@ -189,8 +197,8 @@ bool inRange(long value, long lowest, long highest)
 bool fleetHolds(const BoardGrid& grid, int firstShip)
 {
     std::array<int, kShipCellsPerBoard> seen{};
-    for (int row = 1; row <= kBoardSize; ++row)
-        for (int column = 1; column <= kBoardSize; ++column) {
+    for (int row = 1; row <= kBoardRows; ++row)
+        for (int column = 1; column <= kBoardColumns; ++column) {
             const std::int32_t value = grid.at(row, column);
             if (value > 0) {
                 if (value < firstShip || value >= firstShip + kShipCellsPerBoard)
@@ -201,7 +209,7 @@ bool fleetHolds(const BoardGrid& grid, int firstShip)
             bool nearShip = false;
             for (int r = row - 1; r <= row + 1; ++r)
                 for (int c = column - 1; c <= column + 1; ++c)
-                    if (r >= 1 && r <= kBoardSize && c >= 1 && c <= kBoardSize && grid.at(r, c) > 0)
+                    if (r >= 1 && r <= kBoardRows && c >= 1 && c <= kBoardColumns && grid.at(r, c) > 0)
                         nearShip = true;
             if ((value == -1) != nearShip)
                 return false;
@@ -209,6 +217,26 @@ bool fleetHolds(const BoardGrid& grid, int firstShip)
     for (int count : seen)
         if (count != 1)
             return false;
+    return true;
+}
+
+// Each question asked once, on a spent ship cell holding it; only the last
+// may wait, and it waits exactly while an answer is pending. A record left
+// by the first version is empty.
+bool recordHolds(const KeptMatch& m)
+{
+    std::array<bool, qb::kQuestionCount + 1> asked{};
+    for (std::size_t i = 0; i < m.Record.size(); ++i) {
+        const AskedQuestion& q = m.Record[i];
+        if (asked[q.question] || m.CellFree[q.cell] != 0 || cellValue(m, q.cell) != q.question)
+            return false;
+        asked[q.question] = true;
+        const bool waits = q.judgement == Judgement::Waiting;
+        if (waits != (i + 1 == m.Record.size() && m.AnswerPending == 1))
+            return false;
+        if ((q.chosen != 0) != (q.judgement == Judgement::Right || q.judgement == Judgement::Wrong))
+            return false;
+    }
     return true;
 }
 
@@ -223,20 +251,26 @@ bool consistent(const KeptMatch& m)
         const bool free = m.CellFree[static_cast<std::size_t>(cell)] == 1;
         shot = shot || !free;
         if (cellValue(m, cell) > 0)
-            ++(free ? shipsLeft : shipsHit)[cell > 100 ? 2 : 1];
+            ++(free ? shipsLeft : shipsHit)[static_cast<std::size_t>(BoardCell::ofNumber(cell).board)];
     }
     if (m.ShipCellsLeft1 != shipsLeft[1] || m.ShipCellsLeft2 != shipsLeft[2])
         return false;
     if (m.GameOn != (m.ShipCellsLeft1 > 0 && m.ShipCellsLeft2 > 0 ? 1 : 0))
         return false;
-    if (m.GameOn == 0 && !m.againShown)
+    if (m.GameOn == 0 && !m.AgainOffered)
         return false;
     if (m.QuestionShown != 0 && m.QuestionShown != m.CurrentQuestion)
         return false;
-    if (m.QuestionShown == 0)
-        for (const std::string* text : textsOf(m.shownQuestion))
+    if ((m.QuestionShown == 0) != (m.Place == QuestionPlace::Empty))
+        return false;
+    if (m.Place != QuestionPlace::Question)
+        for (const std::string* text : textsOf(m.Shown))
             if (!text->empty())
                 return false;
+    if (m.AnswerPending == 1 && m.Place != QuestionPlace::Question)
+        return false;
+    if (!recordHolds(m))
+        return false;
     int waitingOn = 0;
     if (m.AnswerPending == 1) {
         if (m.CurrentQuestion == 0 || m.CurrentCell == 0 || m.QuestionShown != m.CurrentQuestion)
@@ -286,17 +320,17 @@ std::string encodeKeptMatch(const KeptMatch& m)
     out.append("bank ").append(hex64(m.bank.checksum)).append(" ").append(escaped(m.bank.path)).append("\n");
     for (int board = 1; board <= 2; ++board) {
         out.append(board == 1 ? "board1" : "board2");
-        for (int row = 1; row <= kBoardSize; ++row)
-            for (int column = 1; column <= kBoardSize; ++column)
+        for (int row = 1; row <= kBoardRows; ++row)
+            for (int column = 1; column <= kBoardColumns; ++column)
                 out.append(" ").append(std::to_string(boardOf(m, board).at(row, column)));
         out.append("\n");
     }
     out.append("free ");
     for (int cell = 1; cell <= kCellCount; ++cell)
         out.push_back(m.CellFree[static_cast<std::size_t>(cell)] != 0 ? '1' : '0');
-    out.append("\npictures ");
+    out.append("\ncells ");
     for (int cell = 1; cell <= kCellCount; ++cell)
-        out.push_back(kPictureLetters[static_cast<std::size_t>(m.pictures[static_cast<std::size_t>(cell)])]);
+        out.push_back(kPictureLetters[static_cast<std::size_t>(m.Cells[static_cast<std::size_t>(cell)])]);
     const auto line = [&out](const char* key, std::initializer_list<int> values) {
         out.append("\n").append(key);
         for (int value : values)
@@ -310,9 +344,13 @@ std::string encodeKeptMatch(const KeptMatch& m)
     line("question", {m.CurrentQuestion});
     line("cell", {m.CurrentCell});
     line("shown", {m.QuestionShown});
-    line("again", {m.againShown ? 1 : 0});
-    for (const std::string* text : textsOf(m.shownQuestion))
+    line("line", {static_cast<int>(m.Place)});
+    line("again", {m.AgainOffered ? 1 : 0});
+    for (const std::string* text : textsOf(m.Shown))
         out.append("\ntext ").append(escaped(*text));
+    line("asked", {static_cast<int>(m.Record.size())});
+    for (const AskedQuestion& q : m.Record)
+        line("q", {q.cell, q.question, number(q.shooter), q.chosen, static_cast<int>(q.judgement)});
     out.append("\n");
     const std::string sum = hex64(checksum64(out));
     out.append("sum ").append(sum).append("\n");
@@ -329,8 +367,9 @@ KeptMatchReading decodeKeptMatch(std::string_view bytes)
     const auto version = lines.next(kMagic.substr(0, kMagic.size() - 1));
     if (!version)
         return refused(KeptMatchFault::Malformed);
-    if (*version != kVersion)
+    if (*version != kVersion && *version != kFirstVersion)
         return refused(KeptMatchFault::OtherVersion);
+    const bool first = *version == kFirstVersion;
 
     KeptMatchReading reading;
     KeptMatch& m = reading.match;
@@ -357,14 +396,14 @@ KeptMatchReading decodeKeptMatch(std::string_view bytes)
 
     for (int board = 1; board <= 2; ++board) {
         const auto line = lines.next(board == 1 ? "board1" : "board2");
-        const auto values = line ? numbers(*line, kBoardSize * kBoardSize) : std::nullopt;
+        const auto values = line ? numbers(*line, kCellsPerBoard) : std::nullopt;
         if (!values)
             return refused(KeptMatchFault::Malformed);
-        for (int i = 0; i < kBoardSize * kBoardSize; ++i) {
+        for (int i = 0; i < kCellsPerBoard; ++i) {
             const long value = (*values)[static_cast<std::size_t>(i)];
             if (!inRange(value, -1, 2 * kShipCellsPerBoard))
                 outOfRange = true;
-            boardOf(m, board).at(i / kBoardSize + 1, i % kBoardSize + 1) = static_cast<std::int32_t>(value);
+            boardOf(m, board).at(i / kBoardColumns + 1, i % kBoardColumns + 1) = static_cast<std::int32_t>(value);
         }
     }
 
@@ -377,18 +416,18 @@ KeptMatchReading decodeKeptMatch(std::string_view bytes)
             outOfRange = true;
         m.CellFree[static_cast<std::size_t>(cell)] = c == '1' ? 1 : 0;
     }
-    const auto pictures = lines.next("pictures");
-    if (!pictures || pictures->size() != kCellCount)
+    const auto cells = lines.next(first ? "pictures" : "cells");
+    if (!cells || cells->size() != kCellCount)
         return refused(KeptMatchFault::Malformed);
     for (int cell = 1; cell <= kCellCount; ++cell) {
-        const char c = (*pictures)[static_cast<std::size_t>(cell - 1)];
+        const char c = (*cells)[static_cast<std::size_t>(cell - 1)];
         std::size_t kind = 0;
         while (kind < std::size(kPictureLetters) && kPictureLetters[kind] != c)
             ++kind;
         if (kind == std::size(kPictureLetters))
             outOfRange = true;
         else
-            m.pictures[static_cast<std::size_t>(cell)] = static_cast<CellLook>(kind);
+            m.Cells[static_cast<std::size_t>(cell)] = static_cast<CellLook>(kind);
     }
 
     const auto values = [&lines](const char* key, std::size_t count) {
@@ -403,7 +442,8 @@ KeptMatchReading decodeKeptMatch(std::string_view bytes)
     const auto question = pending ? values("question", 1) : std::nullopt;
     const auto cell = question ? values("cell", 1) : std::nullopt;
     const auto shown = cell ? values("shown", 1) : std::nullopt;
-    const auto again = shown ? values("again", 1) : std::nullopt;
+    const auto line = shown && !first ? values("line", 1) : std::nullopt;
+    const auto again = shown && (first || line) ? values("again", 1) : std::nullopt;
     if (!again)
         return refused(KeptMatchFault::Malformed);
     m.ShipCellsLeft1 = check((*left)[0], 0, kShipCellsPerBoard);
@@ -416,16 +456,50 @@ KeptMatchReading decodeKeptMatch(std::string_view bytes)
     m.CurrentQuestion = check((*question)[0], 0, qb::kQuestionCount);
     m.CurrentCell = check((*cell)[0], 0, kCellCount);
     m.QuestionShown = check((*shown)[0], 0, qb::kQuestionCount);
-    m.againShown = check((*again)[0], 0, 1) == 1;
-    for (std::string* text : textsOf(m.shownQuestion)) {
+    if (line)
+        m.Place = static_cast<QuestionPlace>(check((*line)[0], 0, static_cast<long>(QuestionPlace::Unfilled)));
+    m.AgainOffered = check((*again)[0], 0, 1) == 1;
+    for (std::string* text : textsOf(m.Shown)) {
         // "text" with nothing after it is an empty text.
-        const auto line = lines.next("text");
-        const auto value = line ? unescaped(*line) : std::nullopt;
+        const auto textLine = lines.next("text");
+        const auto value = textLine ? unescaped(*textLine) : std::nullopt;
         if (!value)
             return refused(KeptMatchFault::Malformed);
         if (value->size() > kLongestKeptText)
             outOfRange = true;
         *text = *value;
+    }
+    if (first) {
+        // The first version kept the texts on screen: an unfilled question's
+        // line stood in the question's text.
+        if (m.QuestionShown != 0 && m.Shown.text == unfilledLine(m.QuestionShown)) {
+            m.Place = QuestionPlace::Unfilled;
+            m.Shown = {};
+        } else if (m.QuestionShown != 0) {
+            m.Place = QuestionPlace::Question;
+        }
+        // Its record starts with the question that waits, if one does.
+        if (m.AnswerPending == 1 && !outOfRange)
+            m.Record.push_back({m.CurrentCell, m.CurrentQuestion, m.Mover, 0, Judgement::Waiting});
+    } else {
+        const auto asked = values("asked", 1);
+        if (!asked)
+            return refused(KeptMatchFault::Malformed);
+        const long count = (*asked)[0];
+        if (!inRange(count, 0, qb::kQuestionCount))
+            return refused(KeptMatchFault::OutOfRange);
+        for (long i = 0; i < count; ++i) {
+            const auto entry = values("q", 5);
+            if (!entry)
+                return refused(KeptMatchFault::Malformed);
+            AskedQuestion q;
+            q.cell = check((*entry)[0], 1, kCellCount);
+            q.question = check((*entry)[1], 1, qb::kQuestionCount);
+            q.shooter = playerOf(check((*entry)[2], 1, 2));
+            q.chosen = check((*entry)[3], 0, qb::kVariantCount);
+            q.judgement = static_cast<Judgement>(check((*entry)[4], 0, static_cast<long>(Judgement::Unfilled)));
+            m.Record.push_back(q);
+        }
     }
 
     const auto sum = lines.next("sum");
@@ -436,7 +510,8 @@ KeptMatchReading decodeKeptMatch(std::string_view bytes)
         return refused(KeptMatchFault::Malformed);
     if (outOfRange)
         return refused(KeptMatchFault::OutOfRange);
-    if (!consistent(m))
+    // The newest version records the question that waits.
+    if (!consistent(m) || (!first && m.AnswerPending == 1 && m.Record.empty()))
         return refused(KeptMatchFault::Inconsistent);
     // The sum covers every line but its own, which is the last.
     const std::size_t sumLine = bytes.size() - (4 + 16 + 1);

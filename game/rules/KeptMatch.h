@@ -1,8 +1,6 @@
 // A running match as it is kept between two runs of the game: its file form and its checks.
 #pragma once
 
-#include "CellLook.h"
-#include "GameView.h"
 #include "MatchState.h"
 
 #include <array>
@@ -20,13 +18,8 @@ struct KeptBank {
     bool operator==(const KeptBank&) const = default;
 };
 
-// Everything the class saw of a running match, and the bank it is played on.
-struct KeptMatch : MatchProgress {
-    // What the question line and the three variants show of it, word for
-    // word: a bank opened since may have other texts under that number.
-    ShownQuestion shownQuestion;
-    bool againShown = false;
-    std::array<CellLook, kCellCount + 1> pictures{}; // index 1..200
+// A running match, whole, and the bank it is played on.
+struct KeptMatch : Match {
     KeptBank bank;
 
     bool operator==(const KeptMatch&) const = default;
@@ -53,11 +46,13 @@ struct KeptMatchReading {
 // last hit's question may still wait for its answer).
 bool worthKeeping(const KeptMatch& match);
 
-// The file's bytes: text lines, the last one a checksum of all before it.
+// The file's bytes: text lines, the last one a checksum of all before it,
+// in the file's newest version.
 std::string encodeKeptMatch(const KeptMatch& match);
 
 // Reads a kept file's bytes, trusting none of them: every field is checked
 // against its range and against the others before the match is given back.
+// Files of the first version (pictures for cells, no record) still read.
 KeptMatchReading decodeKeptMatch(std::string_view bytes);
 
 // The most bytes a kept file may have, and one of its texts.

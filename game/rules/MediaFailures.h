@@ -29,7 +29,6 @@ public:
     // line, and their details likewise. Every line but the last gets its
     // full stop here; the window adds the last.
     ErrorReport report() const;
-    std::string message() const { return report().text; }
     void reportTo(GameView& view) const;
 
 private:

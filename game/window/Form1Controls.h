@@ -1,7 +1,7 @@
 // The main window's controls under their design names, shared by the classes that act on them.
 #pragma once
 
-#include "QuestionBank.h"
+#include "BoardShape.h"
 
 #include <array>
 
@@ -13,6 +13,14 @@ class QPushButton;
 class QToolButton;
 class TFrame1;
 class VariantButton;
+
+// Whether the window's design has a place for each variant of a question:
+// RB1, RB2 and RB3 in their thirds of the row.
+constexpr bool variantsFit(const tarvella::BoardShape& shape)
+{
+    return shape.variants == 3;
+}
+static_assert(variantsFit(tarvella::kShape), "the window's design places three answer variants");
 
 // The window builds them; the rules' view, the keyboard and the screen reader
 // names act on them. Players, boards and variants count from 1.

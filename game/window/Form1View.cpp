@@ -103,7 +103,6 @@ void Form1View::matchEnded()
 void Form1View::newMatchOffered(bool offered)
 {
     controls_.btnAgain->setVisible(offered);
-    shown_.setNewMatchOffered(offered);
 }
 
 void Form1View::cellShows(BoardCell cell, CellLook look)

@@ -1,8 +1,8 @@
-// The rules' view of the main window: what GameView reports, shown on its controls and noted in ShownMatch.
+// The rules' view of the main window: the match and what happens in play, shown on its controls and noted in ShownMatch.
 #pragma once
 
 #include "Form1Controls.h"
-#include "GameView.h"
+#include "MatchScreen.h"
 
 #include <QPointer>
 #include <QRect>
@@ -21,22 +21,30 @@ class ShownMatch;
 // "Набрано очков: " and the points, as the points labels show them.
 QString pointsCaption(int points);
 
-// Shows what the rules report on the window's controls, puts pictures and
-// plays cues through the media plumbing, and opens the statistics window and
-// the error boxes. What the class sees of the match it notes in ShownMatch;
-// the match itself is MatchState's.
-class Form1View : public GameView {
+// Shows the match the rules report on the window's controls, puts pictures
+// and plays cues through the media plumbing, and opens the statistics window
+// and the error boxes. What the class sees of the match it notes in
+// ShownMatch, the window's own record of its widgets; the match itself is
+// MatchState's.
+class Form1View : public MatchScreen {
 public:
     // statistics is the window's own pointer to its statistics window, which
     // is made after it and may never be. errors shows the error boxes.
     Form1View(QWidget& window, const Form1Controls& controls, CellMedia& media, ShownMatch& shown,
               const QPointer<TForm2>& statistics, ErrorBox& errors);
 
+    void cueSounds(Cue cue) override;
+    void answerJudged(bool right, const std::string& rightVariant) override;
+    void showStatistics(const Statistics& statistics) override;
+    void refreshStatistics(const Statistics& statistics) override;
+    void showHint(Hint hint, int board) override;
+    void reportError(const ErrorReport& report) override;
+
+protected:
     void moveGoesTo(Player player) override;
     void matchEnded() override;
     void newMatchOffered(bool offered) override;
     void cellShows(BoardCell cell, CellLook look) override;
-    void cueSounds(Cue cue) override;
     void questionShown(const ShownQuestion& question) override;
     void questionCleared() override;
     void unfilledQuestionHit(int question) override;
@@ -44,11 +52,6 @@ public:
     void variantsOpen(bool open) override;
     void choiceCleared() override;
     void pointsChanged(Player side, int points) override;
-    void answerJudged(bool right, const std::string& rightVariant) override;
-    void showStatistics(const Statistics& statistics) override;
-    void refreshStatistics(const Statistics& statistics) override;
-    void showHint(Hint hint, int board) override;
-    void reportError(const ErrorReport& report) override;
 
 private:
     // Puts the picture of the working folder's file on a cell's button;

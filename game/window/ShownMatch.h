@@ -2,7 +2,7 @@
 #pragma once
 
 #include "CellLook.h"
-#include "GameView.h"
+#include "CellNumbers.h"
 #include "MatchState.h"
 #include "Player.h"
 
@@ -13,10 +13,11 @@
 
 namespace tarvella {
 
-// Kept by the window's view as it shows what the rules report, so that what
-// is joined to the window (the board's frame, keyboard play, the screen
-// reader's names, the pictures' scale, the kept match) follows the match from
-// here, never from the widgets.
+// The window's own note of what its widgets show, kept by its view as it
+// shows the match, so that what is joined to the window (the board's frame,
+// keyboard play, the screen reader's names, the pictures' scale) follows what
+// the class sees from here, never from the widgets. Only the window reads
+// it: the match itself, kept match included, is the rules'.
 class ShownMatch : public QObject {
     Q_OBJECT
 public:
@@ -27,12 +28,10 @@ public:
     // What the view last put on the question line and the three variants,
     // word for word: a question, an unfilled question's line, no question.
     const ShownQuestion& question() const { return question_; }
-    bool newMatchOffered() const { return newMatchOffered_; }
 
     void setLook(int cell, CellLook look);
     void setMover(std::optional<Player> mover);
     void setQuestion(const ShownQuestion& question) { question_ = question; }
-    void setNewMatchOffered(bool offered) { newMatchOffered_ = offered; }
 
 signals:
     // Only when the cell's look is another than before.
@@ -45,7 +44,6 @@ private:
     // The window starts with player 1's move.
     std::optional<Player> mover_ = Player::One;
     ShownQuestion question_;
-    bool newMatchOffered_ = false;
 };
 
 // The working folder's picture file for a look: "free.bmp", "море.bmp",

@@ -54,22 +54,22 @@ const QString TForm1::kSoundAtStartUp = QStringLiteral("waves.mp3");
 const QString TForm1::kShippedBank = QStringLiteral(":/tarvella/Default.sb");
 
 TForm1::TForm1(GameDialogs& dialogs, ErrorBox& errors, std::unique_ptr<RandomSource> random, QWidget* parent,
-               const QString& keptMatchFile)
+               const QString& keptMatchFile, std::unique_ptr<Clock> clock)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , dialogs_(dialogs)
     , errors_(errors)
     , mp_(new SoundPlayer(this))
     , media_(*mp_)
     , view_(*this, controls_, media_, shown_, form2_, errors_)
-    , random_(random ? std::move(random) : std::make_unique<ClockRandom>())
-    , rules_(state_, view_, *random_)
+    , session_(std::make_unique<GameSession>(view_, random ? std::move(random) : std::make_unique<ClockRandom>(),
+                                             clock ? std::move(clock) : std::make_unique<SteadyClock>(),
+                                             keptMatchFile.toStdString()))
 {
     mp_->setObjectName(QStringLiteral("mp"));
     buildControls();
     // The start-up sound is opened, not played; it stays open, silent,
     // until the first cue. Without it the game does not start.
     mp_->open(kSoundAtStartUp.toStdString());
-    keeper_ = MatchKeeper(keptMatchFile.toStdString());
     FormCreate();
 }
 
@@ -135,8 +135,9 @@ void TForm1::buildControls()
     for (TFrame1* frame : {c.Frame11, c.Frame12})
         frame->setGroupBoxDesignPos({8, 0});
     c.Frame12->GroupBox1->setEnabled(false);
-    connect(c.Frame11, &TFrame1::cellClicked, this, [this](int number) { cellClick(BoardCell::ofButton(1, number).number()); });
-    connect(c.Frame12, &TFrame1::cellClicked, this, [this](int number) { cellClick(BoardCell::ofButton(2, number).number()); });
+    for (int board = 1; board <= 2; ++board)
+        connect(c.board(board), &TFrame1::cellClicked, this,
+                [this, board](int button) { cellClick(BoardCell::ofButton(board, button).number()); });
     for (int board = 1; board <= 2; ++board)
         connect(c.board(board), &TFrame1::refusedClick, this, [this, board] { boardRefusedClick(board); });
 
@@ -291,21 +292,18 @@ void TForm1::guarded(Handler&& handler)
 
 void TForm1::loadBank(const std::string& path, bool atStartUp)
 {
+    const bool bankPlays = matchState().BankLoaded != 0;
     try {
-        rules_.LoadQuestionBank(path);
+        session_->loadBank(path, QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString());
     } catch (const std::exception& error) {
-        throw ExplainedFailure(bankFailure(error, path, atStartUp, state_.BankLoaded != 0));
+        throw ExplainedFailure(bankFailure(error, path, atStartUp, bankPlays));
     }
-    bank_.path = QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString();
-    // A bank read whole a moment ago; should it change in between, the kept
-    // match is merely not offered next time.
-    bank_.checksum = bankChecksum(bank_.path).value_or(0);
     showBankTitle();
 }
 
 void TForm1::showBankTitle()
 {
-    const QString title = QString::fromStdString(gameTitle(bank_.path));
+    const QString title = QString::fromStdString(gameTitle(bank().path));
     bannerTitle_ = title;
     fitBanner();
     if (form2_)
@@ -315,7 +313,7 @@ void TForm1::showBankTitle()
 bool TForm1::askAfterBankFailure(ErrorReport report)
 {
     for (;;) {
-        const bool bankPlays = state_.BankLoaded != 0;
+        const bool bankPlays = matchState().BankLoaded != 0;
         const QStringList choices{QString::fromUtf8(kOpenAnotherBank), QString::fromUtf8(kTakeShippedBank),
                                   QString::fromUtf8(bankPlays ? kKeepBank : kQuitGame)};
         // Enter gives a match at once, on questions known to be whole.
@@ -353,8 +351,8 @@ void TForm1::takeShippedBank()
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("the built-in bank cannot be read");
     const QByteArray bytes = file.readAll();
-    rules_.takeQuestionBank(qb::decodeBankFile({bytes.constData(), static_cast<std::size_t>(bytes.size())}));
-    bank_ = {kShippedBank.toStdString(), shippedBankChecksum().value_or(0)};
+    session_->takeBank(qb::decodeBankFile({bytes.constData(), static_cast<std::size_t>(bytes.size())}),
+                       {kShippedBank.toStdString(), shippedBankChecksum().value_or(0)});
     showBankTitle();
 }
 
@@ -369,16 +367,16 @@ std::optional<std::uint64_t> TForm1::shippedBankChecksum()
 
 void TForm1::FormCreate()
 {
-    rules_.SetUpMatch();
+    session_->rules().SetUpMatch();
     try {
         // The built-in bank is no file: its bytes are the program's own.
-        kept_ = keeper_.look([](const std::string& path) {
+        kept_ = session_->lookForKeptMatch([](const std::string& path) {
             return path == kShippedBank.toStdString() ? shippedBankChecksum() : bankChecksum(path);
         });
     } catch (const std::exception&) {
         kept_ = {};
     }
-    startUpLine_ = QString::fromStdString(keptMatchDropLine(kept_, keeper_.file()));
+    startUpLine_ = QString::fromStdString(keptMatchDropLine(kept_, session_->keeper().file()));
     // A failed load still leaves the complete match set up above, but no
     // shot is taken until a bank is loaded whole.
     guarded([this] {
@@ -392,7 +390,7 @@ void TForm1::FormCreate()
             askAfterBankFailure(report);
         }
     });
-    rules_.showBankMissing();
+    session_->rules().showBankMissing();
 }
 
 QString TForm1::takeStartUpLine()
@@ -406,7 +404,7 @@ void TForm1::offerKeptMatch()
     if (kept.found != KeptMatchLook::Found::Match) {
         // Nothing, or a match that cannot be played on: dropped.
         if (kept.found != KeptMatchLook::Found::Nothing)
-            guarded([this] { keeper_.forget(); });
+            guarded([this] { session_->forgetKeptMatch(); });
         return;
     }
     QMessageBox box(QMessageBox::Question, QStringLiteral("Тарвелла"),
@@ -420,43 +418,43 @@ void TForm1::offerKeptMatch()
     box.setEscapeButton(anew);
     box.exec();
     if (box.clickedButton() != resume) {
-        guarded([this] { keeper_.forget(); });
+        guarded([this] { session_->forgetKeptMatch(); });
         return;
     }
     guarded([this, &kept] {
         if (kept.match.bank.path == kShippedBank.toStdString())
             takeShippedBank();
-        else if (kept.match.bank.path != bank_.path)
+        else if (kept.match.bank.path != bank().path)
             loadBank(kept.match.bank.path, false);
-        rules_.ResumeMatch(kept.match);
+        session_->rules().ResumeMatch(kept.match);
     });
     keepMatch();
 }
 
 void TForm1::cellClick(int cell)
 {
-    guarded([this, cell] { rules_.shoot(cell); });
+    guarded([this, cell] { session_->rules().shoot(cell); });
     keepMatch();
 }
 
 void TForm1::btnBombClick()
 {
-    guarded([this] { rules_.btnBombClick(controls_.checkedVariant()); });
+    guarded([this] { session_->rules().btnBombClick(controls_.checkedVariant()); });
     keepMatch();
 }
 
 void TForm1::boardRefusedClick(int board)
 {
-    guarded([this, board] { rules_.boardRefusedClick(board); });
+    guarded([this, board] { session_->rules().boardRefusedClick(board); });
 }
 
 void TForm1::btnAgainClick()
 {
     // A match under way is lost only when the teacher says so; a finished
     // one, or one not yet shot at, goes without a word.
-    if (rules_.matchUnderWay() && !dialogs_.askNewMatch(*this))
+    if (session_->rules().matchUnderWay() && !dialogs_.askNewMatch(*this))
         return;
-    guarded([this] { rules_.btnAgainClick(); });
+    guarded([this] { session_->rules().btnAgainClick(); });
     keepMatch();
 }
 
@@ -467,7 +465,7 @@ void TForm1::Button1Click()
 
 void TForm1::Button2Click()
 {
-    guarded([this] { view_.showStatistics(rules_.statistics()); });
+    guarded([this] { view_.showStatistics(session_->rules().statistics()); });
 }
 
 void TForm1::Button3Click()
@@ -478,33 +476,26 @@ void TForm1::Button3Click()
         bool showAgain = true;
         try {
             // Cancelled with no bank at all: the ways to one are offered again.
-            if (!OpenQuestionFile() && state_.BankLoaded == 0)
+            if (!OpenQuestionFile() && matchState().BankLoaded == 0)
                 showAgain = askAfterBankFailure(bankMissing());
         } catch (const ExplainedFailure& failure) {
             showAgain = askAfterBankFailure(failure.report());
         }
-        rules_.showBankMissing();
+        session_->rules().showBankMissing();
         if (showAgain)
-            view_.newMatchOffered(true);
+            session_->rules().offerNewMatch();
     });
     keepMatch();
 }
 
 void TForm1::keepMatch()
 {
-    if (!keeper_.keeps())
-        return;
-    GameRules::Shown shown;
-    for (int cell = 1; cell <= kCellCount; ++cell)
-        shown.pictures[static_cast<std::size_t>(cell)] = shown_.look(cell);
-    shown.again = shown_.newMatchOffered();
-    shown.question = shown_.question();
     try {
-        keeper_.keep(rules_.keptMatch(shown, bank_));
+        session_->keep();
     } catch (const qb::FileError& error) {
         // Once a run: the match goes on, only unkept.
         if (!std::exchange(keepFailureShown_, true))
-            view_.reportError({keepFailureSentence(error, keeper_.file()), error.what()});
+            view_.reportError({keepFailureSentence(error, session_->keeper().file()), error.what()});
     }
 }
 
@@ -587,7 +578,7 @@ void TForm1::setStatisticsWindow(TForm2* form2)
     form2_->setParent(this, form2_->windowFlags());
     form2_->applyScale(scale_);
     form2_->setQuestionBandTop(controls_.Label1->mapToGlobal(QPoint(0, 0)).y());
-    form2_->setBankTitle(QString::fromStdString(gameTitle(bank_.path)));
+    form2_->setBankTitle(QString::fromStdString(gameTitle(bank().path)));
 }
 
 TForm2* TForm1::statisticsWindow() const

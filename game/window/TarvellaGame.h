@@ -7,8 +7,8 @@
 #include "Form1Controls.h"
 #include "Form1View.h"
 #include "MediaError.h"
-#include "GameRules.h"
-#include "MatchKeeper.h"
+#include "Clock.h"
+#include "GameSession.h"
 #include "MatchState.h"
 #include "RandomSource.h"
 #include "ShownMatch.h"
@@ -34,8 +34,8 @@ class GameDialogs;
 
 // The game's main window: the two boards, the question line, the answer
 // variants and the command buttons. It builds and places the controls and
-// turns clicks into calls of the rules; the rules show what they decide
-// through Form1View. Controls are found by their object names.
+// turns clicks into calls of the session's rules, which show the match
+// through Form1View; the window holds no fact of the match itself.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -52,10 +52,11 @@ public:
     // dialogs runs the open dialog and asks before "Снова" ends a match;
     // errors shows the error boxes. Both are the caller's and outlive the
     // window. keptMatchFile is where the running match is kept between runs;
-    // with none, nothing is kept or offered.
+    // with none, nothing is kept or offered. Without a random source or a
+    // clock the real ones are taken.
     TForm1(tarvella::GameDialogs& dialogs, tarvella::ErrorBox& errors,
            std::unique_ptr<tarvella::RandomSource> random = nullptr, QWidget* parent = nullptr,
-           const QString& keptMatchFile = {});
+           const QString& keptMatchFile = {}, std::unique_ptr<tarvella::Clock> clock = nullptr);
     ~TForm1() override;
 
     // The statistics window is created after the main window; it takes the
@@ -98,12 +99,12 @@ public:
     // start-up's own error box has told it already; "" when there is none.
     QString takeStartUpLine();
     // The bank in play: its absolute path ("" before one is loaded).
-    const tarvella::KeptBank& bank() const { return bank_; }
+    const tarvella::KeptBank& bank() const { return session_->bank(); }
 
     QToolButton* cellButton(int cell) const { return controls_.cellButton(cell); }
     // The controls under their design names, for what is joined to the window.
     const Form1Controls& controls() const { return controls_; }
-    const tarvella::MatchState& matchState() const { return state_; }
+    const tarvella::MatchState& matchState() const { return session_->state(); }
     // What the class sees of the match, with word of each change.
     const tarvella::ShownMatch& shown() const { return shown_; }
 
@@ -141,14 +142,10 @@ private:
     QPointer<TForm2> form2_;
     tarvella::ShownMatch shown_;
     tarvella::Form1View view_;
-    tarvella::MatchState state_;
-    std::unique_ptr<tarvella::RandomSource> random_;
-    tarvella::GameRules rules_;
+    std::unique_ptr<tarvella::GameSession> session_;
     DesignLayout layout_;
     DesignScale scale_;
     QFileDialog* openDialog_ = nullptr;
-    tarvella::MatchKeeper keeper_;
-    tarvella::KeptBank bank_;
     QString bannerTitle_ = QStringLiteral("Тарвелла");
     // What the start found kept, until offerKeptMatch has dealt with it.
     tarvella::KeptMatchLook kept_;

@@ -17,9 +17,17 @@
 
 using namespace tarvella;
 
-// Two blanks, 1..8 each followed by eight blanks, 9 and six blanks, then 10.
-const QString TFrame1::kColumnNumbers = QStringLiteral(
-    "  1        2        3        4        5        6        7        8        9      10");
+const QString TFrame1::kColumnNumbers = TFrame1::columnNumbers(tarvella::kBoardColumns);
+
+QString TFrame1::columnNumbers(int columns)
+{
+    // Two blanks and 1, then each number after eight blanks, a two-digit one
+    // after six, as the classic screen font spaced them.
+    QString text = QStringLiteral("  1");
+    for (int column = 2; column <= columns; ++column)
+        text += QString(column < 10 ? 8 : 6, QLatin1Char(' ')) + QString::number(column);
+    return text;
+}
 
 namespace {
 

@@ -13,6 +13,14 @@ class QGroupBox;
 class QLabel;
 class QToolButton;
 
+// Whether the frame's design can hold a board of this shape: its pictures,
+// letters and numbers are laid out for 10 rows of 10 cells.
+constexpr bool frameFits(const tarvella::BoardShape& shape)
+{
+    return shape.rows == 10 && shape.columns == 10;
+}
+static_assert(frameFits(tarvella::kShape), "the board frame's design lays out 10 rows of 10 cells");
+
 // One 10 x 10 board: a group box with 100 cell buttons, the column numbers
 // and the row letters. Used twice on the main window.
 class TFrame1 : public QWidget {
@@ -20,6 +28,8 @@ class TFrame1 : public QWidget {
 public:
     static constexpr int kButtons = tarvella::kCellsPerBoard;
     static const QString kColumnNumbers;
+    // The caption over the columns, spaced for the classic screen font.
+    static QString columnNumbers(int columns);
 
     explicit TFrame1(QWidget* parent = nullptr);
 
@@ -46,7 +56,7 @@ protected:
 
 private:
     std::array<QToolButton*, kButtons> buttons_{};
-    std::array<QLabel*, tarvella::kBoardSize> rowLetters_{};
+    std::array<QLabel*, tarvella::kBoardRows> rowLetters_{};
     QPoint groupBoxAt_{8, 8};
     QPoint frameAt_{0, 0};
     DesignScale scale_;

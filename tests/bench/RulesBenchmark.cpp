@@ -15,7 +15,8 @@ void SetUpMatch(benchmark::State& timing)
     MatchState state;
     testing::SilentView view;
     ClockRandom random;
-    GameRules rules(state, view, random);
+    SteadyClock clock;
+    GameRules rules(state, view, random, clock);
     for (auto _ : timing) {
         rules.SetUpMatch();
         benchmark::DoNotOptimize(state.Board2);
@@ -31,7 +32,8 @@ void ShotAndAnswer(benchmark::State& timing)
     MatchState state;
     testing::SilentView view;
     ClockRandom random;
-    GameRules rules(state, view, random);
+    SteadyClock clock;
+    GameRules rules(state, view, random, clock);
     for (int n = 1; n <= qb::kQuestionCount; ++n) {
         state.QuestionBank[n].QuestionText = "Сколько ног у паука?";
         state.QuestionBank[n].Variant1 = "восемь";

@@ -32,11 +32,18 @@ public:
 // every cell shot and every question answered, nothing leaves its range.
 void playOn(const tarvella::KeptMatch& match, std::string_view bytes)
 {
-    check(tarvella::encodeKeptMatch(match) == bytes, "an accepted file is not written back the same");
+    const std::string written = tarvella::encodeKeptMatch(match);
+    // A file of the newest version is written back byte for byte; one of the
+    // first comes back as the same match in the newest.
+    if (bytes.substr(0, 22) == "tarvella-kept-match 2\n")
+        check(written == bytes, "an accepted file is not written back the same");
+    const tarvella::KeptMatchReading again = tarvella::decodeKeptMatch(written);
+    check(again.ok() && again.match == match, "an accepted match does not read back the same");
     tarvella::MatchState state;
     tarvella::testing::SilentView view;
     NoRandom random;
-    tarvella::GameRules rules(state, view, random);
+    tarvella::SteadyClock clock;
+    tarvella::GameRules rules(state, view, random, clock);
     rules.takeQuestionBank(qb::QuestionBank{});
     for (int n = 1; n <= qb::kQuestionCount; ++n)
         state.QuestionBank[n].RightVariant = static_cast<std::uint8_t>(n % 3 + 1);

@@ -193,14 +193,25 @@ public:
     WindowView(const WindowView&) = delete;
     WindowView& operator=(const WindowView&) = delete;
 
-    GameView& operator*() { return view_; }
-    GameView* operator->() { return &view_; }
+    // The window's view with its steps open to the test.
+    class Steps : public Form1View {
+    public:
+        using Form1View::Form1View;
+        using Form1View::choiceCleared;
+        using Form1View::pointsChanged;
+        using Form1View::questionCleared;
+        using Form1View::questionShown;
+        using Form1View::variantsOpen;
+    };
+
+    Steps& operator*() { return view_; }
+    Steps* operator->() { return &view_; }
 
 private:
     CellMedia media_;
     ShownMatch shown_;
     QPointer<TForm2> statistics_;
-    Form1View view_;
+    Steps view_;
 };
 
 // A temporary folder that is the process's working folder while it lives.
@@ -231,7 +242,7 @@ protected:
     // Builds the windows as the program does and shows the main window.
     void startGame();
     // A view of the test's own over the window startGame built.
-    GameView& view() { return **view_; }
+    WindowView::Steps& view() { return **view_; }
 
     QToolButton* button(int cell) const { return form->cellButton(cell); }
     void click(int cell);

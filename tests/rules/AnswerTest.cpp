@@ -55,9 +55,9 @@ TEST_P(RightAnswer, ScoresForTheQuestionsSideAndMarksTheCell)
     const auto movesBefore = view.mover;
 
     EXPECT_EQ(answerLogged(rightVariantOf(c.question)),
-              concat({variantsSwitched(false),
-                      {"cue right", "points " + std::to_string(c.player) + " 1",
-                       "cell " + std::to_string(c.cell) + " answered"}}));
+              concat({{"cue right", "cell " + std::to_string(c.cell) + " answered",
+                       "points " + std::to_string(c.player) + " 1"},
+                      variantsSwitched(false)}));
     EXPECT_EQ(state.AnswerPending, 0);
     EXPECT_EQ(state.Points1, c.player == 1 ? 1 : 0);
     EXPECT_EQ(state.Points2, c.player == 2 ? 1 : 0);
@@ -77,7 +77,7 @@ TEST_F(Answer, WrongAnswerPassesTheMoveAndNothingElse)
 {
     rules.shoot(cellAt(1, 1, 1));
     // The question stays in sight beside the right answer until the next shot.
-    EXPECT_EQ(answerLogged(wrongVariantOf(1)), concat({variantsSwitched(false), movePassed(1)}));
+    EXPECT_EQ(answerLogged(wrongVariantOf(1)), concat({movePassed(1), variantsSwitched(false)}));
     EXPECT_EQ(view.questionLine, "Вопрос 1");
     EXPECT_EQ(view.answerResults, std::vector<std::string>{"wrong 1." + std::to_string(rightVariantOf(1))});
     EXPECT_EQ(state.AnswerPending, 0);

@@ -25,18 +25,9 @@ namespace {
 // Any byte a file name may hold comes back, a line break and "%" too.
 const KeptBank kBank{"/школа/100% История,\n7 класс.sb", 0x0123456789abcdefULL};
 
-GameRules::Shown shownOn(const RecordingView& view)
-{
-    GameRules::Shown shown;
-    shown.pictures = view.look;
-    shown.again = view.againOffered;
-    shown.question = view.question.value_or(ShownQuestion{});
-    return shown;
-}
-
 KeptMatch keptOf(const KnownMatch& match)
 {
-    return match.rules.keptMatch(shownOn(match.view), kBank);
+    return match.rules.keptMatch(kBank);
 }
 
 // Hits and right answers on the left board until `hits` of its ships are hit,
@@ -90,7 +81,7 @@ const std::vector<Step>& steps()
         {"again_then_shot",
          [](KnownMatch& m) {
              m.rules.shoot(fixedShipCells(1)[0]);
-             m.view.newMatchOffered(true); // as "Открыть" leaves it
+             m.rules.offerNewMatch(); // as "Открыть" leaves it
              m.random.script(fixedMatchDraws());
              m.rules.btnAgainClick();
              m.rules.shoot(kHaloCell);
@@ -235,7 +226,7 @@ const std::vector<Damage>& damages()
     static const std::vector<Damage> table = {
         {"empty", [](const std::string&) { return std::string(); }, F::NotKeptMatch},
         {"a_bank_file", [](const std::string&) { return std::string(qb::kFileSize, '\0'); }, F::NotKeptMatch},
-        {"another_version", [](const std::string& f) { return replacedAt(f, f.find('1'), '2'); }, F::OtherVersion},
+        {"another_version", [](const std::string& f) { return replacedAt(f, f.find('2'), '3'); }, F::OtherVersion},
         {"cut_in_first_line", [](const std::string& f) { return f.substr(0, 22); }, F::Malformed},
         {"cut_in_boards", [](const std::string& f) { return f.substr(0, f.find("board2") + 40); }, F::Malformed},
         {"cut_before_sum", [](const std::string& f) { return f.substr(0, f.find("sum ")); }, F::Malformed},
@@ -284,7 +275,7 @@ const std::vector<Damage>& damages()
         {"free_flag_2", [](const std::string& f) { return withLine(f, "free", "2" + lineText(f, "free").substr(1)); },
          F::OutOfRange},
         {"unknown_picture",
-         [](const std::string& f) { return withLine(f, "pictures", "x" + lineText(f, "pictures").substr(1)); },
+         [](const std::string& f) { return withLine(f, "cells", "x" + lineText(f, "cells").substr(1)); },
          F::OutOfRange},
         {"a_bare_line_break_in_the_bank_path",
          [](const std::string& f) { return withLine(f, "bank", lineText(f, "bank") + "\rmore"); }, F::Malformed},
@@ -359,7 +350,7 @@ protected:
     void writeBank(char fill) { qb::platform::replaceWholeFile(bankPath, std::string(qb::kFileSize, fill)); }
     KeptMatch kept() const
     {
-        return match.rules.keptMatch(shownOn(match.view), {bankPath, *bankChecksum(bankPath)});
+        return match.rules.keptMatch({bankPath, *bankChecksum(bankPath)});
     }
     bool keptFileThere() const { return std::filesystem::exists(keptPath); }
 

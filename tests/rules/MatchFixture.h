@@ -6,6 +6,7 @@
 #include "MatchState.h"
 #include "RecordingView.h"
 #include "ScriptedRandom.h"
+#include "SteppedClock.h"
 
 #include <gtest/gtest.h>
 
@@ -63,12 +64,13 @@ struct KnownMatch {
     MatchState state;
     RecordingView view;
     ScriptedRandom random;
-    GameRules rules{state, view, random};
+    SteppedClock clock;
+    GameRules rules{state, view, random, clock};
 };
 
 class MatchFixture : public ::testing::Test, public KnownMatch {};
 
-// Every field of the match state, bank included.
+// Every field of the match state, bank included (not the clock's time).
 inline ::testing::AssertionResult sameState(const MatchState& a, const MatchState& b)
 {
     auto fail = [](const char* field) { return ::testing::AssertionFailure() << field << " differs"; };
@@ -85,7 +87,12 @@ inline ::testing::AssertionResult sameState(const MatchState& a, const MatchStat
     if (a.CurrentQuestion != b.CurrentQuestion) return fail("CurrentQuestion");
     if (a.CurrentCell != b.CurrentCell) return fail("CurrentCell");
     if (a.QuestionShown != b.QuestionShown) return fail("QuestionShown");
+    if (a.Place != b.Place) return fail("Place");
+    if (!(a.Shown == b.Shown)) return fail("Shown");
+    if (a.Cells != b.Cells) return fail("Cells");
     if (a.Mover != b.Mover) return fail("Mover");
+    if (a.AgainOffered != b.AgainOffered) return fail("AgainOffered");
+    if (!(a.Record == b.Record)) return fail("Record");
     if (!(a.QuestionBank == b.QuestionBank)) return fail("QuestionBank");
     if (a.BankLoaded != b.BankLoaded) return fail("BankLoaded");
     return ::testing::AssertionSuccess();
@@ -117,14 +124,8 @@ inline std::vector<std::string> turnPassed(int from)
     return {"move " + std::to_string(3 - from), "question cleared"};
 }
 
-// The last ship cell hit: "Снова" offered, no board to move.
-inline std::vector<std::string> matchEnded()
-{
-    return {"again on", "match ended"};
-}
-
 // A hit's question put on screen: no variant checked, the texts, then the
-// variants to choose from.
+// variants to choose from; the hit's cue follows.
 inline std::vector<std::string> questionShown(int n)
 {
     const std::string number = std::to_string(n);

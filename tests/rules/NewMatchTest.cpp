@@ -24,11 +24,13 @@ protected:
 
     static std::vector<std::string> expectedCalls()
     {
-        std::vector<std::string> calls{"points 1 0", "points 2 0",       "move 1",
-                                       "question cleared",           "uncheck", "variants off"};
+        // The whole screen in its own order: cells, points, move, the
+        // question's place, variants, "Снова".
+        std::vector<std::string> calls;
         for (int cell = 1; cell <= 200; ++cell)
             calls.push_back("cell " + std::to_string(cell) + " free");
-        calls.push_back("again off");
+        for (const char* call : {"points 1 0", "points 2 0", "move 1", "uncheck", "question cleared", "variants off", "again off"})
+            calls.push_back(call);
         return calls;
     }
 

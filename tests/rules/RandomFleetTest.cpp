@@ -113,7 +113,8 @@ TEST(RandomFleets, ThousandsOfSetUpsAreAllLegal)
     MatchState state;
     RecordingView view;
     SeededRandom random;
-    GameRules rules(state, view, random);
+    SteadyClock clock;
+    GameRules rules(state, view, random, clock);
     for (int i = 0; i < 5000; ++i) {
         rules.SetUpMatch();
         ASSERT_TRUE(isLegalFleet(state.Board1, 1)) << "set-up " << i << ", left board";
@@ -129,7 +130,8 @@ TEST(RandomFleets, ClockSeededSetUpsDifferAndStayLegal)
     MatchState state;
     RecordingView view;
     ClockRandom random;
-    GameRules rules(state, view, random);
+    SteadyClock clock;
+    GameRules rules(state, view, random, clock);
     std::set<std::pair<std::string, std::string>> seen;
     constexpr int kSetUps = 300;
     for (int i = 0; i < kSetUps; ++i) {
@@ -146,7 +148,8 @@ TEST(RandomFleets, SetUpResetsALeftoverMatch)
     MatchState state;
     RecordingView view;
     SeededRandom random;
-    GameRules rules(state, view, random);
+    SteadyClock clock;
+    GameRules rules(state, view, random, clock);
     state.Board1.at(3, 3) = 99;
     state.Board2.at(10, 1) = -1;
     state.NextShipNumber = 17;

@@ -9,6 +9,12 @@ namespace {
 
 std::string onOff(bool on) { return on ? "on" : "off"; }
 
+bool onTheBoards(const BoardCell& cell)
+{
+    return (cell.board == 1 || cell.board == 2) && cell.row >= 1 && cell.row <= kBoardRows && cell.column >= 1
+           && cell.column <= kBoardColumns;
+}
+
 } // namespace
 
 std::string nameOf(CellLook look)
@@ -75,7 +81,7 @@ void RecordingView::newMatchOffered(bool offered)
 void RecordingView::cellShows(BoardCell cell, CellLook lookNow)
 {
     // A rule naming a cell off the boards is a fault of the rules.
-    if (!cell.onTheBoards())
+    if (!onTheBoards(cell))
         throw std::out_of_range("view asked about a cell off the boards");
     record("cell " + std::to_string(cell.number()) + " " + nameOf(lookNow));
     failIfAsked("cell " + nameOf(lookNow));

@@ -1,7 +1,7 @@
 // A game view that records what the rules report, for the rules' tests.
 #pragma once
 
-#include "GameView.h"
+#include "MatchScreen.h"
 
 #include <array>
 #include <optional>
@@ -16,8 +16,9 @@ namespace tarvella::testing {
 std::string nameOf(CellLook look);
 std::string nameOf(Cue cue);
 
-// A GameView that keeps what the class would see as plain fields and writes
-// every report into `calls`, in order, as one short line each:
+// A view that keeps what the class would see as plain fields and writes
+// every step of the match shown, and every report, into `calls`, in order,
+// as one short line each:
 //   "move 2", "match ended", "again on", "cell 5 hit", "cue miss",
 //   "question Вопрос 7 | 7.1 | 7.2 | 7.3", "question cleared", "unfilled 7",
 //   "bank missing", "variants on", "uncheck", "points 1 3",
@@ -25,7 +26,7 @@ std::string nameOf(Cue cue);
 //   "hint match over <board>", "hint choose answer", "hint open bank first",
 //   "error <text>".
 // `checked` stands for the user's choice, which the tests pass to btnBombClick.
-class RecordingView : public GameView {
+class RecordingView : public MatchScreen {
 public:
     RecordingView();
 
@@ -62,7 +63,9 @@ public:
     std::optional<Player> mover = Player::One; // none once the match ended
     // The question on screen; none while cleared, unfilled or before a bank.
     std::optional<ShownQuestion> question;
-    std::string questionLine; // "cleared", "unfilled N", "bank missing" or the question's text
+    // "cleared", "unfilled N", "bank missing" or the question's text; a
+    // screen is built with an empty line.
+    std::string questionLine = "cleared";
     bool variantsEnabled = false;
     int checked = 0; // the user's choice; choiceCleared clears it
     std::array<int, 3> points{}; // by player 1..2

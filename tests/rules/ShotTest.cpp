@@ -26,8 +26,8 @@ TEST_P(Hit, SpendsTheCellCountsDownAndAsksItsQuestion)
     const auto& c = GetParam();
     const bool left = c.cell <= 100;
     view.checked = 2; // left from the last question
-    EXPECT_EQ(shootLogged(c.cell), concat({{"cell " + std::to_string(c.cell) + " hit", "cue hit"},
-                                           questionShown(c.question)}));
+    EXPECT_EQ(shootLogged(c.cell), concat({{"cell " + std::to_string(c.cell) + " hit"}, questionShown(c.question),
+                                           {"cue hit"}}));
     EXPECT_EQ(view.checked, 0) << "a new question starts with no answer given";
     EXPECT_EQ(state.CurrentCell, c.cell);
     EXPECT_EQ(state.CellFree[std::size_t(c.cell)], 0);
@@ -53,7 +53,8 @@ class Miss : public MatchFixture, public ::testing::WithParamInterface<int> {};
 TEST_P(Miss, ShowsWaterPassesTheMoveThenPlaysWaves)
 {
     const int cell = GetParam();
-    EXPECT_EQ(shootLogged(cell), concat({{"cell " + std::to_string(cell) + " water"}, turnPassed(1),
+    // Nothing was on the question line to clear.
+    EXPECT_EQ(shootLogged(cell), concat({{"cell " + std::to_string(cell) + " water"}, movePassed(1),
                                          {"cue miss"}}));
     EXPECT_EQ(state.CellFree[std::size_t(cell)], 0);
     EXPECT_EQ(state.AnswerPending, 0);
@@ -181,17 +182,22 @@ class PassTurnHands : public MatchFixture, public ::testing::WithParamInterface<
 
 TEST_P(PassTurnHands, TheMoveToTheOtherPlayerAndClearsTheQuestion)
 {
-    state.Mover = GetParam();
+    // A question waits on the board of the player to move.
+    if (GetParam() == Player::Two)
+        rules.shoot(kOpenWaterCell);
+    rules.shoot(fixedShipCells(number(GetParam()))[0]);
     view.checked = 2;
-    view.variantsOpen(true);
     view.calls.clear();
     MatchState expected = state;
     expected.Mover = otherPlayer(GetParam());
+    expected.QuestionShown = 0;
+    expected.Place = QuestionPlace::Empty;
+    expected.Shown = {};
 
     rules.PassTurn();
 
     EXPECT_EQ(view.calls, turnPassed(number(GetParam())));
-    EXPECT_TRUE(sameState(state, expected)) << "only whose move it is changes";
+    EXPECT_TRUE(sameState(state, expected)) << "only whose move it is and the question's place change";
     EXPECT_TRUE(view.variantsEnabled) << "PassTurn leaves the variants' enabled state";
     EXPECT_EQ(view.checked, 2) << "and the choice being made";
 }

@@ -91,6 +91,7 @@ protected:
     void SetUp() override
     {
         state.BankLoaded = 0;
+        rules.showBankMissing();
         view.calls.clear();
     }
 };
@@ -99,7 +100,8 @@ TEST_F(NoBank, NoShotIsTakenAndTheLineSaysHowToGetABank)
 {
     const MatchState before = state;
     for (int cell : {kQuestion2Cell, kOpenWaterCell, cellAt(2, 1, 1)}) {
-        EXPECT_EQ(shootLogged(cell), (std::vector<std::string>{"bank missing", "hint open bank first"}));
+        EXPECT_EQ(shootLogged(cell), std::vector<std::string>{"hint open bank first"});
+        EXPECT_EQ(view.questionLine, "bank missing");
         EXPECT_TRUE(sameState(state, before));
     }
     // A new match keeps saying it.

@@ -45,7 +45,7 @@ TEST_F(WholeMatch, PlayedToTheEnd)
     // question appears; the statistics window waits for its answer.
     const int last = leftShips.back();
     EXPECT_EQ(shootLogged(last),
-              concat({matchEnded(), {"cell " + std::to_string(last) + " hit", "cue hit"}, questionShown(20)}));
+              concat({{"cell " + std::to_string(last) + " hit", "match ended"}, questionShown(20), {"again on", "cue hit"}}));
     EXPECT_EQ(state.GameOn, 0);
     EXPECT_EQ(state.ShipCellsLeft1, 0);
     EXPECT_EQ(state.AnswerPending, 1);
@@ -56,9 +56,8 @@ TEST_F(WholeMatch, PlayedToTheEnd)
     rules.boardRefusedClick(2);
     EXPECT_EQ(view.calls.back(), "hint answer first 2");
     EXPECT_EQ(answerLogged(rightVariantOf(20)),
-              concat({variantsSwitched(false),
-                      {"cue right", "points 1 20", "cell " + std::to_string(last) + " answered",
-                       "statistics 20 1 20 0"}}));
+              concat({{"cue right", "cell " + std::to_string(last) + " answered", "points 1 20"},
+                      variantsSwitched(false), {"statistics 20 1 20 0"}}));
 
     // Nothing more to judge, and every further click on a board says the match is over.
     EXPECT_TRUE(answerLogged(rightVariantOf(20)).empty());

@@ -128,8 +128,9 @@ void ResumeOnWindow(benchmark::State& state)
         auto game = std::make_unique<ShownGame>(false);
         tarvella::MatchState match = game->form.matchState();
         tarvella::ClockRandom random;
+        tarvella::SteadyClock clock;
         tarvella::testing::WindowView view(game->form, game->errors);
-        tarvella::GameRules rules(match, *view, random);
+        tarvella::GameRules rules(match, *view, random, clock);
         state.ResumeTiming();
         rules.ResumeMatch(kept);
         game->form.repaint();

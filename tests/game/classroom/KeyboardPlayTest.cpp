@@ -227,14 +227,14 @@ TEST_F(KeyboardPlayTest, KeysThatNameNothingOrTheWaitingBoardChangeNothing)
     EXPECT_EQ(keyboardPlay(*form)->typedName(), QStringLiteral("Б1"));
     key(Qt::Key_0, QStringLiteral("0"));
     EXPECT_EQ(keyboardPlay(*form)->typedName(), QStringLiteral("Б10"));
-    EXPECT_TRUE(keyboardPlay(*form)->typedMark()->isVisible());
-    EXPECT_EQ(keyboardPlay(*form)->typedBox()->text(), QStringLiteral("Б10"));
+    EXPECT_TRUE(form->findChild<CellFrameMark*>(QStringLiteral("TypedCellMark"))->isVisible());
+    EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("TypedCellName"))->text(), QStringLiteral("Б10"));
     key(Qt::Key_Backspace);
     key(Qt::Key_Backspace);
     EXPECT_EQ(keyboardPlay(*form)->typedName(), QStringLiteral("Б"));
     key(Qt::Key_Escape);
     EXPECT_EQ(keyboardPlay(*form)->typedName(), QString());
-    EXPECT_FALSE(keyboardPlay(*form)->typedBox()->isVisible());
+    EXPECT_FALSE(form->findChild<QLabel*>(QStringLiteral("TypedCellName"))->isVisible());
     // A hidden button has no shortcut.
     key(Qt::Key_Y, QStringLiteral("y"), Qt::AltModifier);
     EXPECT_EQ(snapshot(), start);
@@ -251,7 +251,7 @@ TEST_F(KeyboardPlayTest, KeysThatNameNothingOrTheWaitingBoardChangeNothing)
     // The cursor is on the board to move, never on the waiting one.
     key(Qt::Key_Right);
     EXPECT_EQ(keyboardPlay(*form)->cursorCell(), cellAt(2, 1, 1));
-    const QRect cursor = keyboardPlay(*form)->cursorMark()->geometry();
+    const QRect cursor = form->findChild<CellFrameMark*>(QStringLiteral("KeyboardCursor"))->geometry();
     EXPECT_EQ(cursor.topLeft(), button(cellAt(2, 1, 1))->mapTo(form.get(), QPoint(0, 0)));
 
     // A question waits: the keys past 3 check nothing.
@@ -277,7 +277,7 @@ TEST_F(KeyboardPlayTest, ANewMatchThatLeavesTheMoveWhereItWasKeepsTheTypedName)
     key(Qt::Key_Y, QStringLiteral("y"), Qt::AltModifier); // "Снова"
     ASSERT_TRUE(btnAgain(*form)->isHidden());
     EXPECT_EQ(keyboardPlay(*form)->typedName(), QStringLiteral("Б7"));
-    EXPECT_TRUE(keyboardPlay(*form)->typedBox()->isVisible());
+    EXPECT_TRUE(form->findChild<QLabel*>(QStringLiteral("TypedCellName"))->isVisible());
     EXPECT_EQ(form->findChild<BoardMarker*>()->markedBoard(), Frame11(*form)->GroupBox1);
 }
 

@@ -398,9 +398,9 @@ TEST_F(ScaledWindowTest, ScoresAndTheStatisticsCaptionsAreWholeOnEveryScreen)
             }
             // Clear of the move labels, the commands and the name being typed.
             for (QWidget* other : std::initializer_list<QWidget*>{
-                     lblHod2(*form), Button2(*form), Frame12(*form), keyboardPlay(*form)->typedBox()}) {
+                     lblHod2(*form), Button2(*form), Frame12(*form), form->findChild<QLabel*>(QStringLiteral("TypedCellName"))}) {
                 QRect place = other->geometry();
-                if (other == keyboardPlay(*form)->typedBox())
+                if (other == form->findChild<QLabel*>(QStringLiteral("TypedCellName")))
                     place = form->scale().rect({240, 38, 208, 56});
                 EXPECT_FALSE(lblPoints1(*form)->geometry().intersects(place)) << other->objectName().toStdString();
             }
