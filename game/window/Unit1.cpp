@@ -80,7 +80,8 @@ TFrame1::TFrame1(QWidget* parent)
     for (int number = 1; number <= kButtons; ++number) {
         auto* button = new QToolButton(GroupBox1);
         button->setObjectName(QStringLiteral("SpeedButton%1").arg(number));
-        // The cells are shot with the mouse only; they take no keyboard focus.
+        // No Tab stop on a cell: keyboard play names cells or moves its own
+        // cursor, and Tab goes to the buttons.
         button->setFocusPolicy(Qt::NoFocus);
         button->installEventFilter(this);
         connect(button, &QToolButton::clicked, this, [this, number] { emit cellClicked(number); });

@@ -32,8 +32,8 @@ private:
     bool pressed_ = false;
 };
 
-// The floating "Статистика игры" window with both players' hits and points.
-// Its controls are found by their object names.
+// The floating "Статистика игры" window with both players' hits and points,
+// the outcome line and the fade-out that a click on its picture starts.
 class TForm2 : public QWidget {
     Q_OBJECT
 public:

@@ -72,6 +72,11 @@ const std::vector<Step>& steps()
              m.rules.shoot(fixedShipCells(2)[4]);
          }},
         {"last_hit", [](KnownMatch& m) { hitLeftShips(m, kShipCellsPerBoard); }},
+        {"unfilled_hit",
+         [](KnownMatch& m) {
+             m.state.QuestionBank[2].QuestionText.clear();
+             hitLeftShips(m, 2);
+         }},
         {"bank_replaced_while_a_question_waits",
          [](KnownMatch& m) {
              m.rules.shoot(fixedShipCells(1)[0]);
@@ -195,6 +200,63 @@ std::string withCellValue(const std::string& file, int cell, const std::string& 
     for (const auto& item : values)
         joined += (joined.empty() ? "" : " ") + item;
     return withLine(file, "board1", joined);
+}
+
+
+// The same match as the game's first version wrote it: pictures for the
+// cells' states, the question's place as the texts on screen (an unfilled
+// question's line and the variants' own captions), no record.
+std::string asFirstVersion(const std::string& file)
+{
+    std::string out;
+    std::size_t at = 0;
+    std::string placeLine;
+    int textLine = 0;
+    while (at < file.size()) {
+        const std::size_t end = file.find('\n', at);
+        std::string line = file.substr(at, end - at);
+        at = end + 1;
+        const auto key = line.substr(0, line.find(' '));
+        if (key == "tarvella-kept-match")
+            line = "tarvella-kept-match 1";
+        else if (key == "cells")
+            line = "pictures" + line.substr(5);
+        else if (key == "line") {
+            placeLine = line.substr(5);
+            continue;
+        } else if (key == "asked" || key == "q" || key == "sum")
+            continue;
+        else if (key == "text" && placeLine == "2") {
+            static const char* captions[] = {"Вариант 1", "Вариант 2", "Вариант 3"};
+            const std::string shown = lineText(file, "shown");
+            line = "text " + (textLine == 0 ? "Вопрос № " + shown + " в банке не заполнен" : captions[textLine - 1]);
+            ++textLine;
+        }
+        out += line + "\n";
+    }
+    char sum[32];
+    std::snprintf(sum, sizeof sum, "sum %016llx\n", static_cast<unsigned long long>(checksum64(out)));
+    return out + sum;
+}
+
+TEST_P(KeptMatchRoundTrip, AFileOfTheFirstVersionReadsBackToTheSameMatch)
+{
+    KnownMatch played;
+    GetParam().play(played);
+    KeptMatch expected = keptOf(played);
+    const std::string old = asFirstVersion(encodeKeptMatch(expected));
+    ASSERT_EQ(old.substr(0, 22), "tarvella-kept-match 1\n");
+
+    const KeptMatchReading reading = decodeKeptMatch(old);
+    ASSERT_EQ(reading.fault, KeptMatchFault::None) << old;
+    // Its record starts with the question that waits; what was asked before is not known.
+    std::vector<AskedQuestion> record;
+    if (expected.AnswerPending == 1)
+        record.push_back(expected.Record.back());
+    expected.Record = record;
+    EXPECT_EQ(reading.match, expected);
+    // Kept again, it is written in the newest version.
+    EXPECT_EQ(decodeKeptMatch(encodeKeptMatch(reading.match)).match, expected);
 }
 
 std::string replacedAt(std::string text, std::size_t at, char c)

@@ -3,6 +3,7 @@
 #include "BoardMarker.h"
 #include "CaseName.h"
 #include "ClockRandom.h"
+#include "DesignScale.h"
 #include "FailureText.h"
 #include "GameFixture.h"
 #include "KeptMatch.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
 #include <QMessageBox>
 #include <QTest>
 #include <QToolButton>
@@ -18,6 +20,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace tarvella::testing {
 namespace {
@@ -169,6 +172,16 @@ protected:
 
     bool kept() const { return QFile::exists(keptFile); }
 
+    // What the class sees, as pixels: from the banner to the foot of the
+    // boards (labels, boards, buttons), and the question line. The variants
+    // are left out: a choice checked after an answer is not kept.
+    std::vector<QImage> crops() const
+    {
+        const QRect boards(QPoint(0, 0), QPoint(form->width() - 1, Frame11(*form)->geometry().bottom()));
+        const QRect line = EditQ(*form)->geometry();
+        return {form->grab(boards).toImage(), form->grab(line).toImage()};
+    }
+
     // Every hit on a board answered right, the last one's question left
     // waiting; the move is the board's player's.
     void hitEveryShip(int board = 1)
@@ -279,6 +292,7 @@ TEST_P(StepsOfAMatch, RestartedGameOffersTheMatchAsTheClassSawIt)
     // A choice left checked after an answer is not kept: the next question
     // unchecks it anyway.
     before.checked = 0;
+    const std::vector<QImage> seen = crops();
 
     restart(Qt::Key_Return);
     ASSERT_TRUE(offer.has_value()) << "no offer";
@@ -286,6 +300,12 @@ TEST_P(StepsOfAMatch, RestartedGameOffersTheMatchAsTheClassSawIt)
     EXPECT_EQ(offer->buttons, (QStringList{QStringLiteral("Продолжить"), QStringLiteral("Новая игра")}));
     EXPECT_EQ(offer->defaultButton, QStringLiteral("Продолжить"));
     EXPECT_EQ(screen(), before);
+    EXPECT_TRUE(crops() == seen) << "the match put back shows other pixels than the one played";
+    // Another screen and back: the same pixels again.
+    const DesignScale scale = form->scale();
+    form->applyScale(DesignScale::forScreen({1920, 1080}));
+    form->applyScale(scale);
+    EXPECT_TRUE(crops() == seen) << "the match shows other pixels after a change of screen";
     // The frame is where the move is: on the board of the move label shown.
     EXPECT_EQ(before.framed, before.move1 ? 1 : before.move2 ? 2 : 0);
     EXPECT_TRUE(errors.boxes.empty()) << errors.texts().join('\n').toStdString();

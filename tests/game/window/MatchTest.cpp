@@ -1,4 +1,5 @@
 // Whole matches played with the mouse on the fixed fleet.
+#include "Form1Controls.h"
 #include "GameFixture.h"
 #include "GameLook.h"
 #include "SoundPlayer.h"
@@ -17,6 +18,19 @@
 
 namespace tarvella::testing {
 namespace {
+
+// The window's design refuses, at compile time, boards and questions it has
+// no place for.
+static_assert(!frameFits(BoardShape{11, 10, 11, 20, 4, 3}), "a row more than the frame lays out");
+static_assert(!frameFits(BoardShape{10, 12, 10, 20, 4, 3}), "columns more than the frame lays out");
+static_assert(!variantsFit(BoardShape{10, 10, 10, 20, 4, 4}), "a variant more than the row places");
+
+TEST(BoardFrame, TheColumnNumbersFollowTheBoardSpacedForTheClassicFont)
+{
+    EXPECT_EQ(TFrame1::columnNumbers(10),
+              QStringLiteral("  1        2        3        4        5        6        7        8        9      10"));
+    EXPECT_EQ(TFrame1::kColumnNumbers, TFrame1::columnNumbers(kBoardColumns));
+}
 
 class MatchTest : public GameWindowTest {
 protected:

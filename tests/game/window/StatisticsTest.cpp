@@ -83,10 +83,18 @@ TEST_F(StatisticsTest, FadeStepsByTenThenHidesAndIsOpaqueAgain)
     ASSERT_TRUE(TimerStatistics(form)->isActive());
     EXPECT_EQ(TimerStatistics(form)->interval(), 50);
 
-    // A second click neither restarts nor speeds up the fade.
-    const int timerId = TimerStatistics(form)->timerId();
+    // A second click neither restarts nor speeds up the fade: the time to
+    // the next step runs on. A long interval, so no step falls between.
+    form.setFadeIntervalMs(60'000);
+    TimerStatistics(form)->start();
+    QTimer* timer = TimerStatistics(form);
+    ASSERT_SOON(timer->remainingTime() < 60'000 - 20);
+    const int remaining = timer->remainingTime();
     clickPicture();
-    EXPECT_EQ(TimerStatistics(form)->timerId(), timerId);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_LE(timer->remainingTime(), remaining) << "the second click started the interval again";
+    EXPECT_EQ(timer->interval(), 60'000);
+    form.setFadeIntervalMs(50);
 
     // Ticks driven by hand, so the steps are seen one by one.
     TimerStatistics(form)->stop();
