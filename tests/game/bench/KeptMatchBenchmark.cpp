@@ -1,7 +1,8 @@
 // What keeping the match costs: a miss with and without the match written
-// after it (the difference is the write), the write alone, and at start-up
-// the look at the kept file and putting the match back on the window. Run
-// by hand; not a test.
+// after it (the difference is the write), a hit and an answer kept, the write
+// alone, at start-up the look at the kept file and putting the match back on
+// the window, and a whole match shown through the one routine. Run by hand;
+// not a test.
 #include "Classroom.h"
 #include "ClockRandom.h"
 #include "GameFixture.h"
@@ -51,6 +52,20 @@ public:
         return 0;
     }
 
+    // The next ship cell of whoever has the move, a new match when none is left.
+    int nextHit()
+    {
+        const tarvella::MatchState& m = form.matchState();
+        const int board = tarvella::number(m.Mover);
+        const tarvella::BoardGrid& grid = board == 1 ? m.Board1 : m.Board2;
+        for (int button = 1; button <= tarvella::kCellsPerBoard; ++button) {
+            const tarvella::BoardCell where = tarvella::BoardCell::ofButton(board, button);
+            if (m.CellFree[static_cast<std::size_t>(where.number())] == 1 && grid.at(where.row, where.column) > 0)
+                return where.number();
+        }
+        return 0;
+    }
+
     tarvella::testing::ErrorBoxRecorder errors;
     // "Снова" with a match under way is answered "Да".
     tarvella::testing::ScriptedDialogs dialogs;
@@ -78,6 +93,37 @@ void Miss(benchmark::State& state)
         state.SkipWithError("an error box came up");
 }
 BENCHMARK(Miss)->Arg(0)->Arg(1)->ArgName("kept")->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// A hit and its right answer, the match written after each: range 0 times
+// the hit, 1 the answer.
+void HitAndAnswer(benchmark::State& state)
+{
+    QFile::remove(keptFile);
+    ShownGame game(true);
+    const bool timeAnswer = state.range(0) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // A match near its end starts anew, so that every hit is an ordinary one.
+        const tarvella::MatchState& m = game.form.matchState();
+        if (m.ShipCellsLeft1 < 2 || m.ShipCellsLeft2 < 2)
+            game.form.btnAgainClick();
+        const int cell = game.nextHit();
+        if (!timeAnswer)
+            state.ResumeTiming();
+        game.form.cellClick(cell);
+        if (!timeAnswer)
+            state.PauseTiming();
+        game.form.controls().variant(m.QuestionBank[m.CurrentQuestion].RightVariant)->setChecked(true);
+        if (timeAnswer)
+            state.ResumeTiming();
+        game.form.btnBombClick();
+        if (!timeAnswer)
+            state.ResumeTiming();
+    }
+    if (!game.errors.boxes.empty())
+        state.SkipWithError("an error box came up");
+}
+BENCHMARK(HitAndAnswer)->Arg(0)->Arg(1)->ArgName("answer")->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 // A match half played, as the keeper writes and reads it.
 tarvella::KeptMatch halfPlayed()
@@ -140,6 +186,31 @@ void ResumeOnWindow(benchmark::State& state)
     }
 }
 BENCHMARK(ResumeOnWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The whole match shown through the one routine on a window that shows
+// another: every cell's picture, the labels, the question's place. Two matches
+// in turn, so that each showing changes the pictures.
+void WholeMatchShown(benchmark::State& state)
+{
+    const tarvella::KeptMatch half = halfPlayed();
+    tarvella::KeptMatch fresh = half;
+    for (int cell = 1; cell <= tarvella::kCellCount; ++cell)
+        fresh.Cells[static_cast<std::size_t>(cell)] = tarvella::CellLook::Free;
+    ShownGame game(false);
+    tarvella::MatchState match = game.form.matchState();
+    tarvella::ClockRandom random;
+    tarvella::SteadyClock clock;
+    tarvella::testing::WindowView view(game.form, game.errors);
+    tarvella::GameRules rules(match, *view, random, clock);
+    bool odd = false;
+    for (auto _ : state) {
+        rules.ResumeMatch(odd ? fresh : half);
+        odd = !odd;
+    }
+    if (!game.errors.boxes.empty())
+        state.SkipWithError("an error box came up");
+}
+BENCHMARK(WholeMatchShown)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The main window built as at start-up, with no kept match and with one.
 void WindowBuilt(benchmark::State& state)
