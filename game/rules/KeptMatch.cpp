@@ -2,6 +2,7 @@
 #include "KeptMatch.h"
 
 #include "CellNumbers.h"
+#include "QuestionRecord.h"
 
 #include <charconv>
 #include <cstdio>
@@ -234,7 +235,9 @@ bool recordHolds(const KeptMatch& m)
         const bool waits = q.judgement == Judgement::Waiting;
         if (waits != (i + 1 == m.Record.size() && m.AnswerPending == 1))
             return false;
-        if ((q.chosen != 0) != (q.judgement == Judgement::Right || q.judgement == Judgement::Wrong))
+        // A choice is made only of a question judged right or wrong; an older
+        // game did not record it.
+        if (q.chosen != 0 && q.judgement != Judgement::Right && q.judgement != Judgement::Wrong)
             return false;
     }
     return true;
@@ -283,6 +286,139 @@ bool consistent(const KeptMatch& m)
     if (m.Points1 > shipsHit[1] - (waitingOn == 1 ? 1 : 0) || m.Points2 > shipsHit[2] - (waitingOn == 2 ? 1 : 0))
         return false;
     return shot && worthKeeping(m);
+}
+
+// The ship a number belongs to on a board whose first number is firstShip:
+// its index in the fleet's order.
+int shipOf(std::int32_t number, int firstShip)
+{
+    int end = firstShip;
+    for (std::size_t ship = 0; ship < kFleet.size(); ++ship) {
+        end += kFleet[ship];
+        if (number < end)
+            return static_cast<int>(ship);
+    }
+    return -1;
+}
+
+// The fleet as the placement draws it: each ship straight, its numbers
+// growing from its left or top end in the fleet's order, no two ships
+// touching, not even at a corner.
+bool fleetAsPlaced(const BoardGrid& grid, int firstShip)
+{
+    std::int32_t number = firstShip;
+    for (int size : kFleet) {
+        int row = 0;
+        int column = 0;
+        for (int r = 1; r <= kBoardRows && row == 0; ++r)
+            for (int c = 1; c <= kBoardColumns; ++c)
+                if (grid.at(r, c) == number) {
+                    row = r;
+                    column = c;
+                    break;
+                }
+        if (row == 0)
+            return false;
+        const bool across = size == 1 || (column < kBoardColumns && grid.at(row, column + 1) == number + 1);
+        for (int i = 0; i < size; ++i) {
+            const int r = across ? row : row + i;
+            const int c = across ? column + i : column;
+            if (r > kBoardRows || c > kBoardColumns || grid.at(r, c) != number + i)
+                return false;
+        }
+        number += size;
+    }
+    for (int row = 1; row <= kBoardRows; ++row)
+        for (int column = 1; column <= kBoardColumns; ++column) {
+            const std::int32_t value = grid.at(row, column);
+            if (value <= 0)
+                continue;
+            for (int r = row - 1; r <= row + 1; ++r)
+                for (int c = column - 1; c <= column + 1; ++c)
+                    if (r >= 1 && r <= kBoardRows && c >= 1 && c <= kBoardColumns && grid.at(r, c) > 0
+                        && shipOf(grid.at(r, c), firstShip) != shipOf(value, firstShip))
+                        return false;
+        }
+    return true;
+}
+
+// How many characters a UTF-8 text holds.
+std::size_t charactersOf(const std::string& text)
+{
+    std::size_t count = 0;
+    for (unsigned char c : text)
+        count += (c & 0xC0) != 0x80 ? 1 : 0;
+    return count;
+}
+
+// What makes a match the rules can reach impossible, beyond each field's
+// range: the fleet, the cells against the shots, the move against the
+// question waiting, the score against the record, the question on screen.
+KeptMatchFault impossibility(const KeptMatch& m, bool firstVersion)
+{
+    if (!fleetAsPlaced(m.Board1, 1) || !fleetAsPlaced(m.Board2, kShipCellsPerBoard + 1))
+        return KeptMatchFault::FleetImpossible;
+
+    std::array<int, 3> answered{};
+    std::array<int, 3> hits{};
+    for (int cell = 1; cell <= kCellCount; ++cell) {
+        const auto index = static_cast<std::size_t>(cell);
+        const CellLook look = m.Cells[index];
+        const std::int32_t value = cellValue(m, cell);
+        const auto board = static_cast<std::size_t>(BoardCell::ofNumber(cell).board);
+        bool agrees = false;
+        if (m.CellFree[index] == 1)
+            agrees = look == CellLook::None || look == CellLook::Free;
+        else if (value <= 0)
+            agrees = look == CellLook::Water;
+        else
+            agrees = look == CellLook::Hit || look == CellLook::Answered;
+        if (!agrees)
+            return KeptMatchFault::CellsDisagree;
+        if (m.CellFree[index] == 0 && value > 0)
+            ++hits[board];
+        if (look == CellLook::Answered)
+            ++answered[board];
+    }
+    // A point is a hit answered right on the board that hides its question.
+    if (answered[1] != m.Points1 || answered[2] != m.Points2)
+        return KeptMatchFault::CellsDisagree;
+
+    if (m.AnswerPending == 1 && m.Mover != sideOfQuestion(m.CurrentQuestion))
+        return KeptMatchFault::MoveDisagrees;
+
+    if (m.QuestionShown != 0) {
+        bool hit = false;
+        for (int cell = 1; cell <= kCellCount && !hit; ++cell)
+            hit = m.CellFree[static_cast<std::size_t>(cell)] == 0 && cellValue(m, cell) == m.QuestionShown;
+        if (!hit)
+            return KeptMatchFault::QuestionImpossible;
+    }
+    for (const std::string* text : textsOf(m.Shown))
+        if (charactersOf(*text) > qb::kTextCapacity)
+            return KeptMatchFault::QuestionImpossible;
+
+    // The first version kept no record.
+    if (firstVersion)
+        return KeptMatchFault::None;
+    std::array<int, 3> asked{};
+    std::array<int, 3> right{};
+    for (const AskedQuestion& q : m.Record) {
+        const auto board = static_cast<std::size_t>(BoardCell::ofNumber(q.cell).board);
+        if (q.shooter != sideOfQuestion(q.question))
+            return KeptMatchFault::MoveDisagrees;
+        ++asked[board];
+        const bool answeredRight = q.judgement == Judgement::Right;
+        if (answeredRight)
+            ++right[board];
+        if (answeredRight != (m.Cells[q.cell] == CellLook::Answered))
+            return KeptMatchFault::ScoreDisagrees;
+    }
+    if (asked[1] != hits[1] || asked[2] != hits[2] || right[1] != m.Points1 || right[2] != m.Points2)
+        return KeptMatchFault::ScoreDisagrees;
+    if (m.QuestionShown != 0 && (m.Record.empty() || m.Record.back().question != m.QuestionShown))
+        return KeptMatchFault::QuestionImpossible;
+    return KeptMatchFault::None;
 }
 
 KeptMatchReading refused(KeptMatchFault fault)
@@ -478,9 +614,22 @@ KeptMatchReading decodeKeptMatch(std::string_view bytes)
         } else if (m.QuestionShown != 0) {
             m.Place = QuestionPlace::Question;
         }
-        // Its record starts with the question that waits, if one does.
-        if (m.AnswerPending == 1 && !outOfRange)
-            m.Record.push_back({m.CurrentCell, m.CurrentQuestion, m.Mover, 0, Judgement::Waiting});
+        // Its record, as far as the cells tell it: each hit by the side
+        // whose board it is on, answered right where the cell says so, the
+        // question that waits last.
+        if (!outOfRange) {
+            for (int c = 1; c <= kCellCount; ++c) {
+                const std::int32_t value = cellValue(m, c);
+                const auto index = static_cast<std::size_t>(c);
+                if (m.CellFree[index] != 0 || value <= 0 || (m.AnswerPending == 1 && c == m.CurrentCell))
+                    continue;
+                m.Record.push_back({static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(value),
+                                    sideOfQuestion(value), 0,
+                                    m.Cells[index] == CellLook::Answered ? Judgement::Right : Judgement::Unrecorded});
+            }
+            if (m.AnswerPending == 1)
+                m.Record.push_back({m.CurrentCell, m.CurrentQuestion, m.Mover, 0, Judgement::Waiting});
+        }
     } else {
         const auto asked = values("asked", 1);
         if (!asked)
@@ -497,7 +646,7 @@ KeptMatchReading decodeKeptMatch(std::string_view bytes)
             q.question = check((*entry)[1], 1, qb::kQuestionCount);
             q.shooter = playerOf(check((*entry)[2], 1, 2));
             q.chosen = check((*entry)[3], 0, qb::kVariantCount);
-            q.judgement = static_cast<Judgement>(check((*entry)[4], 0, static_cast<long>(Judgement::Unfilled)));
+            q.judgement = static_cast<Judgement>(check((*entry)[4], 0, static_cast<long>(Judgement::Unrecorded)));
             m.Record.push_back(q);
         }
     }
@@ -513,6 +662,8 @@ KeptMatchReading decodeKeptMatch(std::string_view bytes)
     // The newest version records the question that waits.
     if (!consistent(m) || (!first && m.AnswerPending == 1 && m.Record.empty()))
         return refused(KeptMatchFault::Inconsistent);
+    if (const KeptMatchFault fault = impossibility(m, first); fault != KeptMatchFault::None)
+        return refused(fault);
     // The sum covers every line but its own, which is the last.
     const std::size_t sumLine = bytes.size() - (4 + 16 + 1);
     if (checksum64(bytes.substr(0, sumLine)) != *written)

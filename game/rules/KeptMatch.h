@@ -33,6 +33,11 @@ enum class KeptMatchFault {
     Malformed,     // cut short, a line missing, extra or out of order
     OutOfRange,    // a value outside its field's range
     Inconsistent,  // values that no match of the rules can reach
+    FleetImpossible, // ships the placement never draws: bent, touching, misnumbered
+    CellsDisagree,   // cells shown otherwise than the shots and the fleet left them
+    MoveDisagrees,   // a question waiting for the other player
+    ScoreDisagrees,  // points or hits other than the record of questions asked
+    QuestionImpossible, // a question shown that was never hit, or a text no bank holds
     ChecksumWrong, // changed after it was written
 };
 

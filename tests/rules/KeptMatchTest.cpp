@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -249,8 +250,14 @@ TEST_P(KeptMatchRoundTrip, AFileOfTheFirstVersionReadsBackToTheSameMatch)
 
     const KeptMatchReading reading = decodeKeptMatch(old);
     ASSERT_EQ(reading.fault, KeptMatchFault::None) << old;
-    // Its record starts with the question that waits; what was asked before is not known.
+    // Its record is what the cells tell: in the cells' order, right answers
+    // without their choice, the rest unrecorded, the question waiting last.
     std::vector<AskedQuestion> record;
+    for (const AskedQuestion& q : expected.Record)
+        if (q.judgement != Judgement::Waiting)
+            record.push_back({q.cell, q.question, q.shooter, 0,
+                              q.judgement == Judgement::Right ? Judgement::Right : Judgement::Unrecorded});
+    std::sort(record.begin(), record.end(), [](const auto& a, const auto& b) { return a.cell < b.cell; });
     if (expected.AnswerPending == 1)
         record.push_back(expected.Record.back());
     expected.Record = record;
@@ -279,6 +286,69 @@ std::string goodFile()
     KnownMatch match;
     match.rules.shoot(kOpenWaterCell);
     match.rules.shoot(fixedShipCells(2)[0]);
+    return encodeKeptMatch(keptOf(match));
+}
+
+// A left board's line from its ship numbers by place (row, column from 1),
+// with the halo a placement would draw around them.
+std::string boardLine(const std::vector<std::array<int, 3>>& ships)
+{
+    std::array<int, 100> grid{};
+    for (const auto& [row, column, number] : ships)
+        grid[static_cast<std::size_t>((row - 1) * 10 + column - 1)] = number;
+    std::string line;
+    for (int row = 1; row <= 10; ++row)
+        for (int column = 1; column <= 10; ++column) {
+            int value = grid[static_cast<std::size_t>((row - 1) * 10 + column - 1)];
+            for (int r = row - 1; r <= row + 1 && value == 0; ++r)
+                for (int c = column - 1; c <= column + 1; ++c)
+                    if (r >= 1 && r <= 10 && c >= 1 && c <= 10 && grid[static_cast<std::size_t>((r - 1) * 10 + c - 1)] > 0)
+                        value = -1;
+            line += (line.empty() ? "" : " ") + std::to_string(value);
+        }
+    return line;
+}
+
+// Twenty numbers laid out row by row from the top left, `columns` wide.
+std::vector<std::array<int, 3>> blockOf(int columns)
+{
+    std::vector<std::array<int, 3>> ships;
+    for (int number = 1; number <= 20; ++number)
+        ships.push_back({(number - 1) / columns + 1, (number - 1) % columns + 1, number});
+    return ships;
+}
+
+// The fixed fleet's left board with its last one-cell ship moved.
+std::vector<std::array<int, 3>> fixedFleetWithLastAt(int row, int column)
+{
+    std::vector<std::array<int, 3>> ships;
+    const auto cells = fixedShipCells(1);
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        ships.push_back({(cells[i] - 1) / 10 + 1, (cells[i] - 1) % 10 + 1, static_cast<int>(i) + 1});
+    ships.back() = {row, column, 20};
+    return ships;
+}
+
+// One cell's letter on the cells line replaced.
+std::string withCellLook(const std::string& file, int cell, char letter)
+{
+    return withLine(file, "cells", replacedAt(lineText(file, "cells"), static_cast<std::size_t>(cell - 1), letter));
+}
+
+// A miss only, and a right answer on the left with a miss after it.
+std::string missFile()
+{
+    KnownMatch match;
+    match.rules.shoot(kOpenWaterCell);
+    return encodeKeptMatch(keptOf(match));
+}
+
+std::string answeredFile()
+{
+    KnownMatch match;
+    match.rules.shoot(fixedShipCells(1)[0]);
+    match.answer(KnownMatch::rightVariantOf(1));
+    match.rules.shoot(kOpenWaterCell);
     return encodeKeptMatch(keptOf(match));
 }
 
@@ -345,6 +415,26 @@ const std::vector<Damage>& damages()
          [](const std::string& f) { return withLine(f, "bank", "0000000000000000 /" + std::string(4096, 'x')); },
          F::OutOfRange},
         {"a_point_for_no_hit", [](const std::string& f) { return withLine(f, "points", "1 0"); }, F::Inconsistent},
+        // Matches no play can reach, each with its sum put right.
+        {"a_fleet_drawn_as_a_block", [](const std::string& f) { return withLine(f, "board1", boardLine(blockOf(5))); },
+         F::FleetImpossible},
+        {"a_fleet_drawn_as_a_bar", [](const std::string& f) { return withLine(f, "board1", boardLine(blockOf(10))); },
+         F::FleetImpossible},
+        {"ships_touching_at_a_corner",
+         [](const std::string& f) { return withLine(f, "board1", boardLine(fixedFleetWithLastAt(9, 7))); },
+         F::FleetImpossible},
+        {"a_question_waiting_for_the_other_player", [](const std::string& f) { return withLine(f, "move", "1"); },
+         F::MoveDisagrees},
+        {"an_untouched_ship_cell_drawn_hit",
+         [](const std::string& f) { return withCellLook(f, fixedShipCells(1)[0], 's'); }, F::CellsDisagree},
+        {"an_untouched_ship_cell_drawn_answered",
+         [](const std::string& f) { return withCellLook(f, fixedShipCells(1)[5], 'a'); }, F::CellsDisagree},
+        {"water_drawn_as_a_hit", [](const std::string& f) { return withCellLook(f, kOpenWaterCell, 's'); },
+         F::CellsDisagree},
+        {"every_cell_answered", [](const std::string& f) { return withLine(f, "cells", std::string(200, 'a')); },
+         F::CellsDisagree},
+        {"a_question_text_no_bank_holds",
+         [](const std::string& f) { return withLine(f, "text", std::string(71, 'x')); }, F::QuestionImpossible},
         {"ships_left_not_on_the_board",
          [](const std::string& f) { return withLine(f, "left", "20 20"); }, F::Inconsistent},
         {"match_over_while_ships_are_left", [](const std::string& f) { return withLine(f, "on", "0"); },
@@ -369,7 +459,7 @@ const std::vector<Damage>& damages()
                              "question", "0");
          },
          F::Inconsistent},
-        {"move_changed_by_hand", [](const std::string& f) { return withLine(f, "move", "1", false); },
+        {"a_text_changed_by_hand", [](const std::string& f) { return withLine(f, "text", "Другой вопрос", false); },
          F::ChecksumWrong},
         {"bank_changed_by_hand",
          [](const std::string& f) { return withLine(f, "bank", "0000000000000000 /elsewhere.sb", false); },
@@ -391,6 +481,24 @@ TEST_P(DamagedKeptFile, IsRefusedForWhatIsWrong)
 
 INSTANTIATE_TEST_SUITE_P(Table, DamagedKeptFile, ::testing::ValuesIn(damages()),
                          testcases::ByName());
+
+// Impossible matches made from other good files: a question shown that no
+// shot hit, and a right answer the record does not hold.
+TEST(ImpossibleKeptMatch, IsRefusedForWhatNoPlayReaches)
+{
+    const std::string miss = missFile();
+    ASSERT_TRUE(decodeKeptMatch(miss).ok());
+    const std::string neverHit =
+        withLine(withLine(withLine(withLine(miss, "question", "5"), "shown", "5"), "line", "1"), "text", "Вопрос 5");
+    EXPECT_EQ(decodeKeptMatch(neverHit).fault, KeptMatchFault::QuestionImpossible);
+
+    const std::string answered = answeredFile();
+    ASSERT_TRUE(decodeKeptMatch(answered).ok());
+    const std::string right = lineText(answered, "q");
+    ASSERT_EQ(right.back(), '1') << "judged right";
+    EXPECT_EQ(decodeKeptMatch(withLine(answered, "q", right.substr(0, right.size() - 1) + "2")).fault,
+              KeptMatchFault::ScoreDisagrees);
+}
 
 // The keeper on disk, in a folder of its own.
 class MatchKeeperTest : public ::testing::Test {
