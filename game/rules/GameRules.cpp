@@ -322,6 +322,33 @@ std::chrono::milliseconds GameRules::answerWaited() const
     return clock_.now() - state_.QuestionAskedAt;
 }
 
+std::optional<std::chrono::milliseconds> GameRules::answerTimeLeft() const
+{
+    if (answerTime_.count() <= 0 || state_.AnswerPending == 0)
+        return std::nullopt;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(answerTime_) - answerWaited();
+    return left.count() > 0 ? left : std::chrono::milliseconds{0};
+}
+
+void GameRules::checkAnswerTime()
+{
+    const auto left = answerTimeLeft();
+    if (!left || left->count() > 0 || !questionWaits())
+        return;
+    const int question = state_.CurrentQuestion;
+    state_.AnswerPending = 0;
+    lastAsked().judgement = Judgement::TimeUp;
+    // As a wrong answer: the move passes, the question stays in sight.
+    passMove();
+    MediaFailures failures;
+    show(failures);
+    failures.attempt([&] { view_.cueSounds(Cue::Miss); });
+    view_.answerTimedOut(rightVariantText(state_.QuestionBank[question]));
+    if (state_.GameOn == 0)
+        view_.showStatistics(statistics());
+    failures.reportTo(view_);
+}
+
 KeptMatch GameRules::keptMatch(const KeptBank& bank) const
 {
     KeptMatch match;

@@ -8,6 +8,7 @@
 #include "RandomSource.h"
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 namespace tarvella {
@@ -50,6 +51,16 @@ public:
     // none waits.
     std::chrono::milliseconds answerWaited() const;
 
+    // The time a question may wait for its answer; zero for no limit.
+    void setAnswerTime(std::chrono::seconds limit) { answerTime_ = limit; }
+    std::chrono::seconds answerTime() const { return answerTime_; }
+    // What is left of the answer's time while a question waits under a
+    // limit; nothing otherwise.
+    std::optional<std::chrono::milliseconds> answerTimeLeft() const;
+    // Once the answer's time is up: the question is judged wrong, as time's
+    // up, and the move passes. Nothing while there is time left or no limit.
+    void checkAnswerTime();
+
     // The running match as it is kept, with the bank it is played on.
     KeptMatch keptMatch(const KeptBank& bank) const;
     // Puts a kept match back into the state and shows it whole, its bank
@@ -77,6 +88,7 @@ private:
     GameView& view_;
     RandomSource& random_;
     const Clock& clock_;
+    std::chrono::seconds answerTime_{0};
 };
 
 } // namespace tarvella

@@ -46,6 +46,8 @@ public:
     // Once "Стрелять" is judged, after its own steps: right or wrong, and the
     // right variant's text ("" when the bank names none).
     virtual void answerJudged(bool /*right*/, const std::string& /*rightVariant*/) {}
+    // The answer's time ran out: judged wrong, and the right variant's text.
+    virtual void answerTimedOut(const std::string& /*rightVariant*/) {}
 
     virtual void showStatistics(const Statistics& statistics) = 0;
     // New figures for the statistics window without showing it: it shows them

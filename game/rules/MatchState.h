@@ -43,9 +43,10 @@ struct ShownQuestion {
 // unfilled.
 enum class QuestionPlace : std::uint8_t { Empty, Question, Unfilled };
 
-// How a question asked was settled; Waiting until it is. Unrecorded: hit
-// in a match an older game kept, which recorded only the right answers.
-enum class Judgement : std::uint8_t { Waiting, Right, Wrong, Unfilled, Unrecorded };
+// How a question asked was settled; Waiting until it is. TimeUp: its time
+// ran out, which counts as wrong. Unrecorded: hit in a match an older game
+// kept, which recorded only the right answers.
+enum class Judgement : std::uint8_t { Waiting, Right, Wrong, Unfilled, TimeUp, Unrecorded };
 
 // One question asked in the match: the cell hit, its question, who shot,
 // the variant chosen (0 for none) and the judgement.

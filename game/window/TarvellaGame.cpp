@@ -568,6 +568,16 @@ bool TForm1::OpenQuestionFile()
     return true;
 }
 
+void TForm1::setAnswerSeconds(int seconds)
+{
+    session_->rules().setAnswerTime(std::chrono::seconds(seconds > 0 ? std::clamp(seconds, 10, 180) : 0));
+}
+
+int TForm1::answerSeconds() const
+{
+    return static_cast<int>(session_->rules().answerTime().count());
+}
+
 void TForm1::setStatisticsWindow(TForm2* form2)
 {
     form2_ = form2;

@@ -83,6 +83,10 @@ public:
     void Button2Click();
     void Button3Click();
 
+    // Seconds a question may wait for its answer (10..180), 0 for no limit.
+    void setAnswerSeconds(int seconds);
+    int answerSeconds() const;
+
     // Shows the open dialog and loads the chosen bank. False when the dialog
     // was cancelled; throws ExplainedFailure when the bank could not be read.
     bool OpenQuestionFile();
