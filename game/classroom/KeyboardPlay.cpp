@@ -263,7 +263,12 @@ QAbstractButton* KeyboardPlay::buttonFor(int key, const QString& text) const
 void KeyboardPlay::pressButton(int key, const QString& text)
 {
     QAbstractButton* button = buttonFor(key, text);
-    // A hidden button, "Снова" before the match ends, cannot be pressed.
+    // A new match may be asked for at any time, "Снова" on screen or not.
+    if (button == controls_.btnAgain) {
+        form_->btnAgainClick();
+        return;
+    }
+    // Another hidden or disabled button cannot be pressed.
     if (button && button->isVisibleTo(form_) && button->isEnabled())
         button->click();
 }

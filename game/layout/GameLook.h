@@ -16,6 +16,8 @@ inline const QColor Fuchsia{255, 0, 255};
 inline const QColor Yellow{255, 255, 0};
 inline const QColor Aqua{0, 255, 255};
 inline const QColor Green{0, 128, 0};
+// The last seconds of an answer's time.
+inline const QColor Red{200, 0, 0};
 // The desktop colour behind the title banner: a calm dark blue.
 inline const QColor Desktop{28, 52, 98};
 

@@ -307,6 +307,9 @@ void GameRules::offerNewMatch()
 
 bool GameRules::matchUnderWay() const
 {
+    // The last question is still to be answered: the end is not reached.
+    if (state_.AnswerPending == 1)
+        return true;
     if (state_.GameOn == 0)
         return false;
     for (int cell = 1; cell <= kCellCount; ++cell)
@@ -365,6 +368,16 @@ void GameRules::ResumeMatch(const KeptMatch& match)
     state_.QuestionAskedAt = clock_.now();
     MediaFailures failures;
     view_.showWholeMatch(state_, failures);
+    view_.refreshStatistics(statistics());
+    failures.reportTo(view_);
+}
+
+void GameRules::TakeBack(const Match& before)
+{
+    static_cast<Match&>(state_) = before;
+    state_.QuestionAskedAt = clock_.now();
+    MediaFailures failures;
+    show(failures);
     view_.refreshStatistics(statistics());
     failures.reportTo(view_);
 }

@@ -40,8 +40,12 @@ public:
     void btnAgainClick();      // "Снова"
     // "Снова" on screen, so that a new match can use a bank just chosen.
     void offerNewMatch();
-    // A match that a new one would throw away: running, and shot at.
+    // A match that a new one would throw away: running and shot at, or its
+    // last question still waiting for its answer.
     bool matchUnderWay() const;
+    // Puts the match back as it stood before a step and shows it: the
+    // teacher's correction. A question waiting again gets its whole time.
+    void TakeBack(const Match& before);
 
     // Hands the move to the other player and clears the question's place.
     void PassTurn();

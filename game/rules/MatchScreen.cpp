@@ -3,6 +3,8 @@
 
 #include "MediaFailures.h"
 
+#include <utility>
+
 namespace tarvella {
 
 void MatchScreen::showMatch(const MatchState& state, MediaFailures& failures)
@@ -23,8 +25,9 @@ void MatchScreen::show(const MatchState& state, MediaFailures& failures, bool wh
         if (look == cells_[index] && !whole)
             continue;
         // Noted as tried: a picture that failed is told once, not at every step.
-        cells_[index] = look;
-        if (look != CellLook::None)
+        const CellLook shown = std::exchange(cells_[index], look);
+        // A blank cell shown whole is blank already.
+        if (look != CellLook::None || shown != CellLook::None)
             failures.attempt([&] { cellShows(BoardCell::ofNumber(cell), look); });
     }
 

@@ -29,7 +29,8 @@ protected:
     virtual void matchEnded() = 0;
     // Whether a new match is offered ("Снова").
     virtual void newMatchOffered(bool offered) = 0;
-    // A cell shows the class another look. May throw MediaError; the cell
+    // A cell shows the class another look (None: the blank button it was
+    // built with, after a step taken back). May throw MediaError; the cell
     // then shows what it showed before.
     virtual void cellShows(BoardCell cell, CellLook look) = 0;
     // A question to answer is on screen, its variants under it.

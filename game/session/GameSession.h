@@ -10,7 +10,9 @@
 #include "RandomSource.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace tarvella {
 
@@ -23,6 +25,28 @@ public:
     // keptFile: where the running match is kept between runs ("" keeps nothing).
     GameSession(GameView& view, std::unique_ptr<RandomSource> random, std::unique_ptr<Clock> clock,
                 std::string keptFile);
+
+    // What a step of the match taken back was.
+    struct TakenBack {
+        enum class Kind { Shot, Answer } kind = Kind::Shot;
+        int cell = 0;     // the cell shot at, for a shot
+        int question = 0; // the question answered, for an answer
+    };
+
+    // A step of the match that the teacher may take back: a shot, or a
+    // judged answer (time's up included). Steps that change neither a cell
+    // nor the record (a refused click, «Выберите ответ») are no steps.
+    void shoot(int cell);
+    void answer(int chosenVariant);
+    void checkAnswerTime();
+    // Takes back the last step of this match: the match is again exactly as
+    // it was before it. Nothing when no step is left.
+    std::optional<TakenBack> undo();
+    bool canUndo() const { return !history_.empty(); }
+    // A new match, another bank, a match put back: a history of its own.
+    void newMatch();
+    void resume(const KeptMatch& match);
+    void forgetHistory() { history_.clear(); }
 
     GameRules& rules() { return rules_; }
     const GameRules& rules() const { return rules_; }
@@ -50,8 +74,13 @@ private:
     std::unique_ptr<RandomSource> random_;
     std::unique_ptr<Clock> clock_;
     GameRules rules_;
+    template <typename Step>
+    void step(Step&& play);
+
     MatchKeeper keeper_;
     KeptBank bank_;
+    // The match before each step of it, the last step last.
+    std::vector<Match> history_;
 };
 
 } // namespace tarvella

@@ -64,6 +64,14 @@ void AnswerNotice::showResult(bool right, const QString& rightVariant)
     showText(text, right ? kRightColour : kWrongColour, shownMs_);
 }
 
+void AnswerNotice::showTimeUp(const QString& rightVariant)
+{
+    right_ = false;
+    const QString text = QStringLiteral("Время вышло.");
+    showText(rightVariant.isEmpty() ? text : text + QStringLiteral(" Правильный ответ: ") + rightVariant, kWrongColour,
+             shownMs_);
+}
+
 void AnswerNotice::showHint(const QString& text)
 {
     right_ = false;

@@ -27,6 +27,8 @@ public:
     AnswerNotice(QWidget* window, std::function<QRect()> place);
 
     void showResult(bool right, const QString& rightVariant);
+    // The answer's time ran out: judged wrong, with the right answer.
+    void showTimeUp(const QString& rightVariant);
     void showHint(const QString& text);
     // Where the next showings lie.
     void setPlace(std::function<QRect()> place);

@@ -43,6 +43,8 @@ struct Form1Controls {
     QPushButton* btnBomb = nullptr;
     QPushButton* Button2 = nullptr;
     QPushButton* btnAgain = nullptr;
+    QPushButton* btnUndo = nullptr;       // "Отменить": the teacher's correction
+    QLabel* lblAnswerClock = nullptr;     // the answer's seconds, in "Вопрос"'s place
     QPushButton* Button3 = nullptr;
     AnswerNotice* answerNotice = nullptr; // by the variants and "Стрелять"
     AnswerNotice* boardNotice = nullptr;  // over a board

@@ -11,9 +11,11 @@
 #include "VariantButton.h"
 
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -108,9 +110,12 @@ void Form1View::newMatchOffered(bool offered)
 void Form1View::cellShows(BoardCell cell, CellLook look)
 {
     QToolButton* button = controls_.cellButton(cell.number());
-    if (button == nullptr || look == CellLook::None)
+    if (button == nullptr)
         return;
-    ShowCellPicture(button, pictureFile(look));
+    if (look == CellLook::None)
+        button->setIcon(QIcon());
+    else
+        ShowCellPicture(button, pictureFile(look));
     shown_.setLook(cell.number(), look);
 }
 
@@ -235,6 +240,18 @@ void Form1View::answerJudged(bool right, const std::string& rightVariant)
 {
     controls_.answerNotice->setPlace([this] { return resultPlace(); });
     controls_.answerNotice->showResult(right, fromUtf8(rightVariant));
+}
+
+void Form1View::answerTimedOut(const std::string& rightVariant)
+{
+    controls_.answerNotice->setPlace([this] { return resultPlace(); });
+    controls_.answerNotice->showTimeUp(fromUtf8(rightVariant));
+}
+
+void Form1View::showTakenBack(const QString& text)
+{
+    controls_.answerNotice->setPlace([this] { return resultPlace(); });
+    controls_.answerNotice->showHint(text);
 }
 
 void Form1View::showHint(Hint hint, int board)

@@ -35,6 +35,9 @@ public:
 
     void cueSounds(Cue cue) override;
     void answerJudged(bool right, const std::string& rightVariant) override;
+    void answerTimedOut(const std::string& rightVariant) override;
+    // A word over the variants that a step of the match was taken back.
+    void showTakenBack(const QString& text);
     void showStatistics(const Statistics& statistics) override;
     void refreshStatistics(const Statistics& statistics) override;
     void showHint(Hint hint, int board) override;

@@ -11,7 +11,9 @@
 #include "FailureText.h"
 #include "FileError.h"
 #include "GameDialogs.h"
+#include "AccessibleAlert.h"
 #include "GameLook.h"
+#include "MatchOutcome.h"
 #include "KeptMatchText.h"
 #include "QuestionLine.h"
 #include "QuestionRecord.h"
@@ -35,8 +37,10 @@
 #include <QPushButton>
 #include <QHeaderView>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 #include <QUrl>
@@ -175,6 +179,17 @@ void TForm1::buildControls()
     c.btnAgain = layout_.add(new QPushButton(QStringLiteral("Снова"), this), "btnAgain", {912, 152, 89, 41}, 24, true);
     c.btnAgain->hide();
     c.Button3 = layout_.add(new QPushButton(QStringLiteral("Открыть"), this), "Button3", {912, 448, 89, 41}, 19, false);
+    // Above "Открыть": the teacher's correction, pressed only when there is
+    // a step to take back.
+    c.btnUndo = layout_.add(new QPushButton(QStringLiteral("Отменить"), this), "btnUndo", {912, 400, 89, 41}, 19, false);
+    c.btnUndo->setToolTip(QStringLiteral("Отменить последний выстрел или ответ (Ctrl+Z)"));
+    c.btnUndo->setEnabled(false);
+    // In "Вопрос"'s place while a question waits under a time limit.
+    c.lblAnswerClock = layout_.add(new QLabel(this), "lblAnswerClock", {0, 548, 108, 44}, 40, true);
+    c.lblAnswerClock->setAlignment(Qt::AlignCenter);
+    look::setTextColour(c.lblAnswerClock, look::Navy);
+    makeAccessibleAlert(c.lblAnswerClock);
+    c.lblAnswerClock->hide();
 
     // Last, so they lie over the boards and the question area.
     auto* marker = new BoardMarker(this, {c.Frame11->GroupBox1, c.Frame12->GroupBox1});
@@ -188,7 +203,7 @@ void TForm1::buildControls()
     c.boardNotice = new AnswerNotice(this, {c.Frame11});
     c.boardNotice->setObjectName(QStringLiteral("BoardNotice"));
 
-    QWidget* tabOrder[] = {c.Button1, c.RB1, c.RB2, c.RB3, c.btnBomb, c.Button2, c.btnAgain, c.Button3};
+    QWidget* tabOrder[] = {c.Button1, c.RB1, c.RB2, c.RB3, c.btnBomb, c.Button2, c.btnAgain, c.btnUndo, c.Button3};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -197,6 +212,17 @@ void TForm1::buildControls()
     connect(c.Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(c.Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(c.Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(c.btnUndo, &QPushButton::clicked, this, &TForm1::btnUndoClick);
+    // A new match by key at any time, "Снова" on screen or not; it asks
+    // first as "Снова" does.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this), &QShortcut::activated, this,
+            &TForm1::btnAgainClick);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this), &QShortcut::activated, this,
+            &TForm1::btnUndoClick);
+    answerClock_ = new QTimer(this);
+    answerClock_->setObjectName(QStringLiteral("AnswerClock"));
+    answerClock_->setInterval(200);
+    connect(answerClock_, &QTimer::timeout, this, &TForm1::answerClockTick);
 
     applyScale(DesignScale{});
 }
@@ -215,7 +241,7 @@ void TForm1::applyScale(const DesignScale& scale)
                             VariantButton::kCaptionGap);
     layout_.apply(
         [&](const DesignLayout::Placement& control) {
-            const bool inBand = control.widget == c.Label1 || control.widget == c.EditQ
+            const bool inBand = control.widget == c.Label1 || control.widget == c.lblAnswerClock || control.widget == c.EditQ
                                 || control.widget == c.RadioGroup1 || control.widget == c.btnBomb;
             const auto variant = std::find(variants.begin(), variants.end(), control.widget);
             if (control.widget == c.Label2)
@@ -426,21 +452,34 @@ void TForm1::offerKeptMatch()
             takeShippedBank();
         else if (kept.match.bank.path != bank().path)
             loadBank(kept.match.bank.path, false);
-        session_->rules().ResumeMatch(kept.match);
+        session_->resume(kept.match);
     });
-    keepMatch();
+    afterStep();
 }
 
 void TForm1::cellClick(int cell)
 {
-    guarded([this, cell] { session_->rules().shoot(cell); });
-    keepMatch();
+    guarded([this, cell] { session_->shoot(cell); });
+    afterStep();
 }
 
 void TForm1::btnBombClick()
 {
-    guarded([this] { session_->rules().btnBombClick(controls_.checkedVariant()); });
-    keepMatch();
+    guarded([this] { session_->answer(controls_.checkedVariant()); });
+    afterStep();
+}
+
+void TForm1::btnUndoClick()
+{
+    std::optional<GameSession::TakenBack> taken;
+    guarded([this, &taken] { taken = session_->undo(); });
+    if (!taken)
+        return;
+    afterStep();
+    view_.showTakenBack(taken->kind == GameSession::TakenBack::Kind::Shot
+                            ? QStringLiteral("Отменён выстрел по %1")
+                                  .arg(QString::fromStdString(BoardCell::ofNumber(taken->cell).name()))
+                            : QStringLiteral("Отменён ответ на вопрос № %1").arg(taken->question));
 }
 
 void TForm1::boardRefusedClick(int board)
@@ -454,8 +493,8 @@ void TForm1::btnAgainClick()
     // one, or one not yet shot at, goes without a word.
     if (session_->rules().matchUnderWay() && !dialogs_.askNewMatch(*this))
         return;
-    guarded([this] { session_->rules().btnAgainClick(); });
-    keepMatch();
+    guarded([this] { session_->newMatch(); });
+    afterStep();
 }
 
 void TForm1::Button1Click()
@@ -485,7 +524,58 @@ void TForm1::Button3Click()
         if (showAgain)
             session_->rules().offerNewMatch();
     });
+    afterStep();
+}
+
+void TForm1::afterStep()
+{
     keepMatch();
+    controls_.btnUndo->setEnabled(session_->canUndo());
+    // Once the last question is judged, the outcome stays where the move
+    // labels stood, after the statistics window is gone.
+    const MatchState& m = matchState();
+    const bool over = m.GameOn == 0 && m.AnswerPending == 0 && m.BankLoaded != 0;
+    const QString line = QStringLiteral("Игра окончена");
+    controls_.lblGameOver->setText(
+        over ? line + QStringLiteral(". ") + QString::fromStdString(outcomeLine(session_->rules().statistics())) : line);
+    showAnswerClock();
+}
+
+void TForm1::showAnswerClock()
+{
+    const auto left = session_->rules().answerTimeLeft();
+    QLabel* clock = controls_.lblAnswerClock;
+    if (!left) {
+        answerClock_->stop();
+        clock->hide();
+        controls_.Label1->show();
+        announcedSeconds_ = 0;
+        return;
+    }
+    const int seconds = static_cast<int>((left->count() + 999) / 1000);
+    clock->setText(QString::number(seconds));
+    // The last five seconds in red.
+    look::setTextColour(clock, seconds <= 5 ? look::Red : look::Navy);
+    controls_.Label1->hide();
+    clock->show();
+    if (seconds == 10 && announcedSeconds_ != seconds) {
+        announcedSeconds_ = seconds;
+        announceAlert(clock, QStringLiteral("Осталось 10 секунд"));
+    }
+    if (!answerClock_->isActive())
+        answerClock_->start();
+}
+
+void TForm1::answerClockTick()
+{
+    const auto left = session_->rules().answerTimeLeft();
+    if (left && left->count() == 0) {
+        announceAlert(controls_.lblAnswerClock, QStringLiteral("Время вышло"));
+        guarded([this] { session_->checkAnswerTime(); });
+        afterStep();
+        return;
+    }
+    showAnswerClock();
 }
 
 void TForm1::keepMatch()
@@ -571,6 +661,7 @@ bool TForm1::OpenQuestionFile()
 void TForm1::setAnswerSeconds(int seconds)
 {
     session_->rules().setAnswerTime(std::chrono::seconds(seconds > 0 ? std::clamp(seconds, 10, 180) : 0));
+    showAnswerClock();
 }
 
 int TForm1::answerSeconds() const

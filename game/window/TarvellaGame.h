@@ -24,6 +24,7 @@
 #include <vector>
 
 class QFileDialog;
+class QTimer;
 class QToolButton;
 class TForm2;
 
@@ -77,6 +78,8 @@ public:
     void cellClick(int cell);
     void btnBombClick();
     void btnAgainClick();
+    // "Отменить" (Ctrl+Z): the last step of the match taken back.
+    void btnUndoClick();
     // A click on a board that takes no shot now.
     void boardRefusedClick(int board);
     void Button1Click();
@@ -134,6 +137,12 @@ private:
     void quitGame();
     // Writes the running match after a step that may have changed it.
     void keepMatch();
+    // After every step: the match kept, "Отменить", the answer's clock and
+    // the line of a match that is over.
+    void afterStep();
+    // The answer's seconds beside the question while one waits under a limit.
+    void showAnswerClock();
+    void answerClockTick();
     static std::optional<std::uint64_t> shippedBankChecksum();
     void showBankTitle();
     void fitBanner();
@@ -150,6 +159,9 @@ private:
     DesignLayout layout_;
     DesignScale scale_;
     QFileDialog* openDialog_ = nullptr;
+    // Runs only while a question waits under a time limit.
+    QTimer* answerClock_ = nullptr;
+    int announcedSeconds_ = 0;
     QString bannerTitle_ = QStringLiteral("Тарвелла");
     // What the start found kept, until offerKeptMatch has dealt with it.
     tarvella::KeptMatchLook kept_;

@@ -235,9 +235,12 @@ TEST_F(KeyboardPlayTest, KeysThatNameNothingOrTheWaitingBoardChangeNothing)
     key(Qt::Key_Escape);
     EXPECT_EQ(keyboardPlay(*form)->typedName(), QString());
     EXPECT_FALSE(form->findChild<QLabel*>(QStringLiteral("TypedCellName"))->isVisible());
-    // A hidden button has no shortcut.
-    key(Qt::Key_Y, QStringLiteral("y"), Qt::AltModifier);
     EXPECT_EQ(snapshot(), start);
+    // "Снова" by its key even while it is hidden: a match not shot at starts
+    // anew without a question, its cells showing the sea.
+    key(Qt::Key_Y, QStringLiteral("y"), Qt::AltModifier);
+    EXPECT_EQ(dialogs.newMatchQuestions, 0);
+    EXPECT_NE(snapshot(), start);
 
     // A name typed for the left board is void once the move has passed.
     key(0x0410, QStringLiteral("а"));

@@ -173,13 +173,14 @@ protected:
     bool kept() const { return QFile::exists(keptFile); }
 
     // What the class sees, as pixels: from the banner to the foot of the
-    // boards (labels, boards, buttons), and the question line. The variants
-    // are left out: a choice checked after an answer is not kept.
+    // boards (labels and boards), "Снова" and the question line. Left out:
+    // the variants, as a choice checked after an answer is not kept, and
+    // "Отменить", as a match put back starts a history of its own.
     std::vector<QImage> crops() const
     {
-        const QRect boards(QPoint(0, 0), QPoint(form->width() - 1, Frame11(*form)->geometry().bottom()));
-        const QRect line = EditQ(*form)->geometry();
-        return {form->grab(boards).toImage(), form->grab(line).toImage()};
+        const QRect boards(QPoint(0, 0), Frame12(*form)->geometry().bottomRight());
+        return {form->grab(boards).toImage(), form->grab(btnAgain(*form)->geometry()).toImage(),
+                form->grab(EditQ(*form)->geometry()).toImage()};
     }
 
     // Every hit on a board answered right, the last one's question left
