@@ -231,10 +231,10 @@ std::string WorkingFolder::fullPath(const QString& name) const
     return QDir::toNativeSeparators(file(name)).toStdString();
 }
 
-void GameWindowTest::startGame()
+void GameWindowTest::startGame(std::unique_ptr<Clock> clock)
 {
     view_.reset();
-    form = std::make_unique<TForm1>(dialogs, errors, std::make_unique<FixedFleet>());
+    form = std::make_unique<TForm1>(dialogs, errors, std::make_unique<FixedFleet>(), nullptr, QString(), std::move(clock));
     attachClassroom(*form);
     statistics = std::make_unique<TForm2>();
     form->setStatisticsWindow(statistics.get());

@@ -7,6 +7,7 @@
 #include "CurrentFolder.h"
 #include "ErrorBox.h"
 #include "FixedFleet.h"
+#include "Clock.h"
 #include "Form1View.h"
 #include "GameDialogs.h"
 #include "QuestionBank.h"
@@ -239,8 +240,9 @@ private:
 // answered by the test.
 class GameWindowTest : public ::testing::Test {
 protected:
-    // Builds the windows as the program does and shows the main window.
-    void startGame();
+    // Builds the windows as the program does and shows the main window; the
+    // rules' clock is the real one unless the test gives its own.
+    void startGame(std::unique_ptr<Clock> clock = nullptr);
     // A view of the test's own over the window startGame built.
     WindowView::Steps& view() { return **view_; }
 
