@@ -181,7 +181,7 @@ void TForm1::buildControls()
     c.Button3 = layout_.add(new QPushButton(QStringLiteral("Открыть"), this), "Button3", {912, 448, 89, 41}, 19, false);
     // Above "Открыть": the teacher's correction, pressed only when there is
     // a step to take back.
-    c.btnUndo = layout_.add(new QPushButton(QStringLiteral("Отменить"), this), "btnUndo", {912, 400, 89, 41}, 19, false);
+    c.btnUndo = layout_.add(new QPushButton(QStringLiteral("Отменить"), this), "btnUndo", {912, 400, 89, 41}, 17, false);
     c.btnUndo->setToolTip(QStringLiteral("Отменить последний выстрел или ответ (Ctrl+Z)"));
     c.btnUndo->setEnabled(false);
     // In "Вопрос"'s place while a question waits under a time limit.

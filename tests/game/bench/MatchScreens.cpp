@@ -113,6 +113,10 @@ int main(int argc, char** argv)
     click(form.cellButton(right[0]));
     answer(21, true);
     shoot("right-answer");
+    // "Отменить" takes the answer back; it is given again.
+    click(form.findChild<QWidget*>(QStringLiteral("btnUndo")));
+    shoot("undo");
+    answer(21, true);
     click(form.cellButton(kRightWaterCell));
 
     // "Снова" mid-match asks first; "Нет" keeps the match.
@@ -122,9 +126,12 @@ int main(int argc, char** argv)
     whenModalOpens("open-dialog", [](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
     click(Button3(form));
 
-    // Player 1 clears the left board, every answer right.
+    // Player 1 clears the left board, every answer right, 30 seconds each.
+    form.setAnswerSeconds(30);
     for (std::size_t i = 1; i < left.size(); ++i) {
         click(form.cellButton(left[i]));
+        if (i == 1)
+            shoot("answer-clock");
         if (i + 1 == left.size())
             shoot("last-question");
         answer(int(i) + 1, true);
