@@ -111,6 +111,9 @@ KeyboardPlay* keyboardPlay(const QWidget& form);
 SoundPlayer& soundPlayer(const QWidget& form);
 // The width of a variant's caption as drawn: its longest line, rounded up.
 int drawnCaptionWidth(const VariantButton& button);
+// The variants' frame inside its line, where variants standing one per row
+// must stay, in the window's coordinates.
+QRect insideFrameLine(const QGroupBox& frame);
 // What the screen shows of whose move it is and of the choice being made.
 bool moveLabelShown(const QWidget& form, int player);
 bool boardEnabled(const QWidget& form, int board);
