@@ -82,6 +82,7 @@ private:
     QTimer* TimerStatistics = nullptr;
     // Added under the figures: who won (or leads), and how to close the window.
     QLabel* lblOutcome = nullptr;
+    QLabel* lblOutcomeReason = nullptr; // equal points: the hits decide
     QLabel* lblCloseHint = nullptr;
     QLabel* lblBank = nullptr;
     QString bankTitle_ = QStringLiteral("Тарвелла");

@@ -105,6 +105,7 @@ inline QLabel* lblBallsb(const QWidget& form) { return control<QLabel>(form, "lb
 inline QLabel* Label3(const QWidget& form) { return control<QLabel>(form, "Label3"); }
 inline QLabel* Label4(const QWidget& form) { return control<QLabel>(form, "Label4"); }
 inline QLabel* lblOutcome(const QWidget& form) { return control<QLabel>(form, "lblOutcome"); }
+inline QLabel* lblOutcomeReason(const QWidget& form) { return control<QLabel>(form, "lblOutcomeReason"); }
 inline QLabel* lblCloseHint(const QWidget& form) { return control<QLabel>(form, "lblCloseHint"); }
 inline QTimer* TimerStatistics(const QWidget& form) { return control<QTimer>(form, "TimerStatistics"); }
 KeyboardPlay* keyboardPlay(const QWidget& form);
