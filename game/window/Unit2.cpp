@@ -40,6 +40,9 @@ constexpr QRect kPicture{0, 0, 800, 488};
 // No text touches the window's edges.
 constexpr int kMargin = 16;
 constexpr int kRightFigureWidth = kClientSize.width() - kMargin - 752;
+// Right under the winner; under the reason too when there is one.
+constexpr QRect kCloseHint{kMargin, 140, kClientSize.width() - 2 * kMargin, 20};
+constexpr int kReasonHeight = 32;
 
 } // namespace
 
@@ -81,7 +84,7 @@ TForm2::TForm2(QWidget* parent)
     lblOutcome = makeLabel("lblOutcome", QString(), {kMargin, 96, kLineWidth, 40}, look::Yellow, 32);
     lblOutcomeReason = makeLabel("lblOutcomeReason", QString(), {kMargin, 136, kLineWidth, 29}, look::Yellow);
     lblCloseHint = makeLabel("lblCloseHint", QStringLiteral("Щёлкните по картинке, чтобы закрыть это окно"),
-                             {kMargin, 172, kLineWidth, 20}, Qt::white, 15);
+                             kCloseHint, Qt::white, 15);
     // Along the bottom: which bank the figures are of.
     lblBank = makeLabel("lblBank", QStringLiteral("Тарвелла"), {kMargin, 440, kLineWidth, 32}, look::Yellow);
     for (QLabel* line : {lblOutcome, lblOutcomeReason, lblCloseHint, lblBank}) {
@@ -105,6 +108,7 @@ void TForm2::applyScale(const DesignScale& scale)
     setFixedSize(scale.rectInOwnWindow(QRect(QPoint(0, 0), kClientSize)).size());
     layout_.apply([&](const DesignLayout::Placement& control) { return scale.rectInOwnWindow(control.design); },
                   [&](const DesignLayout::Placement& control) { return scale.fontPixels(control.fontPixels); });
+    placeCloseHint();
     if (!Image1->pixmap().isNull())
         showSeaPicture();
     fitBankTitle();
@@ -173,6 +177,13 @@ void TForm2::refreshFigures(const Statistics& statistics)
     lblBallsb->setText(QString::number(statistics.points2));
     lblOutcome->setText(QString::fromStdString(outcomeLine(statistics)));
     lblOutcomeReason->setText(QString::fromStdString(outcomeReason(statistics)));
+    placeCloseHint();
+}
+
+void TForm2::placeCloseHint()
+{
+    const QRect below = lblOutcomeReason->text().isEmpty() ? kCloseHint : kCloseHint.translated(0, kReasonHeight);
+    lblCloseHint->setGeometry(scale_.rectInOwnWindow(below));
 }
 
 void TForm2::setBankTitle(const QString& title)

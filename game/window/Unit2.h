@@ -95,6 +95,7 @@ private:
     int questionBandTop_ = 0;
     void setOpacity(int opacity);
     void fitBankTitle();
+    void placeCloseHint();
 
     DesignLayout layout_;
     DesignScale scale_;

@@ -90,6 +90,10 @@ TEST_F(StatisticsTest, SaysSoWhenEqualPointsLeaveTheWinToTheHits)
         form.ShowStatistics(c.figures);
         EXPECT_EQ(lblOutcome(form)->text(), QString::fromUtf8(c.line));
         EXPECT_EQ(lblOutcomeReason(form)->text(), QString::fromUtf8(c.reason)) << c.line;
+        // The hint to close comes next: under the reason, or in its place.
+        const QLabel* above = *c.reason ? lblOutcomeReason(form) : lblOutcome(form);
+        EXPECT_GE(lblCloseHint(form)->y(), above->geometry().bottom()) << c.line;
+        EXPECT_LT(lblCloseHint(form)->y(), above->geometry().bottom() + lblCloseHint(form)->height()) << c.line;
     }
 }
 
