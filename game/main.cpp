@@ -7,6 +7,7 @@
 #include "KeptMatchPlace.h"
 #include "QtTranslations.h"
 #include "ScreenChoice.h"
+#include "SoundSwitch.h"
 #include "StartFolder.h"
 #include "StartNotice.h"
 #include "Unit2.h"
@@ -49,6 +50,8 @@ int main(int argc, char** argv)
     // projector beside the laptop's panel; the design fitted to it.
     QSettings settings(QStringLiteral("Tarvella"), QStringLiteral("Tarvella"));
     GameScreens screens(form1.get(), &settings);
+    // The sound as the teacher left it: M turns it off and on.
+    SoundSwitch sound(form1.get(), &settings);
     screens.showOnChosenScreen();
     tarvella::showStartNotice(form1.get(), form1->takeStartUpLine());
     // Asked once the window is on screen: the class sees what it continues.

@@ -3,7 +3,8 @@
 # test fleet under a window manager on virtual 1024 x 768 and 1920 x 1080
 # screens, photographed at each moment a class sees (a question, the hints,
 # a wrong and a right answer, "Снова" asking, the open dialog, the last
-# question, the statistics, the end of the match).
+# question, the statistics, the end of the match, answers too long for a
+# third of the row, the sound turned off, equal points decided by hits).
 # Usage: tools/screenshots_match.sh <build folder> [output folder]
 #   (default output: <build folder>/match-screens/<size>/NN-moment.png)
 set -euo pipefail

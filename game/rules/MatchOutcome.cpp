@@ -28,4 +28,19 @@ std::string outcomeLine(const Statistics& statistics)
     return lines[static_cast<int>(leaderOf(statistics))];
 }
 
+std::string outcomeReason(const Statistics& statistics)
+{
+    if (statistics.points1 != statistics.points2)
+        return {};
+    switch (leaderOf(statistics)) {
+    case Leader::Player1:
+        return "Очков поровну — больше попаданий у игрока 1";
+    case Leader::Player2:
+        return "Очков поровну — больше попаданий у игрока 2";
+    case Leader::Level:
+        break;
+    }
+    return {};
+}
+
 } // namespace tarvella

@@ -20,4 +20,9 @@ bool matchOver(const Statistics& statistics);
 // draw, once the match is over; who leads while it goes on.
 std::string outcomeLine(const Statistics& statistics);
 
+// Why that side is ahead when the points alone do not say it: "Очков поровну
+// — больше попаданий у игрока N" where equal points leave it to the hits;
+// "" otherwise.
+std::string outcomeReason(const Statistics& statistics);
+
 } // namespace tarvella

@@ -214,11 +214,23 @@ void SoundPlayer::open(const std::string& fileName)
     }
 }
 
+void SoundPlayer::setMuted(bool muted)
+{
+    if (muted == muted_)
+        return;
+    muted_ = muted;
+    if (muted_)
+        stop();
+    emit mutedChanged(muted_);
+}
+
 void SoundPlayer::play()
 {
     if (!file_)
         return;
     stop();
+    if (muted_)
+        return;
     const qb::WholeFile file = qb::readOpenFile(*file_);
     if (!file.ok())
         fail(file.reason(qb::Language::Russian), file.reason(qb::Language::English));

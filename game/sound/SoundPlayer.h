@@ -46,6 +46,12 @@ public:
     // Stops the open cue, if any, and closes its file.
     void close();
 
+    // Sound off: cues are still opened and checked as ever, so a step of the
+    // game goes exactly as with sound, but play() sounds nothing and opens no
+    // output. Turning it off silences a cue that sounds.
+    void setMuted(bool muted);
+    bool isMuted() const { return muted_; }
+
     bool isOpen() const { return file_ != nullptr; }
     bool isPlaying() const;
     const std::string& fileName() const { return fileName_; }
@@ -58,6 +64,10 @@ public:
     // The SDL audio driver of the open output ("alsa", "pulseaudio", "dummy",
     // ...), or "" while no output is open.
     static std::string driverName();
+
+signals:
+    // Whoever turned the sound off or on: the key, a dialog.
+    void mutedChanged(bool muted);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -72,6 +82,7 @@ private:
     std::string fileName_;
     std::string path_;
     std::string lastPlayError_;
+    bool muted_ = false;
 };
 
 } // namespace tarvella

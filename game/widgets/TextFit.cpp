@@ -71,6 +71,14 @@ int floorPixelSize(const QFont& base)
     return std::max(kLastPixelSize, static_cast<int>(std::ceil(basePixelSize(base) * kFloorRatio)));
 }
 
+int pixelSizeForHeight(const QFont& base, int height)
+{
+    int size = basePixelSize(base);
+    while (size > kLastPixelSize && QFontMetricsF(sized(base, size)).height() > height)
+        --size;
+    return size;
+}
+
 FittedText fitText(const QFont& base, const QString& text, const QSize& room, int maxLines)
 {
     const int top = basePixelSize(base);

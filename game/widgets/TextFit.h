@@ -39,6 +39,10 @@ bool fitsAsDesigned(const QFont& base, const FittedText& fitted);
 
 int floorPixelSize(const QFont& base);
 
+// The largest size, up to the base size, whose lines are no taller than the
+// height; never below the last legible size.
+int pixelSizeForHeight(const QFont& base, int height);
+
 // Draws the lines in the room, the block centred vertically, each line
 // aligned as asked horizontally.
 void drawFittedText(QPainter& painter, const QRect& room, const QFont& base, const FittedText& fitted,

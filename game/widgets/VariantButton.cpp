@@ -70,14 +70,16 @@ void VariantButton::setNextVariant(VariantButton* next)
     refit();
 }
 
-QSize VariantButton::fittingRoomIn(const QRect& geometry) const
+QSize VariantButton::fittingRoomIn(const QRect& geometry, bool inSlot) const
 {
     const QRect room = captionRoomIn(geometry);
-    if (!next_)
+    if (!next_ || !inSlot)
         return room.size();
-    // The slots overlap by a pixel or so; the gap counts from the circle.
+    // The slots overlap by a pixel or so; the gap counts from the circle. A
+    // circle standing in its row is where its slot would have it.
     const int captionLeft = geometry.left() + room.left();
-    const int circle = next_->geometry().left() + next_->indicatorRect().left();
+    const int nextLeft = next_->inRow() ? next_->slot().left() : next_->geometry().left();
+    const int circle = nextLeft + next_->indicatorRect().left();
     const int width = std::min(room.width(), circle - indicatorStyle_->scale().length(kCaptionGap) - captionLeft);
     return {std::max(0, width), room.height()};
 }
@@ -94,9 +96,19 @@ QRect VariantButton::indicatorRect() const
     return style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
 }
 
+QFont VariantButton::fittingFont() const
+{
+    if (!inRow())
+        return font();
+    // Rows lie close together: a line's descent stays out of the next row.
+    QFont capped = font();
+    capped.setPixelSize(pixelSizeForHeight(font(), captionRoomIn(row_).height()));
+    return capped;
+}
+
 FittedText VariantButton::ownFit() const
 {
-    return fitText(font(), text(), fittingRoomIn(geometry()), kMaxLines);
+    return fitText(fittingFont(), text(), fittingRoomIn(geometry(), !inRow()), maxLines());
 }
 
 FittedText VariantButton::fittedCaption() const
@@ -104,7 +116,7 @@ FittedText VariantButton::fittedCaption() const
     const FittedText own = ownFit();
     if (sharedPixelSize_ <= 0 || sharedPixelSize_ >= own.pixelSize)
         return own;
-    return fitTextAtSize(font(), text(), fittingRoomIn(geometry()), kMaxLines, sharedPixelSize_);
+    return fitTextAtSize(font(), text(), fittingRoomIn(geometry(), !inRow()), maxLines(), sharedPixelSize_);
 }
 
 void VariantButton::setSharedPixelSize(int pixelSize)
@@ -115,21 +127,43 @@ void VariantButton::setSharedPixelSize(int pixelSize)
     update();
 }
 
+void VariantButton::setRow(const QRect& row)
+{
+    if (row == row_)
+        return;
+    row_ = row;
+    refit();
+}
+
+QRect VariantButton::slotPlace(const QRect& frameInner) const
+{
+    const FittedText inSlot = fitText(font(), text(), fittingRoomIn(slot_, true), 1);
+    if (!frame_ || fitsAsDesigned(font(), inSlot))
+        return slot_;
+    // Grown to the frame's inner height, never narrower than the slot,
+    // where more lines keep the caption larger than one line in the slot.
+    const QRect inner = frameInner.translated(frame_->pos());
+    const QRect grown = QRect(slot_.left(), inner.top(), slot_.width(), inner.height()).united(slot_);
+    const FittedText inFrame = fitText(font(), text(), fittingRoomIn(grown, true), kMaxLines);
+    if (!inSlot.fits || inSlot.pixelSize < floorPixelSize(font()) || inFrame.pixelSize > inSlot.pixelSize)
+        return grown;
+    return slot_;
+}
+
+FittedText VariantButton::slotFit(const QRect& frameInner) const
+{
+    return fitText(font(), text(), fittingRoomIn(slotPlace(frameInner), true), kMaxLines);
+}
+
 void VariantButton::refit()
 {
     if (refitting_ || slot_.isNull())
         return;
-    QRect wanted = slot_;
-    const FittedText inSlot = fitText(font(), text(), fittingRoomIn(slot_), 1);
-    if (frame_ && !fitsAsDesigned(font(), inSlot)) {
-        // Grown to the frame's inner height, never narrower than the slot,
-        // where more lines keep the caption larger than one line in the slot.
-        const QRect inner = frame_->contentsRect().translated(frame_->pos());
-        const QRect grown = QRect(slot_.left(), inner.top(), slot_.width(), inner.height()).united(slot_);
-        const FittedText inFrame = fitText(font(), text(), fittingRoomIn(grown), kMaxLines);
-        if (!inSlot.fits || inSlot.pixelSize < floorPixelSize(font()) || inFrame.pixelSize > inSlot.pixelSize)
-            wanted = grown;
-    }
+    // Placed by the layout a moment ago, before this button heard of it (a
+    // neighbour's move may come first): that place is the slot.
+    if (geometry() != applied_)
+        slot_ = geometry();
+    const QRect wanted = inRow() ? row_ : slotPlace(frame_ ? frame_->contentsRect() : QRect());
     applied_ = wanted;
     if (wanted != geometry()) {
         refitting_ = true;

@@ -31,6 +31,14 @@ public:
     // The circle and its gap to the caption at this scale; the caption is
     // fitted again into the room they leave.
     void setIndicatorScale(const DesignScale& scale);
+    // A row of the frame to stand in, in the parent's coordinates, instead of
+    // the slot; an empty rect puts the button back in its slot.
+    void setRow(const QRect& row);
+    bool inRow() const { return !row_.isNull(); }
+    // The caption as it fits the slot, whether or not the button stands in a
+    // row now; frameInner is the frame's inner room, in the frame's own
+    // coordinates, that a long caption may grow into.
+    tarvella::FittedText slotFit(const QRect& frameInner) const;
 
     // The place the layout gave the button, whatever it grew to since.
     QRect slot() const { return slot_; }
@@ -60,14 +68,21 @@ private:
     void refit();
     void layoutMovedMe();
     QRect captionRoomIn(const QRect& geometry) const;
-    // The room the caption is fitted into: the caption's room, up to a gap
-    // before the next variant's circle.
-    QSize fittingRoomIn(const QRect& geometry) const;
+    // The room the caption is fitted into: the caption's room, in its slot
+    // up to a gap before the next variant's circle.
+    QSize fittingRoomIn(const QRect& geometry, bool inSlot) const;
+    // Where the button stands in its slot: the slot, or the slot grown to the
+    // frame's inner height when more lines keep the caption larger.
+    QRect slotPlace(const QRect& frameInner) const;
+    // The font the caption is fitted from: in a row, no taller than the row.
+    QFont fittingFont() const;
+    int maxLines() const { return inRow() ? 1 : kMaxLines; }
 
     ScaledIndicatorStyle* indicatorStyle_ = nullptr;
     QWidget* frame_ = nullptr;
     VariantButton* next_ = nullptr;
     QRect slot_;
+    QRect row_;
     QRect applied_; // the geometry refit() gave it last
     bool refitting_ = false;
     int sharedPixelSize_ = 0;

@@ -1,6 +1,8 @@
 // The main window's open dialog run modally and its "Снова" question box.
 #include "GameDialogs.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -23,6 +25,14 @@ bool QtGameDialogs::askNewMatch(QWidget& parent)
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+void closeNameCompletions(QFileDialog& dialog)
+{
+    // Each list is a window of its own, which the dialog's closing leaves be.
+    for (QCompleter* completer : dialog.findChildren<QCompleter*>())
+        if (QAbstractItemView* list = completer->popup(); list->isVisible())
+            list->hide();
 }
 
 } // namespace tarvella

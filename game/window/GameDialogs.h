@@ -24,4 +24,8 @@ public:
     bool askNewMatch(QWidget& parent) override;
 };
 
+// Hides the name completion list of a dialog that has closed: left on
+// screen, it would float over the game and take its next click.
+void closeNameCompletions(QFileDialog& dialog);
+
 } // namespace tarvella

@@ -342,11 +342,14 @@ bool TForm1::askAfterBankFailure(ErrorReport report)
         const bool bankPlays = matchState().BankLoaded != 0;
         const QStringList choices{QString::fromUtf8(kOpenAnotherBank), QString::fromUtf8(kTakeShippedBank),
                                   QString::fromUtf8(bankPlays ? kKeepBank : kQuitGame)};
-        // Enter gives a match at once, on questions known to be whole.
-        switch (askInErrorBox(errors_, this, report, choices, 1)) {
+        // Enter keeps the bank that plays, the class's own; with none, it
+        // gives a match at once, on questions known to be whole.
+        switch (askInErrorBox(errors_, this, report, choices, bankPlays ? 2 : 1)) {
         case 0:
             try {
-                return OpenQuestionFile();
+                if (OpenQuestionFile())
+                    return true;
+                // Cancelled: the same box again.
             } catch (const ExplainedFailure& failure) {
                 // The next box is about the file just chosen.
                 report = failure.report();
@@ -649,7 +652,9 @@ bool TForm1::OpenQuestionFile()
 {
     QFileDialog& dialog = openDialog();
     fitOpenDialog(dialog);
-    if (dialogs_.runOpenDialog(dialog) != QDialog::Accepted)
+    const int result = dialogs_.runOpenDialog(dialog);
+    closeNameCompletions(dialog);
+    if (result != QDialog::Accepted)
         return false;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty())

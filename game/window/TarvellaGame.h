@@ -109,6 +109,8 @@ public:
     const tarvella::KeptBank& bank() const { return session_->bank(); }
 
     QToolButton* cellButton(int cell) const { return controls_.cellButton(cell); }
+    // The one sound channel of the game's cues, "mp"; it turns the sound off and on.
+    tarvella::SoundPlayer& soundPlayer() const { return *mp_; }
     // The controls under their design names, for what is joined to the window.
     const Form1Controls& controls() const { return controls_; }
     const tarvella::MatchState& matchState() const { return session_->state(); }

@@ -37,6 +37,12 @@ namespace {
 
 constexpr QSize kClientSize{800, 487};
 constexpr QRect kPicture{0, 0, 800, 488};
+// No text touches the window's edges.
+constexpr int kMargin = 16;
+constexpr int kRightFigureWidth = kClientSize.width() - kMargin - 752;
+// Right under the winner; under the reason too when there is one.
+constexpr QRect kCloseHint{kMargin, 140, kClientSize.width() - 2 * kMargin, 20};
+constexpr int kReasonHeight = 32;
 
 } // namespace
 
@@ -62,22 +68,26 @@ TForm2::TForm2(QWidget* parent)
     // off the game's start-up.
     Image1 = layout_.add(new StatisticsPicture(this), "Image1", kPicture);
 
-    lblRb = makeLabel("lblRb", QStringLiteral("0"), {752, 16, 65, 33}, look::Aqua);
+    // The right-hand figures end short of the window's edge, as the
+    // left-hand captions start clear of theirs.
+    lblRb = makeLabel("lblRb", QStringLiteral("0"), {752, 16, kRightFigureWidth, 33}, look::Aqua);
     lblBallsa = makeLabel("lblBallsa", QStringLiteral("0"), {344, 48, 49, 33}, look::Aqua);
-    lblBallsb = makeLabel("lblBallsb", QStringLiteral("0"), {752, 48, 49, 33}, look::Aqua);
+    lblBallsb = makeLabel("lblBallsb", QStringLiteral("0"), {752, 48, kRightFigureWidth, 33}, look::Aqua);
     Label2 = makeLabel("Label2", QStringLiteral("Попаданий игрока 2"), {408, 16, 254, 29}, look::Yellow);
-    Label3 = makeLabel("Label3", QStringLiteral("Набрано очков игроком 1"), {0, 48, 320, 29}, look::Yellow);
+    Label3 = makeLabel("Label3", QStringLiteral("Набрано очков игроком 1"), {kMargin, 48, 320, 29}, look::Yellow);
     Label4 = makeLabel("Label4", QStringLiteral("Набрано очков игроком 2"), {408, 48, 320, 29}, look::Yellow);
     // Player 1's hits on the line of player 2's, not 8 pixels above it.
-    Label1 = makeLabel("Label1", QStringLiteral("Попаданий игрока 1"), {0, 16, 254, 29}, look::Yellow);
+    Label1 = makeLabel("Label1", QStringLiteral("Попаданий игрока 1"), {kMargin, 16, 254, 29}, look::Yellow);
     lblRa = makeLabel("lblRa", QStringLiteral("0"), {344, 16, 30, 33}, look::Aqua);
 
-    lblOutcome = makeLabel("lblOutcome", QString(), {0, 96, 800, 40}, look::Yellow, 32);
+    constexpr int kLineWidth = kClientSize.width() - 2 * kMargin;
+    lblOutcome = makeLabel("lblOutcome", QString(), {kMargin, 96, kLineWidth, 40}, look::Yellow, 32);
+    lblOutcomeReason = makeLabel("lblOutcomeReason", QString(), {kMargin, 136, kLineWidth, 29}, look::Yellow);
     lblCloseHint = makeLabel("lblCloseHint", QStringLiteral("Щёлкните по картинке, чтобы закрыть это окно"),
-                             {0, 140, 800, 20}, Qt::white, 15);
+                             kCloseHint, Qt::white, 15);
     // Along the bottom: which bank the figures are of.
-    lblBank = makeLabel("lblBank", QStringLiteral("Тарвелла"), {0, 440, 800, 32}, look::Yellow);
-    for (QLabel* line : {lblOutcome, lblCloseHint, lblBank}) {
+    lblBank = makeLabel("lblBank", QStringLiteral("Тарвелла"), {kMargin, 440, kLineWidth, 32}, look::Yellow);
+    for (QLabel* line : {lblOutcome, lblOutcomeReason, lblCloseHint, lblBank}) {
         line->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         // They lie on the picture; a click on them is a click on the picture.
         line->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -98,6 +108,7 @@ void TForm2::applyScale(const DesignScale& scale)
     setFixedSize(scale.rectInOwnWindow(QRect(QPoint(0, 0), kClientSize)).size());
     layout_.apply([&](const DesignLayout::Placement& control) { return scale.rectInOwnWindow(control.design); },
                   [&](const DesignLayout::Placement& control) { return scale.fontPixels(control.fontPixels); });
+    placeCloseHint();
     if (!Image1->pixmap().isNull())
         showSeaPicture();
     fitBankTitle();
@@ -165,6 +176,14 @@ void TForm2::refreshFigures(const Statistics& statistics)
     lblBallsa->setText(QString::number(statistics.points1));
     lblBallsb->setText(QString::number(statistics.points2));
     lblOutcome->setText(QString::fromStdString(outcomeLine(statistics)));
+    lblOutcomeReason->setText(QString::fromStdString(outcomeReason(statistics)));
+    placeCloseHint();
+}
+
+void TForm2::placeCloseHint()
+{
+    const QRect below = lblOutcomeReason->text().isEmpty() ? kCloseHint : kCloseHint.translated(0, kReasonHeight);
+    lblCloseHint->setGeometry(scale_.rectInOwnWindow(below));
 }
 
 void TForm2::setBankTitle(const QString& title)

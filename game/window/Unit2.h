@@ -82,6 +82,7 @@ private:
     QTimer* TimerStatistics = nullptr;
     // Added under the figures: who won (or leads), and how to close the window.
     QLabel* lblOutcome = nullptr;
+    QLabel* lblOutcomeReason = nullptr; // equal points: the hits decide
     QLabel* lblCloseHint = nullptr;
     QLabel* lblBank = nullptr;
     QString bankTitle_ = QStringLiteral("Тарвелла");
@@ -94,6 +95,7 @@ private:
     int questionBandTop_ = 0;
     void setOpacity(int opacity);
     void fitBankTitle();
+    void placeCloseHint();
 
     DesignLayout layout_;
     DesignScale scale_;

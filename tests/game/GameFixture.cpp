@@ -48,6 +48,13 @@ int drawnCaptionWidth(const VariantButton& button)
     return qCeil(width);
 }
 
+QRect insideFrameLine(const QGroupBox& frame)
+{
+    // Without its title the line runs as far from the top as from the sides.
+    const int line = frame.contentsRect().left();
+    return frame.geometry().adjusted(line, line, -line, -line);
+}
+
 bool moveLabelShown(const QWidget& form, int player)
 {
     return !control<QLabel>(form, player == 1 ? "lblHod1" : "lblHod2")->isHidden();

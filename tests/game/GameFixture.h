@@ -106,12 +106,16 @@ inline QLabel* lblBallsb(const QWidget& form) { return control<QLabel>(form, "lb
 inline QLabel* Label3(const QWidget& form) { return control<QLabel>(form, "Label3"); }
 inline QLabel* Label4(const QWidget& form) { return control<QLabel>(form, "Label4"); }
 inline QLabel* lblOutcome(const QWidget& form) { return control<QLabel>(form, "lblOutcome"); }
+inline QLabel* lblOutcomeReason(const QWidget& form) { return control<QLabel>(form, "lblOutcomeReason"); }
 inline QLabel* lblCloseHint(const QWidget& form) { return control<QLabel>(form, "lblCloseHint"); }
 inline QTimer* TimerStatistics(const QWidget& form) { return control<QTimer>(form, "TimerStatistics"); }
 KeyboardPlay* keyboardPlay(const QWidget& form);
 SoundPlayer& soundPlayer(const QWidget& form);
 // The width of a variant's caption as drawn: its longest line, rounded up.
 int drawnCaptionWidth(const VariantButton& button);
+// The variants' frame inside its line, where variants standing one per row
+// must stay, in the window's coordinates.
+QRect insideFrameLine(const QGroupBox& frame);
 // What the screen shows of whose move it is and of the choice being made.
 bool moveLabelShown(const QWidget& form, int player);
 bool boardEnabled(const QWidget& form, int board);

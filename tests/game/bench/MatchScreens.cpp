@@ -5,6 +5,7 @@
 #include "GameRules.h"
 #include "MediaCopy.h"
 #include "QtTranslations.h"
+#include "SoundSwitch.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -144,5 +145,22 @@ int main(int argc, char** argv)
     shoot("match-over-click");
     click(btnAgain(form));
     shoot("new-match");
+
+    // Answers too long for a third of the row, one per row.
+    click(form.cellButton(left[0]));
+    WindowView view(form, errors);
+    view->questionShown({"Какая река длиннее всех остальных рек на всём свете, Нил или Амазонка?",
+                         {"Нил, потому что он течёт через всю Африку с юга на север до моря у нас",
+                          "Амазонка, если считать от самого дальнего истока в горах Анд до океана",
+                          "Обе реки почти равны, и учёные до сих пор спорят о том, какая длиннее."}});
+    click(form.findChild<QWidget*>(QStringLiteral("RB2")));
+    shoot("long-answers");
+    // The sound turned off: its mark above «Счёт».
+    SoundSwitch sound(&form, nullptr);
+    sound.setSoundOn(false);
+    shoot("sound-off");
+    // Equal points: the hits decide, and the window says so.
+    statistics.ShowStatistics({17, 20, 6, 6});
+    shoot("statistics-equal-points");
     return 0;
 }

@@ -237,13 +237,15 @@ TEST_F(LayoutTest, StatisticsWindowIsAHiddenToolWindowWithItsTexts)
     EXPECT_EQ(Image1(form2)->geometry(), QRect(0, 0, 800, 488));
 
     expectControls(&form2, {
-        {"lblRb", {752, 16, 65, 33}, "0", 24, true, look::Aqua, true},
+        // The right-hand figures end and the left-hand captions start clear
+        // of the window's edges.
+        {"lblRb", {752, 16, 32, 33}, "0", 24, true, look::Aqua, true},
         {"lblBallsa", {344, 48, 49, 33}, "0", 24, true, look::Aqua, true},
-        {"lblBallsb", {752, 48, 49, 33}, "0", 24, true, look::Aqua, true},
+        {"lblBallsb", {752, 48, 32, 33}, "0", 24, true, look::Aqua, true},
         {"Label2", {408, 16, 254, 29}, "Попаданий игрока 2", 24, true, look::Yellow, true},
-        {"Label3", {0, 48, 320, 29}, "Набрано очков игроком 1", 24, true, look::Yellow, true},
+        {"Label3", {16, 48, 320, 29}, "Набрано очков игроком 1", 24, true, look::Yellow, true},
         {"Label4", {408, 48, 320, 29}, "Набрано очков игроком 2", 24, true, look::Yellow, true},
-        {"Label1", {0, 16, 254, 29}, "Попаданий игрока 1", 24, true, look::Yellow, true},
+        {"Label1", {16, 16, 254, 29}, "Попаданий игрока 1", 24, true, look::Yellow, true},
         {"lblRa", {344, 16, 30, 33}, "0", 24, true, look::Aqua, true},
     });
     // Both players' hits stand on one line, as their points do.

@@ -57,45 +57,41 @@ protected:
     }
 };
 
-// How much larger the variants' capitals grow from the design's proportions.
-struct WideScreen {
-    QSize size;
-    double variantGrowth;
-};
-
 TEST_F(QuestionBandTest, OnWideScreensTheQuestionAndItsAnswersSpanTheWidthWithLargerLetters)
 {
     for (const QString& text : kVariants)
         ASSERT_EQ(text.size(), 70);
     ASSERT_EQ(kQuestion.size(), 70);
-    // At 1920 x 1080 the second variant's last line is what holds the three
-    // back: 2 px more room would give the next size.
-    for (const WideScreen& screen : {WideScreen{{1920, 1080}, 1.3}, WideScreen{{2560, 1080}, 4.0 / 3}}) {
-        SCOPED_TRACE(std::to_string(screen.size.width()) + "x" + std::to_string(screen.size.height()));
-        DesignScale narrow = DesignScale::forScreen(screen.size);
+    for (const QSize screen : {QSize(1920, 1080), QSize(2560, 1080)}) {
+        SCOPED_TRACE(std::to_string(screen.width()) + "x" + std::to_string(screen.height()));
+        DesignScale narrow = DesignScale::forScreen(screen);
         narrow.answerFactor = narrow.factor; // the design's proportions only
-        fit(screen.size, narrow);
+        fit(screen, narrow);
         const std::vector<double> before = capitals();
         std::map<QString, QRect> placesBefore;
         for (QWidget* control : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             placesBefore[control->objectName()] = control->geometry();
 
-        fit(screen.size, DesignScale::forScreen(screen.size));
+        fit(screen, DesignScale::forScreen(screen));
         const std::vector<double> after = capitals();
         EXPECT_GE(after[0], before[0] * 4 / 3);
         EXPECT_GE(after[0], 30);
+        // Answers this long stand one per row, whose height sets their size:
+        // never smaller than at the design's proportions.
         for (std::size_t i = 1; i < after.size(); ++i) {
-            EXPECT_GE(after[i], before[i] * screen.variantGrowth) << "variant " << i;
+            EXPECT_GE(after[i], before[i]) << "variant " << i;
             EXPECT_GE(after[i], 19.5) << "variant " << i;
         }
+        for (VariantButton* variant : {RB1(*form), RB2(*form), RB3(*form)})
+            EXPECT_TRUE(variant->inRow()) << variant->objectName().toStdString();
         // The line, the variants' frame and "Стрелять" span the screen less a
         // margin like the design's; the label stays left of the line; the
         // variants share the frame; everything else is where it was.
-        const double scale = screen.size.width() / 1024.0;
+        const double scale = screen.width() / 1024.0;
         for (QWidget* band : {static_cast<QWidget*>(EditQ(*form)), static_cast<QWidget*>(RadioGroup1(*form)),
                               static_cast<QWidget*>(btnBomb(*form))}) {
             SCOPED_TRACE(band->objectName().toStdString());
-            EXPECT_LE(screen.size.width() - band->geometry().right() - 1, scale * 7 + 1);
+            EXPECT_LE(screen.width() - band->geometry().right() - 1, scale * 7 + 1);
         }
         for (QWidget* band : {static_cast<QWidget*>(RadioGroup1(*form)), static_cast<QWidget*>(btnBomb(*form))})
             EXPECT_LE(band->geometry().left(), scale * 8 + 1);

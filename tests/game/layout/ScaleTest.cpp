@@ -299,7 +299,7 @@ TEST_F(ScaledWindowTest, StatisticsWindowScalesWithTheGameAndStaysCentred)
     EXPECT_EQ(form2.size(), QSize(1125, 685));
     EXPECT_EQ(Image1(form2)->geometry(), QRect(0, 0, 1125, 686));
     EXPECT_EQ(Image1(form2)->pixmap().size(), QSize(1125, 686));
-    EXPECT_EQ(lblRb(form2)->geometry(), QRect(1058, 23, 91, 46));
+    EXPECT_EQ(lblRb(form2)->geometry(), QRect(1058, 23, 45, 46)); // short of the right edge
     EXPECT_EQ(Label1(form2)->font().pixelSize(), 34);
 
     // Fitted to the screen it is on, it lies across the middle of it, above

@@ -97,6 +97,42 @@ TEST_F(SoundPlayerTest, ACueDuringACueCutsItShortAndTheOutputStaysForTheNewOne)
     EXPECT_TRUE(outputClosesSoon());
 }
 
+TEST_F(SoundPlayerTest, WithTheSoundOffCuesAreCheckedButNothingSoundsAndNoOutputOpens)
+{
+    writeWav(folder.file(QStringLiteral("cue.wav")));
+    SoundPlayer player;
+    std::vector<bool> told;
+    QObject::connect(&player, &SoundPlayer::mutedChanged, [&](bool muted) { told.push_back(muted); });
+
+    // Turned off while a cue sounds: silent at once.
+    player.open("cue.wav");
+    player.play();
+    ASSERT_TRUE(player.isPlaying());
+    player.setMuted(true);
+    EXPECT_TRUE(player.isMuted());
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_TRUE(outputClosesSoon());
+
+    // Off: the next cue is opened and played as ever, and sounds nothing.
+    player.open("cue.wav");
+    player.play();
+    EXPECT_TRUE(player.isOpen());
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_FALSE(SoundPlayer::outputIsOpen());
+    // A cue that cannot be opened fails as with sound: the game's steps stay the same.
+    EXPECT_THROW(player.open("missing.wav"), MediaError);
+
+    player.setMuted(true); // no change: no word of it
+    player.setMuted(false);
+    player.open("cue.wav");
+    player.play();
+    EXPECT_TRUE(player.isPlaying());
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
+    player.close();
+    EXPECT_TRUE(outputClosesSoon());
+}
+
 TEST_F(SoundPlayerTest, PlayerDestroyedMidCueLeavesNoOutputWithoutAnEventLoop)
 {
     writeWav(folder.file(QStringLiteral("cue.wav")));

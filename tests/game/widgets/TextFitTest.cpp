@@ -170,10 +170,16 @@ TEST_P(LongTexts, QuestionAndVariantsAreShownWholeAndNothingOverlaps)
         expectInside(button->font(), fitted, button->captionRoom().size());
         EXPECT_EQ(withoutSpaces(joined(fitted.lines)), withoutSpaces(text));
         EXPECT_TRUE(button->rect().contains(button->captionRoom()));
-        // A grown variant stays in its frame and over its own slot.
-        EXPECT_TRUE(button->geometry().contains(button->slot()));
-        if (button->geometry() != button->slot()) {
-            EXPECT_TRUE(inner.contains(button->geometry()));
+        if (button->inRow()) {
+            // One per row, on one line, inside the frame's line.
+            EXPECT_EQ(fitted.lines.size(), 1);
+            EXPECT_TRUE(insideFrameLine(*RadioGroup1(*form)).contains(button->geometry()));
+        } else {
+            // A grown variant stays in its frame and over its own slot.
+            EXPECT_TRUE(button->geometry().contains(button->slot()));
+            if (button->geometry() != button->slot()) {
+                EXPECT_TRUE(inner.contains(button->geometry()));
+            }
         }
         if (number > 1) {
             EXPECT_FALSE(captionArea(button).intersects(captionArea(variant(number - 1))));
@@ -186,15 +192,16 @@ TEST_P(LongTexts, QuestionAndVariantsAreShownWholeAndNothingOverlaps)
     EXPECT_FALSE(EditQ(*form)->geometry().intersects(RadioGroup1(*form)->geometry()));
 }
 
-TEST_P(LongTexts, AClickAtTheFarRightOfEachSlotChecksThatVariant)
+TEST_P(LongTexts, AClickAtTheFarRightOfEachSlotOrRowChecksThatVariant)
 {
     const std::string shown = GetParam().text.toStdString();
     view().questionShown({"", {shown, shown, shown}});
     view().variantsOpen(true); // as while a question waits
     for (int number : {2, 3, 1}) {
         VariantButton* button = variant(number);
-        const QRect slot = button->slot();
-        const QPoint farRight = button->mapFrom(form.get(), QPoint(slot.right() - 1, slot.center().y()));
+        // Its slot, or the row it stands in for a long answer.
+        const QRect place = button->inRow() ? button->geometry() : button->slot();
+        const QPoint farRight = button->mapFrom(form.get(), QPoint(place.right() - 1, place.center().y()));
         QTest::mouseClick(button, Qt::LeftButton, {}, farRight);
         EXPECT_TRUE(button->isChecked()) << number;
         EXPECT_EQ(checkedVariant(*form), number);
@@ -226,7 +233,6 @@ TEST_P(ScaledLayout, LongTextsStayWholeAndApartOnEveryScreen)
     auto* question = static_cast<QuestionLine*>(EditQ(*form));
     expectInside(question->font(), question->fittedText(), question->textRoom().size());
     EXPECT_FALSE(question->geometry().intersects(RadioGroup1(*form)->geometry()));
-    const QRect inner = RadioGroup1(*form)->contentsRect().translated(RadioGroup1(*form)->pos());
     QRect previousCaption;
     const std::vector<QRect> columns = form->scale().answerColumns(
         form->designRect(RadioGroup1(*form)),
@@ -237,10 +243,12 @@ TEST_P(ScaledLayout, LongTextsStayWholeAndApartOnEveryScreen)
         const QRect column = columns[std::size_t(button->objectName().back().digitValue() - 1)];
         EXPECT_EQ(button->slot(), column);
         EXPECT_EQ(button->font().pixelSize(), form->scale().fontPixels(24));
+        // Too long for a third of the row: one per row, each on one line.
         const FittedText fitted = button->fittedCaption();
         expectInside(button->font(), fitted, button->captionRoom().size());
-        EXPECT_GT(fitted.lines.size(), 1);
-        EXPECT_TRUE(inner.contains(button->geometry()));
+        EXPECT_TRUE(button->inRow());
+        EXPECT_EQ(fitted.lines.size(), 1);
+        EXPECT_TRUE(insideFrameLine(*RadioGroup1(*form)).contains(button->geometry()));
         EXPECT_FALSE(button->geometry().intersects(btnBomb(*form)->geometry()));
         const QRect room = button->captionRoom().translated(button->pos());
         EXPECT_FALSE(room.intersects(previousCaption));
@@ -249,8 +257,10 @@ TEST_P(ScaledLayout, LongTextsStayWholeAndApartOnEveryScreen)
 
     // Back to short texts: the variants are their slots again.
     view().questionShown({kOneWord.toStdString(), {"6", "6", "6"}});
-    for (VariantButton* button : {RB1(*form), RB2(*form), RB3(*form)})
+    for (VariantButton* button : {RB1(*form), RB2(*form), RB3(*form)}) {
+        EXPECT_FALSE(button->inRow());
         EXPECT_EQ(button->geometry(), button->slot());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScaledLayout,

@@ -7,7 +7,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QApplication>
 #include <QFileDialog>
+#include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 #include <memory>
@@ -222,6 +225,78 @@ TEST_F(BankChoice, AFailedOpenOffersToKeepTheBankThatPlays)
     clickWidget(Button3(*form));
     EXPECT_TRUE(form->matchState().QuestionBank == shippedBank());
     EXPECT_FALSE(btnAgain(*form)->isHidden());
+}
+
+
+TEST_F(BankChoice, CancellingTheDialogOfOpenAnotherBringsTheBoxBack)
+{
+    // At start-up and while a bank plays alike.
+    ASSERT_TRUE(breakStartBank(Broken::Missing));
+    answerDialogsWith({});
+    errors.replies = {kOpenAnother, kStandard};
+    startGame();
+    ASSERT_EQ(errors.boxes.size(), 2u);
+    EXPECT_EQ(errors.boxes[1].text, errors.boxes[0].text);
+    EXPECT_EQ(errors.boxes[1].choices, errors.boxes[0].choices);
+    EXPECT_TRUE(form->matchState().QuestionBank == shippedBank());
+
+    errors.boxes.clear();
+    const QString shortFile = folder.file(QStringLiteral("short.sb"));
+    writeBytes(shortFile, QByteArray(288 * 3, '\0'));
+    answerDialogsWith({shortFile});
+    errors.replies = {kOpenAnother, kKeep};
+    clickWidget(Button3(*form));
+    ASSERT_EQ(errors.boxes.size(), 2u);
+    EXPECT_EQ(errors.boxes[1].text, errors.boxes[0].text) << "the box of the file that failed, again";
+    EXPECT_EQ(errors.boxes[1].choices, (QStringList{kOpenAnother, kStandard, kKeep}));
+    EXPECT_TRUE(form->matchState().QuestionBank == shippedBank());
+    EXPECT_TRUE(errors.replies.isEmpty());
+}
+
+// The real box, with Enter pressed in it as soon as it is up.
+class EnterInTheBox final : public ErrorBox {
+public:
+    int show(QWidget* parent, const ErrorBoxContent& box) override
+    {
+        shown.push_back(box);
+        QTimer::singleShot(0, [] {
+            QWidget* modal = QApplication::activeModalWidget();
+            ASSERT_NE(modal, nullptr);
+            QTest::keyClick(modal, Qt::Key_Return);
+        });
+        return real_.show(parent, box);
+    }
+
+    std::vector<ErrorBoxContent> shown;
+
+private:
+    MessageErrorBox real_;
+};
+
+TEST_F(BankChoice, EnterInTheBoxKeepsTheBankThatPlaysOrTakesTheStandardOneWhenNoneDoes)
+{
+    EnterInTheBox enter;
+    {
+        // A whole bank plays, a question of it on screen.
+        TForm1 window(dialogs, enter, std::make_unique<FixedFleet>());
+        window.cellClick(fixedShipCells(1)[0]);
+        const QString shortFile = folder.file(QStringLiteral("short.sb"));
+        writeBytes(shortFile, QByteArray(288 * 3, '\0'));
+        answerDialogsWith({shortFile});
+        window.Button3Click();
+        ASSERT_EQ(enter.shown.size(), 1u);
+        EXPECT_EQ(enter.shown[0].choices, (QStringList{kOpenAnother, kStandard, kKeep}));
+        EXPECT_TRUE(window.matchState().QuestionBank == qb::toGameBank(makeBank("Вопрос")));
+        EXPECT_EQ(EditQ(window)->text().toStdString(), questionText("Вопрос", 1));
+        EXPECT_FALSE(window.quitChosen());
+    }
+    // No bank yet: Enter gives a match at once on the standard one.
+    enter.shown.clear();
+    ASSERT_TRUE(breakStartBank(Broken::Missing));
+    TForm1 window(dialogs, enter, std::make_unique<FixedFleet>());
+    ASSERT_EQ(enter.shown.size(), 1u);
+    EXPECT_TRUE(window.matchState().QuestionBank == shippedBank());
+    EXPECT_FALSE(window.quitChosen());
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "GameFixture.h"
 #include "SoundPlayer.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QFile>
@@ -11,9 +13,11 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QTreeView>
 #include <QUrl>
@@ -109,6 +113,45 @@ protected:
     QStringList filters;
     QString suffix;
 };
+
+TEST_F(OpenCommandTest, NoNameCompletionListOutlivesTheDialog)
+{
+    qb::writeBankFile(folder.file(QStringLiteral("quiz.sb")).toStdString(), makeBank("Другой"));
+    qb::writeBankFile(folder.file(QStringLiteral("quiz-2.sb")).toStdString(), makeBank("Другой"));
+    // A name typed, its completions listed, then Enter or Esc in the dialog.
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(key == Qt::Key_Return ? "Enter" : "Esc");
+        QPointer<QWidget> list;
+        dialogs.openDialog = [&](QFileDialog& dialog) {
+            dialog.setDirectory(folder.path());
+            dialog.show();
+            dialog.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            EXPECT_NE(name, nullptr);
+            if (!name)
+                return int(QDialog::Rejected);
+            name->setFocus();
+            name->clear();
+            QTest::keyClicks(name, QStringLiteral("qu"));
+            auto* completer = name->completer();
+            EXPECT_NE(completer, nullptr);
+            if (!completer)
+                return int(QDialog::Rejected);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return completer->popup()->isVisible(); }));
+            list = completer->popup();
+            // Once for the list, once for the dialog where the list takes the first.
+            QTest::keyClick(QApplication::focusWidget(), key);
+            if (dialog.isVisible())
+                QTest::keyClick(QApplication::focusWidget(), key);
+            dialog.hide();
+            return dialog.result();
+        };
+        clickWidget(Button3(*form));
+        ASSERT_FALSE(list.isNull());
+        EXPECT_FALSE(list->isVisible());
+    }
+}
 
 TEST_F(OpenCommandTest, CancelledDialogStillShowsAgainAndKeepsTheBank)
 {

@@ -1,4 +1,5 @@
 // The statistics window: its figures and its fade-out.
+#include "DesignScale.h"
 #include "GameFixture.h"
 #include "Unit2.h"
 #include "WaitChecks.h"
@@ -60,10 +61,70 @@ TEST_F(StatisticsTest, NamesTheWinnerOnceABoardIsClearedAndRefreshesItWithTheFig
         EXPECT_EQ(lblOutcome(form)->text(), QString::fromUtf8(c.line));
     }
     EXPECT_EQ(lblCloseHint(form)->text(), QStringLiteral("Щёлкните по картинке, чтобы закрыть это окно"));
-    // The added lines sit between the figures and the bottom of the picture.
-    for (const QLabel* line : {lblOutcome(form), lblCloseHint(form)}) {
-        EXPECT_GE(line->y(), lblBallsb(form)->geometry().bottom());
+    // The added lines sit between the figures and the bottom of the picture,
+    // one under another.
+    int previousBottom = lblBallsb(form)->geometry().bottom();
+    for (const QLabel* line : {lblOutcome(form), lblOutcomeReason(form), lblCloseHint(form)}) {
+        EXPECT_GE(line->y(), previousBottom) << line->objectName().toStdString();
         EXPECT_TRUE(Image1(form)->geometry().contains(line->geometry()));
+        previousBottom = line->geometry().bottom();
+    }
+}
+
+TEST_F(StatisticsTest, SaysSoWhenEqualPointsLeaveTheWinToTheHits)
+{
+    const struct {
+        tarvella::Statistics figures; // hits1, hits2, points1, points2
+        const char* line;
+        const char* reason;
+    } cases[] = {
+        {{17, 20, 6, 6}, "Победил игрок 2!", "Очков поровну — больше попаданий у игрока 2"},
+        {{20, 19, 0, 0}, "Победил игрок 1!", "Очков поровну — больше попаданий у игрока 1"},
+        {{20, 20, 6, 6}, "Ничья!", ""},
+        {{20, 14, 9, 5}, "Победил игрок 1!", ""},
+        {{14, 20, 9, 5}, "Победил игрок 1!", ""},
+        {{5, 4, 2, 2}, "Впереди игрок 1", "Очков поровну — больше попаданий у игрока 1"},
+        {{3, 3, 1, 1}, "Пока поровну", ""},
+    };
+    for (const auto& c : cases) {
+        form.ShowStatistics(c.figures);
+        EXPECT_EQ(lblOutcome(form)->text(), QString::fromUtf8(c.line));
+        EXPECT_EQ(lblOutcomeReason(form)->text(), QString::fromUtf8(c.reason)) << c.line;
+        // The hint to close comes next: under the reason, or in its place.
+        const QLabel* above = *c.reason ? lblOutcomeReason(form) : lblOutcome(form);
+        EXPECT_GE(lblCloseHint(form)->y(), above->geometry().bottom()) << c.line;
+        EXPECT_LT(lblCloseHint(form)->y(), above->geometry().bottom() + lblCloseHint(form)->height()) << c.line;
+    }
+}
+
+// Where a label's text is drawn, in the window's coordinates.
+QRect drawnText(const QLabel& label)
+{
+    return label.fontMetrics()
+        .boundingRect(label.contentsRect(), int(label.alignment()), label.text())
+        .translated(label.pos());
+}
+
+TEST_F(StatisticsTest, NoTextTouchesTheWindowsEdges)
+{
+    // The widest figures and lines the window shows.
+    form.ShowStatistics({20, 19, 20, 20});
+    form.setBankTitle(QStringLiteral("Очень длинное название банка вопросов, которое не помещается в одну строку окна"));
+    for (const QSize screen : {QSize(1024, 768), QSize(1920, 1080), QSize(800, 600)}) {
+        SCOPED_TRACE(::testing::Message() << screen.width() << "x" << screen.height());
+        const DesignScale scale = DesignScale::forScreen(screen);
+        form.applyScale(scale);
+        const QRect inside = form.rect().adjusted(scale.length(12), scale.length(12), -scale.length(12),
+                                                  -scale.length(12));
+        for (const QLabel* label : form.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            if (label == Image1(form) || label->text().isEmpty())
+                continue;
+            SCOPED_TRACE(label->objectName().toStdString());
+            EXPECT_TRUE(form.rect().contains(label->geometry())) << "not cut by the window's edge";
+            EXPECT_TRUE(inside.contains(drawnText(*label)));
+            EXPECT_TRUE(label->contentsRect().translated(label->pos()).contains(drawnText(*label)))
+                << "the whole text in its label";
+        }
     }
 }
 
