@@ -539,8 +539,13 @@ void TForm1::afterStep()
     const MatchState& m = matchState();
     const bool over = m.GameOn == 0 && m.AnswerPending == 0 && m.BankLoaded != 0;
     const QString line = QStringLiteral("Игра окончена");
-    controls_.lblGameOver->setText(
-        over ? line + QStringLiteral(". ") + QString::fromStdString(outcomeLine(session_->rules().statistics())) : line);
+    const Statistics figures = session_->rules().statistics();
+    const QString outcome = QString::fromStdString(outcomeLine(figures));
+    const QString reason = QString::fromStdString(outcomeReason(figures));
+    // Where the hits decided, that is said instead of the words of the end.
+    controls_.lblGameOver->setText(!over ? line
+                                   : reason.isEmpty() ? line + QStringLiteral(". ") + outcome
+                                                      : outcome + QLatin1Char(' ') + reason);
     showAnswerClock();
 }
 
