@@ -20,14 +20,15 @@ linux_plugins=(platforms/libqxcb.so xcbglintegrations/libqxcb-glx-integration.so
 # .sb file type, links in /usr/bin.
 linux_bundle() {
     local source=$1 tree=$2 stage=$3
-    local opt="$stage/opt/tarvella" usr="$stage/usr" program file
+    local opt="$stage/opt/tarvella" usr="$stage/usr" program file name
     rm -rf "$stage"
     mkdir -p "$stage"
-    cmake --install "$tree" --prefix "$usr" --strip >/dev/null
+    DESTDIR=$stage cmake --install "$tree" --strip >/dev/null
+    [[ -x $usr/bin/Tarvella ]] || { echo "$tree is not built for the prefix /usr" >&2; return 1; }
     mkdir -p "$opt/bin" "$opt/lib" "$opt/plugins" "$opt/translations" "$opt/share/doc"
     for program in Tarvella TarvellaEditor tarvella-sbconvert; do
         mv "$usr/bin/$program" "$opt/bin/"
-        ln -s "../../opt/tarvella/bin/$program" "$usr/bin/$program"
+        ln -s "/opt/tarvella/bin/$program" "$usr/bin/$program"
     done
     # Each program finds its shipped files at ../share/tarvella from its own place.
     mv "$usr/share/tarvella" "$opt/share/"
@@ -54,6 +55,26 @@ linux_bundle() {
           -DSYSTEM_LIST="$source/packaging/linux/system-libraries.txt" -DDESTINATION="$opt/lib" \
           -P "$source/cmake/LinuxLibraries.cmake"
     unset IFS
+
+    # Each library's licence beside it: Debian's copyright file of its source
+    # package, SDL's own for the two built here.
+    local licences="$opt/share/doc/tarvella/libraries" package
+    mkdir -p "$licences"
+    cp "$linux_cache/src/sdl2/LICENSE.txt" "$licences/SDL2.txt"
+    cp "$linux_cache/src/sdl2-mixer/LICENSE.txt" "$licences/SDL2_mixer.txt"
+    for file in "$opt"/lib/* "${linux_plugins[@]}"; do
+        [[ $file == */libSDL2* ]] && continue
+        if [[ $file == /* ]]; then
+            name=$(basename "$file")
+            set -- "$linux_qt_libs/$name" "/lib/x86_64-linux-gnu/$name"
+        else
+            set -- "$linux_qt_plugins/$file"
+        fi
+        package=$(dpkg -S "$@" 2>/dev/null | head -n 1 | cut -d: -f1) || true
+        [[ -n $package ]] || { echo "no package owns $(basename "$file")" >&2; return 1; }
+        # One copy for the libraries of one source (Qt's five, PCRE's two).
+        cp "/usr/share/doc/$package/copyright" "$licences/$(dpkg-query -W -f '${source:Package}' "$package").copyright"
+    done
 
     for file in "$opt"/bin/Tarvella "$opt"/bin/TarvellaEditor "$opt"/bin/tarvella-sbconvert; do
         patchelf --set-rpath '$ORIGIN/../lib' "$file"
