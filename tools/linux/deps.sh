@@ -66,3 +66,23 @@ linux_build_sdl() {
     } >"$linux_cache/build.log" 2>&1 || { tail -n 40 "$linux_cache/build.log" >&2; return 1; }
     echo "$linux_sdl_stamp" >"$linux_cache/.complete"
 }
+
+# A bare Debian 12: debootstrap's minbase (apt, dpkg, the shell, no X, no
+# Qt, no fonts), made once; each session works on a copy of it.
+linux_make_root() {
+    linux_root_ready && return 0
+    local mirror
+    mirror=$(sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -n 1)
+    rm -rf "$linux_root"
+    mkdir -p "$(dirname "$linux_root")"
+    debootstrap --variant=minbase bookworm "$linux_root" "${mirror:-http://deb.debian.org/debian}" \
+        >"$linux_root.log" 2>&1 || { tail -n 20 "$linux_root.log" >&2; return 1; }
+    # The security and update suites as on a school's machine.
+    cat >"$linux_root/etc/apt/sources.list" <<LIST
+deb ${mirror:-http://deb.debian.org/debian} bookworm main
+deb ${mirror:-http://deb.debian.org/debian} bookworm-updates main
+deb http://deb.debian.org/debian-security bookworm-security main
+LIST
+    rm -rf "$linux_root"/var/cache/apt/archives/*.deb "$linux_root"/var/lib/apt/lists/*
+    echo "$linux_root_stamp" >"$linux_root/.complete"
+}
