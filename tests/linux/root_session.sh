@@ -5,9 +5,10 @@
 #  1. the .deb installs with apt and pulls in nothing but its declared
 #     dependencies; its menu entries start the game and the editor on the
 #     host's Xvfb as a teacher with a fresh home (tests/package/teacher_session.sh:
-#     the working folder filled, a bank written in the editor, a shot and an
-#     answer by clicks showing it), the converter reads that bank back byte
-#     for byte, and screenshots of both programs at 1024 x 768 and 1920 x 1080
+#     the working folder filled, a bank written in the editor, shots by
+#     clicks until one shows it; tests/linux/shot_and_answer.sh: a question
+#     answered by clicks), the converter reads that bank back byte for byte,
+#     and screenshots of both programs at 1024 x 768 and 1920 x 1080
 #     go to the screenshots folder;
 #  2. the .rpm, installed into a scratch root with rpm --root --nodeps, and
 #     its programs copied into the bare root in the .deb's place, the same;
@@ -29,6 +30,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM
 mkdir -p "$work/upper" "$work/scratch" "$root"
 # The bare root stays as it was made: the session writes to a layer over it,
 # or to a copy where no overlay can be mounted.
@@ -64,6 +66,11 @@ session() {
         "$here/../support/desktop_session.sh" --no-wm 1024x768 \
         "$here/../package/teacher_session.sh" "$root$shipped" "$work/as_teacher $game" "$work/as_teacher $editor" \
         || fail "the teacher's session with the $name went wrong"
+    # The session's last game kept its match; the next lesson starts a new one.
+    rm "$root$home/.local/share/Tarvella/interrupted-match.txt" || fail "the $name's game kept no match"
+    TEACHER_HOME=$home "$here/../support/desktop_session.sh" --no-wm 1024x768 \
+        "$here/shot_and_answer.sh" "$work/as_teacher $game" "$shots/$name-answered-1024x768.png" \
+        || fail "no shot and answer by clicks with the $name"
     # The converter, with libzip from the tree, reads the editor's bank back
     # into a table and writes it as the same bytes.
     local bank="$home/Тарвелла/Default.sb"
@@ -73,6 +80,8 @@ session() {
     cmp "$root$bank" "$root$home/again.sb" || fail "the $name's converter changed the editor's bank"
     echo "$name: the teacher's session and the bank read back byte for byte"
 }
+
+mkdir -p "$shots"
 
 # 1. The .deb, with apt, as on Astra.
 cp "$deb" "$root/tmp/tarvella.deb"
@@ -91,7 +100,6 @@ grep -q '^MimeType=application/x-tarvella-bank;' "$root/usr/share/applications/t
 session deb /opt/tarvella/share/tarvella "$game" "$editor" /usr/bin/tarvella-sbconvert
 
 # Screenshots of both programs from the root, for a person to look at.
-mkdir -p "$shots"
 for size in 1024x768 1920x1080; do
     mkdir -p "$root/home/teacher-shots-$size"
     chown 65534:65534 "$root/home/teacher-shots-$size"
