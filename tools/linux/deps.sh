@@ -24,14 +24,18 @@ linux_source() {
     local package=$1 folder=$2
     [[ -d $folder ]] && return 0
     if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ && ! grep -qs '^deb-src' /etc/apt/sources.list; then
-        local sources=/etc/apt/sources.list.d/debian.sources
+        local sources=/etc/apt/sources.list.d/debian.sources sudo=()
+        [[ $(id -u) == 0 ]] || sudo=(sudo)
         [[ -f $sources ]] && sed -n '/^Types: deb$/,/^$/p' "$sources" | sed 's/^Types: deb$/Types: deb-src/' \
-            > /etc/apt/sources.list.d/tarvella-deb-src.sources
-        apt-get update -qq
+            | "${sudo[@]}" tee /etc/apt/sources.list.d/tarvella-deb-src.sources >/dev/null
+        "${sudo[@]}" apt-get update -qq
     fi
     local work
     work=$(mktemp -d "$linux_cache/src/.get.XXXXXX")
-    (cd "$work" && apt-get source -qq "$package" >/dev/null)
+    # apt says it downloads as root, not as its own user: that is all.
+    (cd "$work" && apt-get source -qq "$package" >/dev/null 2>"$work/apt.log") \
+        || { cat "$work/apt.log" >&2; return 1; }
+    rm "$work/apt.log"
     mv "$(find "$work" -mindepth 1 -maxdepth 1 -type d | head -n 1)" "$folder"
     rm -rf "$work"
 }
