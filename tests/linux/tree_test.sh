@@ -3,7 +3,8 @@
 # package build: every binary, library and plugin imports only from the tree
 # or the system list, by $ORIGIN run paths; the check itself sees a foreign
 # import and a run path out of the tree planted in a copy; the game started
-# from the tree on Xvfb maps Qt and its plugins from the tree alone.
+# from the tree on Xvfb maps Qt, its plugins and its Russian texts from the
+# tree alone.
 # Usage: tree_test.sh <source tree> <build folder for the package, kept between runs>
 set -euo pipefail
 source_dir=$1
@@ -50,8 +51,8 @@ grep -qx 'bin/tarvella-sbconvert imports libmysterious.so.1 from outside the tre
 grep -qx 'lib/libzip.so.4 searches /usr/lib/x86_64-linux-gnu' <<<"$planted" \
     || fail "the check misses a run path out of the tree: $planted"
 
-# The game from the tree, as a teacher with a fresh home: every Qt library
-# and plugin it maps lies in the tree, though the system has its own.
+# The game from the tree, as a teacher with a fresh home: every Qt library,
+# plugin and translation it maps lies in the tree, though the system has its own.
 mkdir "$work/home"
 cat >"$work/mapped.sh" <<'SCRIPT'
 #!/usr/bin/env bash
@@ -59,7 +60,7 @@ source "$1/tests/support/x_helpers.sh"
 "$2" 2>/dev/null &
 pid=$!
 wait_for_window '^Тарвелла$' 60 >/dev/null || fail "no game window from the tree"
-grep -oE '/[^ ]*(libQt6|/plugins/)[^ ]*' "/proc/$pid/maps" | sort -u
+grep -oE '/[^ ]*(libQt6|/plugins/|\.qm$)[^ ]*' "/proc/$pid/maps" | sort -u
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 SCRIPT
@@ -68,6 +69,8 @@ env -i PATH="$PATH" HOME="$work/home" LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb SDL_AUD
     "$source_dir/tests/support/desktop_session.sh" --no-wm 1024x768 \
     "$work/mapped.sh" "$source_dir" "$tree/bin/Tarvella" >"$work/mapped" || fail "the game did not start from the tree"
 grep -q "^$tree/plugins/platforms/libqxcb.so$" "$work/mapped" || fail "the game did not map the tree's X11 plugin: $(cat "$work/mapped")"
+grep -q "^$tree/translations/qtbase_ru.qm$" "$work/mapped" \
+    || fail "the game did not read Qt's Russian texts from the tree: $(cat "$work/mapped")"
 outside=$(grep -v "^$tree/" "$work/mapped" || true)
 [[ -z $outside ]] || fail "the game from the tree mapped Qt from outside it: $outside"
 echo "tree OK: $(find "$tree/lib" -type f | wc -l) libraries, $(du -sm "$tree" | cut -f1) MB, nothing from outside the system list"
