@@ -41,3 +41,12 @@ if win64_cache_ready; then
 else
     echo "Windows build and its tests under Wine skipped: no dependency cache in $win64_cache (./windows.sh makes it once)"
 fi
+
+# The Linux packages' session in a bare Debian 12 root, where that root has
+# been made (./linux-packages.sh makes it once), with the package test's tree.
+source "$top/tools/linux/deps.sh"
+if linux_root_ready; then
+    "$top/linux-packages.sh" --tree "$build/package-release"
+else
+    echo "Linux packages' session in a bare Debian 12 root skipped: no root in $linux_root (./linux-packages.sh makes it once)"
+fi

@@ -16,11 +16,14 @@
 # (or in $TARVELLA_BENCH_BUILD).
 # Usage: tools/benchmark_game.sh [--rounds N] [--screen WxH] [--idle-seconds S]
 #                                [--endurance ROUNDS] [--skip-offscreen] [--game PROGRAM]
+#                                [--compare PROGRAM]
+# --compare times another build of the game's start-up in the same rounds
+# (e.g. the self-contained one against the Debian package's).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 source "$top/tests/support/x_helpers.sh"
 build=${TARVELLA_BENCH_BUILD:-$top/build/bench}
-rounds=15 screen=1280x1024 idle=20 endurance=2000 offscreen=1 inner=0 game=
+rounds=15 screen=1280x1024 idle=20 endurance=2000 offscreen=1 inner=0 game= compare=
 while (($#)); do
     case $1 in
     --rounds) rounds=$2; shift 2 ;;
@@ -29,6 +32,7 @@ while (($#)); do
     --endurance) endurance=$2; shift 2 ;;
     --skip-offscreen) offscreen=0; shift ;;
     --game) game=$(realpath "$2"); shift 2 ;; # another build of the game, to compare
+    --compare) compare=$(realpath "$2"); shift 2 ;;
     --inner) inner=1; shift ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
     esac
@@ -71,7 +75,7 @@ if ((!inner)); then
     # A home and runtime folder of the session's own, as a desktop login gives.
     mkdir -m 700 "$session/home" "$session/runtime"
     DISPLAY=:$display HOME=$session/home XDG_RUNTIME_DIR=$session/runtime TARVELLA_BENCH_BUILD=$build \
-        dbus-run-session -- bash "$0" --inner --rounds "$rounds" --idle-seconds "$idle" ${game:+--game "$game"}
+        dbus-run-session -- bash "$0" --inner --rounds "$rounds" --idle-seconds "$idle" ${game:+--game "$game"} ${compare:+--compare "$compare"}
     exit
 fi
 
@@ -125,10 +129,12 @@ echo "-- Start-up to the mapped window, $rounds interleaved rounds"
 : >game.txt
 : >empty.txt
 : >button.txt
+: >compare.txt
 # Warm the file cache first.
-for program in "$game" "$empty"; do start "$program"; stop; done
+for program in "$game" "$empty" ${compare:+"$compare"}; do start "$program"; stop; done
 for _ in $(seq "$rounds"); do
     start "$game"; stop; echo "$startup_us" >>game.txt
+    if [[ -n $compare ]]; then start "$compare"; stop; echo "$startup_us" >>compare.txt; fi
     start "$empty"; stop; echo "$startup_us" >>empty.txt
     start "$empty" --button; stop; echo "$startup_us" >>button.txt
 done
@@ -136,6 +142,11 @@ g=$(median <game.txt) e=$(median <empty.txt) b=$(median <button.txt)
 awk -v g="$g" -v e="$e" -v b="$b" 'BEGIN {
     printf "Tarvella %.1f ms, empty Qt window %.1f ms: %.2f×\n", g/1000, e/1000, g/e
     printf "(a Qt window with one push button %.1f ms: the game %.2f× that)\n", b/1000, g/b }'
+if [[ -n $compare ]]; then
+    c=$(median <compare.txt)
+    awk -v g="$g" -v c="$c" -v name="$compare" 'BEGIN {
+        printf "%s %.1f ms: %.2f× the game above\n", name, c/1000, c/g }'
+fi
 
 # Idle: memory after start, then CPU and wake-ups over $idle seconds, for the
 # program and for the sound server if one runs.

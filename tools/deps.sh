@@ -18,6 +18,9 @@ test_packages+=(xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils)
 test_packages+=(at-spi2-core python3-pyatspi)
 # The printed bank's tests read the exported PDF's text and pages.
 test_packages+=(poppler-utils)
+# The self-contained Linux tree's test: run paths, and SDL2 built for sound
+# alone from Debian's sources with its sound servers' headers.
+test_packages+=(patchelf ninja-build libpulse-dev libasound2-dev)
 # tools/benchmark_game.sh: a sound server, and XCB for its map-event waiter.
 bench_packages=(pulseaudio libxcb1-dev)
 # Only for remaking the pictures, sounds and default bank (tools/make_media.sh).
