@@ -23,7 +23,14 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
         -DTARVELLA_WERROR=ON -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON "${launcher[@]}" \
   && cmake --build "$release" -j"${TARVELLA_JOBS:-$(nproc)}"; } >"$work/build.log" 2>&1 \
     || { tail -n 60 "$work/build.log"; fail "the Release build"; }
-linux_build_sdl || fail "SDL2 and its mixer for the tree"
+if ! linux_build_sdl; then
+    # No way to Debian's source packages from here (a closed network): said, not failed.
+    if [[ ! -d $linux_cache/src/sdl2 || ! -d $linux_cache/src/sdl2-mixer ]]; then
+        echo "skipped: Debian's SDL2 sources could not be fetched for the tree"
+        exit 77
+    fi
+    fail "SDL2 and its mixer for the tree"
+fi
 linux_bundle "$source_dir" "$release" "$work/stage" >"$work/bundle.log" 2>&1 \
     || { cat "$work/bundle.log"; fail "the tree could not be made"; }
 tree="$work/stage/opt/tarvella"
