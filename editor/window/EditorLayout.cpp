@@ -60,6 +60,7 @@ EditorGeometry editorGeometry(QSize client)
         for (int row = 0; row < 3; ++row) {
             const int top = 64 + 40 * row;
             g.radios[row] = {8, top + 8, 73, 17};
+            g.keys[row] = {24, top + 25, 57, 12};
             g.variants[row] = {88, top, 209 + extraWidth, kFieldHeight};
             g.counters[row] = {304 + extraWidth, top, 29, 24};
         }
@@ -81,6 +82,7 @@ EditorGeometry editorGeometry(QSize client)
         const int top = kFirstRowTop + kRowStep * row;
         g.radios[row] = {kStackedInset, top, 73, 17};
         g.counters[row] = {kStackedInset + 80, top - 4, 29, 24};
+        g.keys[row] = {kStackedInset + 120, top, 60, 17};
         g.variants[row] = {kStackedInset, top + kFieldBelowRadio, stackedWidth, kFieldHeight};
     }
     g.Button2 = {kStackedInset, kButtonsTop, 249, kFieldHeight};
@@ -104,6 +106,7 @@ public:
                    child<QLineEdit>("Editv3")};
         radios_ = {child<QRadioButton>("rb1"), child<QRadioButton>("rb2"), child<QRadioButton>("rb3")};
         counters_ = {child<QLabel>("lblS1"), child<QLabel>("lblS2"), child<QLabel>("lblS3")};
+        keys_ = {child<QLabel>("lblKey1"), child<QLabel>("lblKey2"), child<QLabel>("lblKey3")};
         Button2 = child<QPushButton>("Button2");
         Button3 = child<QPushButton>("Button3");
 
@@ -146,6 +149,7 @@ private:
             radios_[row]->setGeometry(geometry_.radios[row]);
             fields_[row + 1]->setGeometry(geometry_.variants[row]);
             counters_[row]->setGeometry(geometry_.counters[row]);
+            keys_[row]->setGeometry(geometry_.keys[row]);
         }
         Button2->setGeometry(geometry_.Button2);
         Button3->setGeometry(geometry_.Button3);
@@ -178,6 +182,7 @@ private:
     std::array<QLineEdit*, 4> fields_{};
     std::array<QRadioButton*, 3> radios_{};
     std::array<QLabel*, 3> counters_{};
+    std::array<QLabel*, 3> keys_{};
     QPushButton* Button2 = nullptr;
     QPushButton* Button3 = nullptr;
     std::array<QLabel*, 4> lengths_{};

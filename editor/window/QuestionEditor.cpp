@@ -12,6 +12,7 @@
 #include "ErrorBox.h"
 #include "FileDialogs.h"
 #include "HelpWindow.h"
+#include "KeyboardLayouts.h"
 #include "OpenDialogFolder.h"
 #include "PathNames.h"
 #include "PrintPreview.h"
@@ -28,6 +29,7 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -46,6 +48,8 @@
 #include <QStyleOptionMenuItem>
 #include <QToolButton>
 #include <QUrl>
+
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <exception>
@@ -202,6 +206,14 @@ void TfrmMain::buildControls()
         variantGroup_->addButton(radio, variant);
         *radios[row] = radio;
 
+        // The key that marks this variant from any field, shown under its button.
+        auto* key = place<QLabel>(Gb, ("lblKey" + number).constData(), {24, top + 25, 57, 12});
+        key->setText(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + variant)).toString(QKeySequence::NativeText));
+        key->setFont(editor::editorFont(editor::kKeyHintPixelSize));
+        key->setForegroundRole(QPalette::PlaceholderText);
+        key->setToolTip(QStringLiteral("Отметить вариант %1 как верный").arg(variant));
+        variantKeys_[static_cast<std::size_t>(row)] = key;
+
         QLineEdit* edit = textField(Gb, ("Editv" + number).constData(), {88, top, 209, 33});
         editor::applyFontB(edit);
         editor::watchTextField(edit, QStringLiteral("Введите сюда вариант ответа"));
@@ -240,12 +252,75 @@ void TfrmMain::buildControls()
     for (QLineEdit* field : {EditQuestion, Editv1, Editv2, Editv3})
         connect(field, &QLineEdit::textChanged, this, &TfrmMain::refreshCaption);
     connect(variantGroup_, &QButtonGroup::idToggled, this, &TfrmMain::refreshCaption);
+    connect(variantGroup_, &QButtonGroup::idToggled, this, &TfrmMain::fixVariantTabStop);
+    // A button that had the cursor takes Tab from Qt; it goes back to the marked one.
+    for (QAbstractButton* radio : variantGroup_->buttons())
+        radio->installEventFilter(this);
+    fixVariantTabStop();
+
+    for (QLineEdit* field : {EditQuestion, Editv1, Editv2, Editv3})
+        connect(field, &QLineEdit::returnPressed, this, [this, field] { enterPressed(field); });
+
+    // ◄ and ► and the marks from the keyboard, whichever control has the cursor.
+    auto windowAction = [this](const char* name, QList<QKeySequence> keys) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        return action;
+    };
+    actPrevious = windowAction("actPrevious", {QKeySequence(Qt::Key_PageUp), QKeySequence(Qt::ALT | Qt::Key_Left)});
+    actNext = windowAction("actNext", {QKeySequence(Qt::Key_PageDown), QKeySequence(Qt::ALT | Qt::Key_Right)});
+    connect(actPrevious, &QAction::triggered, this, &TfrmMain::sbtnLeftClick);
+    connect(actNext, &QAction::triggered, this, &TfrmMain::sbtnRightClick);
+    for (int variant = 1; variant <= qb::kVariantCount; ++variant) {
+        const QByteArray name = "actMark" + QByteArray::number(variant);
+        QAction* mark = windowAction(name.constData(), {QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + variant))});
+        connect(mark, &QAction::triggered, this, [this, variant] { markVariant(variant); });
+        markActions_[static_cast<std::size_t>(variant - 1)] = mark;
+    }
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && variantGroup_->buttons().contains(qobject_cast<QAbstractButton*>(watched)))
+        fixVariantTabStop();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmMain::fixVariantTabStop()
+{
+    QAbstractButton* entry = variantGroup_->checkedButton();
+    if (entry == nullptr)
+        entry = rb1;
+    for (QAbstractButton* radio : variantGroup_->buttons())
+        radio->setFocusPolicy(radio == entry ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TfrmMain::markVariant(int variant)
+{
+    variantGroup_->button(variant)->setChecked(true);
+}
+
+void TfrmMain::enterPressed(QLineEdit* field)
+{
+    if (field == EditQuestion)
+        Editv1->setFocus(Qt::TabFocusReason);
+    else if (field == Editv1)
+        Editv2->setFocus(Qt::TabFocusReason);
+    else if (field == Editv2)
+        Editv3->setFocus(Qt::TabFocusReason);
+    else
+        sbtnRightClick();
 }
 
 void TfrmMain::buildMenu()
 {
     QMenuBar* MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    // Built last: the letters of every menu and item are known by then.
+    const auto latinLetters = qScopeGuard([MainMenu1] { editor::acceptLatinMnemonics(MainMenu1); });
     auto* pictureStyle = new MenuPictureStyle;
     pictureStyle->setParent(this);
 
@@ -261,6 +336,8 @@ void TfrmMain::buildMenu()
     mnuFile = MainMenu1->addMenu(QStringLiteral("&Файл"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuFile->setStyle(pictureStyle);
+    mnuNew = addItem(mnuFile, "mnuNew", QStringLiteral("Новый &банк"), QKeySequence(Qt::CTRL | Qt::Key_N), QString(),
+                     &TfrmMain::mnuNewClick);
     mnuOpen = addItem(mnuFile, "mnuOpen", QStringLiteral("&Открыть"), QKeySequence(Qt::CTRL | Qt::Key_O),
                       QStringLiteral(":/editor/menu-open.png"), &TfrmMain::mnuOpenClick);
     mnuRecent = mnuFile->addMenu(QStringLiteral("&Недавние"));
@@ -437,6 +514,8 @@ void TfrmMain::sbtnRightClick()
     store_.NextQuestion();
     ShowQuestion();
     UpdateCounters();
+    // The next thing to type is the question.
+    EditQuestion->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmMain::sbtnLeftClick()
@@ -445,6 +524,7 @@ void TfrmMain::sbtnLeftClick()
     store_.PreviousQuestion();
     ShowQuestion();
     UpdateCounters();
+    EditQuestion->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmMain::Button2Click()
@@ -459,6 +539,19 @@ void TfrmMain::Button3Click()
 {
     if (!askToSaveChanges())
         return;
+    showEmptyBank();
+}
+
+void TfrmMain::mnuNewClick()
+{
+    if (!askToSaveChanges())
+        return;
+    showEmptyBank();
+    EditQuestion->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmMain::showEmptyBank()
+{
     store_.ClearAllQuestions();
     // An empty bank of no file, as at start: nothing in it to lose.
     unsaved_.markSaved(store_.QuestionBank);
@@ -823,4 +916,5 @@ void TfrmMain::uncheckVariants()
     for (QAbstractButton* radio : variantGroup_->buttons())
         radio->setChecked(false);
     variantGroup_->setExclusive(true);
+    fixVariantTabStop();
 }

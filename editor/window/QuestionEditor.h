@@ -10,6 +10,8 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <array>
+
 class QAction;
 class QButtonGroup;
 class QCloseEvent;
@@ -70,12 +72,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void sbtnRightClick();
     void sbtnLeftClick();
     void Button2Click();
     void Button3Click();
+    void mnuNewClick();
     void mnuOpenClick();
     void mnuSaveClick();
     void mnuSaveAsClick();
@@ -123,6 +127,15 @@ private:
     void showTexts(); // the four texts of the current question into the edit fields
     void setNumberText(const QString& text);
     void uncheckVariants();
+    // An empty bank of no file, question 1 on screen, as at start.
+    void showEmptyBank();
+    // Ctrl+1..3: marks that variant right, wherever the cursor is.
+    void markVariant(int variant);
+    // Tab reaches the variants at the marked one, else the first, and never
+    // marks one by itself: only that button takes Tab.
+    void fixVariantTabStop();
+    // Enter in one field goes on to the next: question, variants, next question.
+    void enterPressed(QLineEdit* field);
     // Runs a command; a failure ends it where it happened and is shown in an
     // error box, the steps before it stay done.
     template <typename Command> void runCommand(Command&& command);
@@ -163,10 +176,12 @@ private:
     QLabel* lblS1 = nullptr;
     QLabel* lblS2 = nullptr;
     QLabel* lblS3 = nullptr;
+    std::array<QLabel*, 3> variantKeys_{}; // lblKey1..3: the key that marks each variant
     QPushButton* Button2 = nullptr;
     QPushButton* Button3 = nullptr;
 
     QMenu* mnuFile = nullptr;
+    QAction* mnuNew = nullptr;
     QAction* mnuOpen = nullptr;
     QMenu* mnuRecent = nullptr;
     QAction* mnuSave = nullptr;
@@ -181,4 +196,7 @@ private:
     QMenu* mnuHelp = nullptr;
     QAction* mnuHelpF1 = nullptr;
     QAction* mnuAbout = nullptr;
+    QAction* actPrevious = nullptr; // PgUp, Alt+Left: ◄
+    QAction* actNext = nullptr;     // PgDn, Alt+Right: ►
+    std::array<QAction*, 3> markActions_{}; // Ctrl+1..3
 };

@@ -274,17 +274,24 @@ TEST_F(Layout, RadioButtonsFormOneExclusiveGroupNoneCheckedAtStart)
     EXPECT_EQ(checkedVariant(), 2);
 }
 
+// The chain runs down the group box; of the three variants only one takes Tab
+// (the marked one, else the first), so Tab never lands on a stale one.
 TEST_F(Layout, TabOrderRunsDownTheGroupBox)
 {
     QWidget* groupBox = control("Gb");
+    const QStringList named{"EditQuestion", "rb1", "rb2", "rb3", "Editv1", "Editv2", "Editv3", "Button2", "Button3"};
     QStringList order;
+    QStringList tabStops;
     QWidget* widget = control("EditQuestion");
-    for (int step = 0; step < 100 && order.size() < 9; ++step, widget = widget->nextInFocusChain()) {
-        if (groupBox->isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus))
-            order << widget->objectName();
+    for (int step = 0; step < 100 && order.size() < named.size(); ++step, widget = widget->nextInFocusChain()) {
+        if (!groupBox->isAncestorOf(widget) || !named.contains(widget->objectName()))
+            continue;
+        order << widget->objectName();
+        if (widget->focusPolicy() & Qt::TabFocus)
+            tabStops << widget->objectName();
     }
-    EXPECT_EQ(order, (QStringList{"EditQuestion", "rb1", "rb2", "rb3", "Editv1", "Editv2", "Editv3", "Button2",
-                                  "Button3"}));
+    EXPECT_EQ(order, named);
+    EXPECT_EQ(tabStops, (QStringList{"EditQuestion", "rb1", "Editv1", "Editv2", "Editv3", "Button2", "Button3"}));
 }
 
 struct MenuCase {
@@ -298,6 +305,7 @@ struct MenuCase {
 TEST_F(Layout, MenuItemsWithShortcutsAndPictures)
 {
     const MenuCase items[] = {
+        {"mnuFile", "mnuNew", "Новый &банк", QKeySequence(Qt::CTRL | Qt::Key_N), ""},
         {"mnuFile", "mnuOpen", "&Открыть", QKeySequence(Qt::CTRL | Qt::Key_O), ":/editor/menu-open.png"},
         {"mnuFile", "mnuRecent", "&Недавние", QKeySequence(), ""},
         {"mnuFile", "mnuSave", "&Сохранить", QKeySequence(Qt::CTRL | Qt::Key_S), ":/editor/menu-save.png"},

@@ -1,0 +1,188 @@
+// Writing a bank from the keyboard alone: moves, Enter from field to field, the marks, Tab into the variants, the menus in either layout.
+#include "EditorTestWindow.h"
+#include "WaitChecks.h"
+
+#include <QMenu>
+
+#include <variant>
+
+namespace {
+
+using editortest::EditorWindowTest;
+
+class Keyboard : public EditorWindowTest {
+protected:
+    Keyboard()
+    {
+        QApplication::setActiveWindow(&frmMain);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&frmMain));
+        control("EditQuestion")->setFocus();
+    }
+
+    static QWidget* focused() { return QApplication::focusWidget(); }
+    static QString focusedName() { return focused() != nullptr ? focused()->objectName() : QString(); }
+
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(focused(), key, modifiers);
+    }
+    // Key by key; QTest names only ASCII keys by themselves, the rest go with their text.
+    void typeText(const QString& text)
+    {
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, focused(), Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    }
+};
+
+struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+using Step = std::variant<QString, Key>; // a text typed where the cursor is, or a key
+
+const Key kEnter{Qt::Key_Return};
+const Key kTab{Qt::Key_Tab};
+const Key kSpace{Qt::Key_Space};
+const Key kPageDown{Qt::Key_PageDown};
+const Key kPageUp{Qt::Key_PageUp};
+const Key kAltRight{Qt::Key_Right, Qt::AltModifier};
+const Key kAltLeft{Qt::Key_Left, Qt::AltModifier};
+Key mark(int variant)
+{
+    return {Qt::Key(Qt::Key_0 + variant), Qt::ControlModifier};
+}
+
+struct KeyPath {
+    const char* name;
+    std::vector<Step> steps;
+    std::vector<std::pair<int, qb::Question>> stored; // questions the store must hold after the path
+    int currentNumber;
+    const char* focus; // the control with the cursor at the end
+};
+
+TEST_F(Keyboard, PathsWithoutTheMouseReachTheStore)
+{
+    const qb::Question spider{"Сколько ног у паука?", "шесть", "восемь", "десять", 2};
+    const KeyPath paths[] = {
+        {"a whole question, Enter after each text, Ctrl+2, Enter to the next",
+         {QString("Сколько ног у паука?"), kEnter, QString("шесть"), kEnter, QString("восемь"), kEnter,
+          QString("десять"), mark(2), kEnter},
+         {{1, spider}, {2, {}}},
+         2,
+         "EditQuestion"},
+        {"PgDn, Alt+Right, Alt+Left, PgUp: each move stores and leaves the cursor in the question",
+         {QString("Первый"), kPageDown, QString("Второй"), kAltRight, kAltLeft, kPageUp},
+         {{1, {"Первый", "", "", "", 0}}, {2, {"Второй", "", "", "", 0}}},
+         1,
+         "EditQuestion"},
+        {"a mark from any field, changed before the move",
+         {QString("Вопрос"), mark(3), kEnter, QString("а"), mark(1), kPageDown},
+         {{1, {"Вопрос", "а", "", "", 1}}},
+         2,
+         "EditQuestion"},
+        {"PgUp on question 1 stores it and stays",
+         {QString("Один"), mark(2), kPageUp},
+         {{1, {"Один", "", "", "", 2}}},
+         1,
+         "EditQuestion"},
+        {"Tab to «Очистить текущий вопрос» and Space clear the question; its number stays",
+         {QString("Вопрос"), mark(2), kPageDown, kPageUp, kTab, kTab, kTab, kTab, kTab, kSpace},
+         {{1, {"", "", "", "", 2}}},
+         1,
+         "Button2"},
+    };
+    for (const KeyPath& path : paths) {
+        SCOPED_TRACE(path.name);
+        confirmations.saveChangesAnswers.push_back(editor::SaveChangesAnswer::Discard);
+        menuItem("mnuNew")->trigger();
+        confirmations.saveChangesAnswers.clear();
+        control("EditQuestion")->setFocus();
+        for (const Step& step : path.steps) {
+            if (const auto* text = std::get_if<QString>(&step))
+                typeText(*text);
+            else
+                press(std::get<Key>(step).key, std::get<Key>(step).modifiers);
+        }
+        for (const auto& [number, question] : path.stored)
+            EXPECT_EQ(frmMain.store().QuestionBank[number], question) << "question " << number;
+        EXPECT_EQ(frmMain.store().CurrentNumber, path.currentNumber);
+        EXPECT_EQ(focusedName(), QString::fromLatin1(path.focus));
+        EXPECT_TRUE(errors.shown.empty());
+    }
+}
+
+// After question 1 was marked on «Вариант 3» by the keyboard, Tab on
+// question 2 came to that button, and Space marked it for question 2.
+TEST_F(Keyboard, TabReachesTheMarkedVariantOrTheFirstAndMarksNone)
+{
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focusedName(), "rb1");
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    ASSERT_EQ(focusedName(), "rb3");
+    press(Qt::Key_Space);
+    ASSERT_EQ(checkedVariant(), 3);
+
+    press(Qt::Key_PageDown);
+    ASSERT_EQ(frmMain.store().CurrentNumber, 2);
+    ASSERT_EQ(focusedName(), "EditQuestion");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), "rb1");
+    EXPECT_EQ(checkedVariant(), 0);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), "Editv1");
+    press(Qt::Key_PageDown);
+    EXPECT_EQ(frmMain.store().QuestionBank[2].RightVariant, 0);
+
+    // Back on question 1 Tab lands on its mark; Shift+Tab from variant 1 too.
+    press(Qt::Key_PageUp);
+    press(Qt::Key_PageUp);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), "rb3");
+    control("Editv1")->setFocus();
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focusedName(), "rb3");
+    EXPECT_EQ(checkedVariant(), 3);
+}
+
+TEST_F(Keyboard, EachVariantShowsTheKeyThatMarksIt)
+{
+    for (int variant = 1; variant <= 3; ++variant) {
+        const QByteArray number = QByteArray::number(variant);
+        auto* key = control<QLabel>(("lblKey" + number).constData());
+        ASSERT_NE(key, nullptr);
+        EXPECT_EQ(QKeySequence::fromString(key->text(), QKeySequence::NativeText),
+                  QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + variant)));
+        EXPECT_TRUE(key->isVisible());
+        // Beside its own variant: within the radio button's row.
+        const QRect radio = control(("rb" + number).constData())->geometry();
+        EXPECT_LE(std::abs(key->geometry().top() - radio.bottom()), 20);
+    }
+}
+
+// With the Latin layout active the key of «Ф» gives Alt+A: it opens «Файл»
+// and types nothing, and the key of «О» there chooses «Открыть».
+TEST_F(Keyboard, MenuLettersWorkInTheLatinLayoutToo)
+{
+    QTest::sendKeyEvent(QTest::Click, focused(), Qt::Key_A, QStringLiteral("a"), Qt::AltModifier);
+    auto* file = control<QMenu>("mnuFile");
+    ASSERT_SOON(file->isVisible());
+    EXPECT_EQ(control<QLineEdit>("EditQuestion")->text(), "");
+    dialogs.openAnswers.push_back(std::nullopt);
+    QTest::sendKeyEvent(QTest::Click, file, Qt::Key_J, QStringLiteral("j"), Qt::NoModifier);
+    EXPECT_SOON(dialogs.openFolders.size() == 1);
+    EXPECT_FALSE(file->isVisible());
+
+    // «Справка» is on the key of C, «Вид» on D.
+    QTest::sendKeyEvent(QTest::Click, focused(), Qt::Key_C, QStringLiteral("c"), Qt::AltModifier);
+    auto* help = control<QMenu>("mnuHelp");
+    EXPECT_SOON(help->isVisible());
+    help->close();
+    EXPECT_SOON(!help->isVisible());
+    QTest::sendKeyEvent(QTest::Click, focused(), Qt::Key_D, QStringLiteral("d"), Qt::AltModifier);
+    auto* view = control<QMenu>("mnuView");
+    EXPECT_SOON(view->isVisible());
+    view->close();
+}
+
+} // namespace
