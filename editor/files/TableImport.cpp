@@ -32,15 +32,21 @@ bool isTablePath(const QString& path)
     return banktable::isTableFileName(path.toStdString());
 }
 
-qb::QuestionBank importTable(const QString& path, QWidget* noteParent)
+qb::QuestionBank importTable(const QString& path, QWidget* noteParent, TableUnderBankName underBankName)
 {
     const banktable::TableFileRead read = banktable::readTableFile(path.toStdString());
-    const std::string table = "Таблица «" + PathFileName(path.toStdString()) + "»";
+    const std::string name = "«" + PathFileName(path.toStdString()) + "»";
+    const std::string table = underBankName == TableUnderBankName::Yes
+                                  ? "Файл " + name + " — это таблица, а не банк вопросов; таблица"
+                                  : "Таблица " + name;
     if (!read.failure.empty())
         throw TableRejected(table + " не открыта: " + read.failure + ".");
     if (read.table.ok()) {
-        if (!read.table.note.empty())
-            showNote(noteParent, table + " открыта; " + read.table.note + ".");
+        std::string note = read.table.note;
+        if (underBankName == TableUnderBankName::Yes)
+            note = (note.empty() ? "" : note + "; ") + "сохраните банк под новым именем";
+        if (!note.empty())
+            showNote(noteParent, table + " открыта; " + note + ".");
         return read.table.bank;
     }
     // The error box scrolls a long list; past the first hundred it only counts.

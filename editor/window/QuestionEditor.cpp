@@ -1,6 +1,7 @@
 // The editor's main window: moving between questions, file commands and the windows it opens.
 #include "QuestionEditor.h"
 
+#include "BankContent.h"
 #include "BankFailureText.h"
 #include "BankFile.h"
 #include "BankOverview.h"
@@ -731,12 +732,24 @@ void TfrmMain::readFile(const QString& path)
     // All or nothing: a failure leaves the store, the caption and the screen as they were.
     // A spreadsheet table comes in as a bank not yet saved: its name in the caption
     // until "Сохранить" asks for the *.sb to write.
-    if (editor::isTablePath(path)) {
+    bool table = editor::isTablePath(path);
+    if (table) {
         store_.QuestionBank = editor::importTable(path, this);
         unsaved_.markUnsaved();
     } else {
         try {
             store_.QuestionBank = qb::readBankFile(path.toStdString());
+        } catch (const qb::NotABankFile& error) {
+            // A table under a bank's name: taken as the table it is, and saved
+            // as a bank under a name of its own, never over the table.
+            if (!qb::isTableLook(error.look()))
+                throw editor::CommandFailure(
+                    qb::withReason(qb::readFailureSentence(error, toStd(QDir::toNativeSeparators(path))),
+                                   qb::readFailureReason(error, path.toStdString())),
+                    qb::sentenceOf(error.what()));
+            store_.QuestionBank = editor::importTable(path, this, editor::TableUnderBankName::Yes);
+            unsaved_.markUnsaved();
+            table = true;
         } catch (const qb::FileError& error) {
             // The dialog's path has forward slashes on Windows too; the
             // box shows the system's own, as the replace question does.
@@ -745,9 +758,11 @@ void TfrmMain::readFile(const QString& path)
                                                         qb::readFailureReason(error, path.toStdString())),
                                          qb::sentenceOf(error.what()));
         }
-        unsaved_.markSaved(store_.QuestionBank);
+        if (!table)
+            unsaved_.markSaved(store_.QuestionBank);
     }
     bankPath_ = path;
+    bankIsTable_ = table;
     showFileCaption(path);
     rememberRecentFile(path);
 }
@@ -766,7 +781,7 @@ void TfrmMain::openFile(const QString& path)
 QString TfrmMain::saveTarget() const
 {
     // An imported table is no bank file: it is saved under a name of its own.
-    return bankPath_.isEmpty() || editor::isTablePath(bankPath_) ? QString() : bankPath_;
+    return bankPath_.isEmpty() || bankIsTable_ ? QString() : bankPath_;
 }
 
 bool TfrmMain::WriteQuestionFile(SaveMode mode)
@@ -797,6 +812,7 @@ bool TfrmMain::WriteQuestionFile(SaveMode mode)
     }
     unsaved_.markSaved(store_.QuestionBank);
     bankPath_ = *path;
+    bankIsTable_ = false;
     showFileCaption(*path);
     rememberRecentFile(*path);
     return true;

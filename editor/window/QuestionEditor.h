@@ -157,6 +157,7 @@ private:
     editor::UnsavedChanges unsaved_;
     QString captionBase_;
     QString bankPath_; // the file last opened or saved; empty for a new bank
+    bool bankIsTable_ = false; // bankPath_ is a table, whatever its name: saved under a name of its own
     bool leaving_ = false; // "Выход" has asked already
     QString openDialogFolder_; // the program's own folder
 

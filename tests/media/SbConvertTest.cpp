@@ -2,6 +2,7 @@
 // no output file behind, and that it never destroys a file it was not asked to replace.
 #include "BankFile.h"
 #include "BankTable.h"
+#include "QuestionRecord.h"
 #include "SbConvertFixture.h"
 #include "SheetFiles.h"
 #include "TableFixtures.h"
@@ -44,13 +45,11 @@ TEST_F(SbConvertTest, ABankThatCannotComeBackThroughItsTableNamesTheQuestions)
 
     std::string bank = read("a.sb");
     bank[4 * 288 + 71 + 1] = '\x98';                    // question 5, variant 1: a byte of no character
-    bank[8 * 288] = '\xFF';                             // question 9: a length past the field
     write("b.sb", bank);
     ASSERT_EQ(run({"to-tsv", path("b.sb"), path("b.tsv")}), kDone) << err.str();
     EXPECT_EQ(err.str(), "tarvella-sbconvert: эти вопросы «" + path("b.sb") + "» команда to-sb не вернёт из таблицы"
                          " такими же, пока их не исправить:\n"
-                         "  вопрос 5, вариант 1: управляющий знак U+0098 — его не видно и в банк его не записать, уберите его\n"
-                         "  вопрос 9, в тексте есть нулевой байт, а в таблице его не записать\n");
+                         "  вопрос 5, вариант 1: управляющий знак U+0098 — его не видно и в банк его не записать, уберите его\n");
     EXPECT_TRUE(exists("b.tsv"));
     EXPECT_EQ(run({"to-sb", path("b.tsv"), path("b2.sb")}), kFailed);
 }
@@ -123,7 +122,7 @@ TEST_F(SbConvertTest, ControlCharactersInNamesArePrintedEscaped)
 
 TEST_F(SbConvertTest, UnreadableInputsNameTheFileAndWriteNothing)
 {
-    write("short.sb", std::string(11519, 'x'));
+    write("short.sb", std::string(11519, '\0'));
     const struct {
         const char* command;
         std::string input;
@@ -376,4 +375,60 @@ TEST_F(SbConvertTest, TheProgramRefusesHostileTablesWithTheirReason)
 }
 
 } // namespace
+// Files that only their name made banks: to-tsv says what each is and writes nothing.
+TEST_F(SbConvertTest, FilesThatAreNoBankAreRefusedByWhatTheyLookLike)
+{
+    write("вопросы.tsv", validTable());
+    std::string longLength = std::string(qb::kFileSize, '\0');
+    longLength[3 * 288 + 142] = 71;
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string reason;
+    } cases[] = {
+        {"таблица.sb", validTable(), "это таблица, а не банк вопросов: откройте её в редакторе вопросов"},
+        {"письмо.sb", "Дорогие коллеги!\nВопросы пришлю завтра.\n", "это текстовый файл, а не банк вопросов"},
+        {"книга.sb", std::string("PK\x03\x04", 4) + std::string(12000, '\0'), "это архив ZIP"},
+        {"пустой.sb", "", "это не банк вопросов: размер 0 байт, а нужно 11 520"},
+        {"длина.sb", longLength, "у текста в вопросе 4 длина больше 70"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(c.name, c.bytes);
+        EXPECT_EQ(run({"to-tsv", path(c.name), path("out.tsv")}), kFailed);
+        EXPECT_NE(err.str().find("не удаётся прочитать «" + path(c.name) + "»: " + c.reason), std::string::npos)
+            << err.str();
+        EXPECT_FALSE(exists("out.tsv"));
+    }
+}
+
+// A table is never written under a bank's name, nor a bank under a table's.
+TEST_F(SbConvertTest, AnOutputNameOfTheOtherKindIsRefusedBeforeAnythingIsRead)
+{
+    write("вопросы.tsv", validTable());
+    ASSERT_EQ(run({"to-sb", path("вопросы.tsv"), path("банк.sb")}), kDone) << err.str();
+    const struct {
+        const char* command;
+        const char* input;
+        const char* output;
+        const char* reason;
+    } cases[] = {
+        {"to-tsv", "банк.sb", "y.sb", "это имя банка вопросов (.sb), а записывается таблица; дайте ей имя .tsv"},
+        {"to-tsv", "банк.sb", "Y.SB", "это имя банка вопросов (.sb), а записывается таблица"},
+        {"to-sb", "вопросы.tsv", "новый.tsv", "это имя таблицы, а записывается банк вопросов; дайте ему имя .sb"},
+        {"to-sb", "вопросы.tsv", "новый.xlsx", "это имя таблицы, а записывается банк вопросов"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.output);
+        for (const bool force : {false, true}) {
+            const int status = force ? run({"-f", c.command, path(c.input), path(c.output)})
+                                     : run({c.command, path(c.input), path(c.output)});
+            EXPECT_EQ(status, kFailed);
+            EXPECT_NE(err.str().find("не удаётся записать «" + path(c.output) + "»: " + c.reason), std::string::npos)
+                << err.str();
+            EXPECT_FALSE(exists(c.output));
+        }
+    }
+}
+
 } // namespace sbtable
