@@ -31,6 +31,7 @@
 #include <QDate>
 #include <QDir>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -259,8 +260,10 @@ void TfrmMain::buildControls()
         radio->installEventFilter(this);
     fixVariantTabStop();
 
-    for (QLineEdit* field : {EditQuestion, Editv1, Editv2, Editv3})
+    for (QLineEdit* field : {EditQuestion, Editv1, Editv2, Editv3}) {
         connect(field, &QLineEdit::returnPressed, this, [this, field] { enterPressed(field); });
+        field->installEventFilter(this);
+    }
 
     // ◄ and ► and the marks from the keyboard, whichever control has the cursor.
     auto windowAction = [this](const char* name, QList<QKeySequence> keys) {
@@ -285,6 +288,15 @@ void TfrmMain::buildControls()
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
 {
+    // Ctrl+Z undoes a field's own typing first, then the clears and imports.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* field = qobject_cast<QLineEdit*>(watched);
+        if (field != nullptr && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo)
+            && !field->isUndoAvailable()) {
+            event->ignore();
+            return true;
+        }
+    }
     if (event->type() == QEvent::FocusOut && variantGroup_->buttons().contains(qobject_cast<QAbstractButton*>(watched)))
         fixVariantTabStop();
     return QMainWindow::eventFilter(watched, event);
@@ -363,6 +375,13 @@ void TfrmMain::buildMenu()
     mnuExit = addItem(mnuFile, "mnuExit", QStringLiteral("&Выход"),
                       QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X), QStringLiteral(":/editor/menu-exit.png"),
                       &TfrmMain::mnuExitClick);
+
+    mnuEdit = MainMenu1->addMenu(QStringLiteral("&Правка"));
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    mnuEdit->setStyle(pictureStyle);
+    mnuUndo = addItem(mnuEdit, "mnuUndo", QStringLiteral("&Отменить"), QKeySequence(QKeySequence::Undo), QString(),
+                      &TfrmMain::mnuUndoClick);
+    mnuUndo->setEnabled(false);
 
     mnuView = MainMenu1->addMenu(QStringLiteral("&Вид"));
     mnuView->setObjectName(QStringLiteral("mnuView"));
@@ -530,6 +549,7 @@ void TfrmMain::sbtnLeftClick()
 
 void TfrmMain::Button2Click()
 {
+    keepUndoStep();
     store_.ClearCurrentQuestion();
     uncheckVariants();
     showTexts();
@@ -540,6 +560,7 @@ void TfrmMain::Button3Click()
 {
     if (!askToSaveChanges())
         return;
+    keepUndoStep();
     showEmptyBank();
 }
 
@@ -547,7 +568,48 @@ void TfrmMain::mnuNewClick()
 {
     if (!askToSaveChanges())
         return;
+    keepUndoStep();
     showEmptyBank();
+    EditQuestion->setFocus(Qt::OtherFocusReason);
+}
+
+namespace {
+
+// Steps «Отменить» keeps; enough for a morning's slips, not a history.
+constexpr std::size_t kUndoSteps = 20;
+
+} // namespace
+
+void TfrmMain::keepUndoStep()
+{
+    if (undoSteps_.size() == kUndoSteps)
+        undoSteps_.erase(undoSteps_.begin());
+    undoSteps_.push_back({editor::bankWithScreen(store_, screenQuestion()), store_.CurrentNumber, bankPath_,
+                          bankIsTable_, captionBase_, unsaved_});
+    mnuUndo->setEnabled(true);
+}
+
+void TfrmMain::mnuUndoClick()
+{
+    if (undoSteps_.empty())
+        return;
+    UndoStep step = std::move(undoSteps_.back());
+    undoSteps_.pop_back();
+    mnuUndo->setEnabled(!undoSteps_.empty());
+    store_.QuestionBank = std::move(step.bank);
+    store_.CurrentNumber = step.currentNumber;
+    bankPath_ = step.bankPath;
+    bankIsTable_ = step.bankIsTable;
+    unsaved_ = step.unsaved;
+    // Shown whole, check included: the step kept the screen as it stood.
+    setNumberText(QString::number(store_.CurrentNumber));
+    showTexts();
+    if (const int radio = store_.RadioToCheck(); radio != 0)
+        variantGroup_->button(radio)->setChecked(true);
+    else
+        uncheckVariants();
+    showCaption(step.captionBase);
+    UpdateCounters();
     EditQuestion->setFocus(Qt::OtherFocusReason);
 }
 
@@ -733,8 +795,12 @@ void TfrmMain::readFile(const QString& path)
     // A spreadsheet table comes in as a bank not yet saved: its name in the caption
     // until "Сохранить" asks for the *.sb to write.
     bool table = editor::isTablePath(path);
+    // A table over the bank may be taken back; kept only once it came in.
+    const auto undoable = [this] { keepUndoStep(); };
     if (table) {
-        store_.QuestionBank = editor::importTable(path, this);
+        const qb::QuestionBank imported = editor::importTable(path, this);
+        undoable();
+        store_.QuestionBank = imported;
         unsaved_.markUnsaved();
     } else {
         try {
@@ -747,7 +813,9 @@ void TfrmMain::readFile(const QString& path)
                     qb::withReason(qb::readFailureSentence(error, toStd(QDir::toNativeSeparators(path))),
                                    qb::readFailureReason(error, path.toStdString())),
                     qb::sentenceOf(error.what()));
-            store_.QuestionBank = editor::importTable(path, this, editor::TableUnderBankName::Yes);
+            const qb::QuestionBank imported = editor::importTable(path, this, editor::TableUnderBankName::Yes);
+            undoable();
+            store_.QuestionBank = imported;
             unsaved_.markUnsaved();
             table = true;
         } catch (const qb::FileError& error) {

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 class QAction;
 class QButtonGroup;
@@ -80,6 +81,7 @@ private slots:
     void Button2Click();
     void Button3Click();
     void mnuNewClick();
+    void mnuUndoClick();
     void mnuOpenClick();
     void mnuSaveClick();
     void mnuSaveAsClick();
@@ -129,6 +131,8 @@ private:
     void uncheckVariants();
     // An empty bank of no file, question 1 on screen, as at start.
     void showEmptyBank();
+    // Before a clear or an import: the bank, the screen and its file, for «Отменить».
+    void keepUndoStep();
     // Ctrl+1..3: marks that variant right, wherever the cursor is.
     void markVariant(int variant);
     // Tab reaches the variants at the marked one, else the first, and never
@@ -155,6 +159,16 @@ private:
 
     editor::EditorStore store_;
     editor::UnsavedChanges unsaved_;
+    // What «Отменить» brings back, the latest last.
+    struct UndoStep {
+        qb::QuestionBank bank; // with the screen as it was
+        std::int32_t currentNumber = 1;
+        QString bankPath;
+        bool bankIsTable = false;
+        QString captionBase;
+        editor::UnsavedChanges unsaved;
+    };
+    std::vector<UndoStep> undoSteps_;
     QString captionBase_;
     QString bankPath_; // the file last opened or saved; empty for a new bank
     bool bankIsTable_ = false; // bankPath_ is a table, whatever its name: saved under a name of its own
@@ -192,6 +206,8 @@ private:
     QAction* mnuPdfKey = nullptr;
     QAction* mnuPdfSheet = nullptr;
     QAction* mnuExit = nullptr;
+    QMenu* mnuEdit = nullptr;
+    QAction* mnuUndo = nullptr;
     QMenu* mnuView = nullptr;
     QAction* mnuBank = nullptr;
     QMenu* mnuHelp = nullptr;

@@ -47,6 +47,7 @@ const Key kPageDown{Qt::Key_PageDown};
 const Key kPageUp{Qt::Key_PageUp};
 const Key kAltRight{Qt::Key_Right, Qt::AltModifier};
 const Key kAltLeft{Qt::Key_Left, Qt::AltModifier};
+const Key kUndo{Qt::Key_Z, Qt::ControlModifier};
 Key mark(int variant)
 {
     return {Qt::Key(Qt::Key_0 + variant), Qt::ControlModifier};
@@ -58,6 +59,7 @@ struct KeyPath {
     std::vector<std::pair<int, qb::Question>> stored; // questions the store must hold after the path
     int currentNumber;
     const char* focus; // the control with the cursor at the end
+    int discards = 0;  // «Сохранить изменения?» answered «Не сохранять» this often
 };
 
 TEST_F(Keyboard, PathsWithoutTheMouseReachTheStore)
@@ -90,13 +92,35 @@ TEST_F(Keyboard, PathsWithoutTheMouseReachTheStore)
          {{1, {"", "", "", "", 2}}},
          1,
          "Button2"},
+        {"Ctrl+Z after «Очистить текущий вопрос» brings its texts back, the cursor in the question",
+         {QString("Вопрос"), mark(2), kPageDown, kPageUp, kTab, kTab, kTab, kTab, kTab, kSpace, kUndo},
+         {{1, {"Вопрос", "", "", "", 2}}},
+         1,
+         "EditQuestion"},
+        {"two clears undone step by step, typing that was on screen included",
+         {QString("Один"), kPageDown, QString("Два"), kTab, kTab, kTab, kTab, kTab, kSpace, kTab, kSpace, kUndo, kUndo,
+          kPageDown},
+         {{1, {"Один", "", "", "", 0}}, {2, {"Два", "", "", "", 0}}},
+         3,
+         "EditQuestion",
+         1},
+        {"Ctrl+Z with nothing to undo changes nothing",
+         {QString("Вопрос"), kPageDown, kUndo, kUndo},
+         {{1, {"Вопрос", "", "", "", 0}}},
+         2,
+         "EditQuestion"},
     };
     for (const KeyPath& path : paths) {
         SCOPED_TRACE(path.name);
-        confirmations.saveChangesAnswers.push_back(editor::SaveChangesAnswer::Discard);
-        menuItem("mnuNew")->trigger();
-        confirmations.saveChangesAnswers.clear();
-        control("EditQuestion")->setFocus();
+        // A window of its own for each path: nothing to undo, nothing unsaved.
+        TfrmMain window{dialogs, errors, urls};
+        window.setConfirmations(confirmations);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        window.findChild<QWidget*>(QStringLiteral("EditQuestion"))->setFocus();
+        for (int i = 0; i < path.discards; ++i)
+            confirmations.saveChangesAnswers.push_back(editor::SaveChangesAnswer::Discard);
         for (const Step& step : path.steps) {
             if (const auto* text = std::get_if<QString>(&step))
                 typeText(*text);
@@ -104,11 +128,42 @@ TEST_F(Keyboard, PathsWithoutTheMouseReachTheStore)
                 press(std::get<Key>(step).key, std::get<Key>(step).modifiers);
         }
         for (const auto& [number, question] : path.stored)
-            EXPECT_EQ(frmMain.store().QuestionBank[number], question) << "question " << number;
-        EXPECT_EQ(frmMain.store().CurrentNumber, path.currentNumber);
+            EXPECT_EQ(window.store().QuestionBank[number], question) << "question " << number;
+        EXPECT_EQ(window.store().CurrentNumber, path.currentNumber);
         EXPECT_EQ(focusedName(), QString::fromLatin1(path.focus));
         EXPECT_TRUE(errors.shown.empty());
+        EXPECT_TRUE(confirmations.saveChangesAnswers.empty());
+        confirmations.saveChangesAnswers.clear();
     }
+}
+
+// «Новый банк» asks about unsaved work as «Выход» does, and Ctrl+Z brings the work back.
+TEST_F(Keyboard, NewBankAsksAboutUnsavedWorkAndCanBeUndone)
+{
+    typeText("Черновик");
+    confirmations.saveChangesAnswers.push_back(editor::SaveChangesAnswer::Cancel);
+    press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(confirmations.saveChangesAsked, 1);
+    EXPECT_EQ(control<QLineEdit>("EditQuestion")->text(), "Черновик");
+
+    confirmations.saveChangesAnswers.push_back(editor::SaveChangesAnswer::Discard);
+    press(Qt::Key_PageDown);
+    press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(confirmations.saveChangesAsked, 2);
+    EXPECT_EQ(frmMain.store().QuestionBank, qb::QuestionBank{});
+    EXPECT_EQ(frmMain.windowTitle(), title());
+    EXPECT_EQ(focusedName(), "EditQuestion");
+
+    // A fresh bank has nothing to lose: no question.
+    press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(confirmations.saveChangesAsked, 2);
+
+    press(Qt::Key_Z, Qt::ControlModifier);
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(frmMain.store().QuestionBank[1].QuestionText, "Черновик");
+    EXPECT_EQ(frmMain.store().CurrentNumber, 2);
+    EXPECT_EQ(frmMain.windowTitle(), "*" + title());
+    EXPECT_FALSE(menuItem("mnuUndo")->isEnabled());
 }
 
 // After question 1 was marked on «Вариант 3» by the keyboard, Tab on

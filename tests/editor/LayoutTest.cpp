@@ -313,6 +313,7 @@ TEST_F(Layout, MenuItemsWithShortcutsAndPictures)
         {"mnuFile", "mnuPrint", "&Печать…", QKeySequence(Qt::CTRL | Qt::Key_P), ""},
         {"mnuFile", "mnuExportPdf", "&Экспорт в PDF", QKeySequence(), ""},
         {"mnuFile", "mnuExit", "&Выход", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X), ":/editor/menu-exit.png"},
+        {"mnuEdit", "mnuUndo", "&Отменить", QKeySequence(Qt::CTRL | Qt::Key_Z), ""},
         {"mnuView", "mnuBank", "&Все вопросы", QKeySequence(Qt::CTRL | Qt::Key_B), ""},
         {"mnuHelp", "mnuHelpF1", "&Помощь", QKeySequence(Qt::Key_F1), ":/editor/menu-help.png"},
         {"mnuHelp", "mnuAbout", "&О программе", QKeySequence(Qt::CTRL | Qt::Key_F1), ":/editor/menu-info.png"},
@@ -323,7 +324,7 @@ TEST_F(Layout, MenuItemsWithShortcutsAndPictures)
     QStringList titles;
     for (QAction* action : bar->actions())
         titles << action->text();
-    EXPECT_EQ(titles, (QStringList{"&Файл", "&Вид", "&Справка"}));
+    EXPECT_EQ(titles, (QStringList{"&Файл", "&Правка", "&Вид", "&Справка"}));
 
     QStringList itemOrder;
     for (const MenuCase& c : items) {
@@ -338,7 +339,7 @@ TEST_F(Layout, MenuItemsWithShortcutsAndPictures)
         itemOrder << action->objectName();
     }
     QStringList menuOrder;
-    for (const char* menu : {"mnuFile", "mnuView", "mnuHelp"})
+    for (const char* menu : {"mnuFile", "mnuEdit", "mnuView", "mnuHelp"})
         for (QAction* action : control<QMenu>(menu)->actions())
             menuOrder << action->objectName();
     EXPECT_EQ(menuOrder, itemOrder);
@@ -348,6 +349,7 @@ TEST_F(Layout, MenuItemsWithShortcutsAndPictures)
 
     // Within a menu, each Alt key leads to one item only.
     for (QWidget* menu : {static_cast<QWidget*>(bar), static_cast<QWidget*>(control<QMenu>("mnuFile")),
+                          static_cast<QWidget*>(control<QMenu>("mnuEdit")),
                           static_cast<QWidget*>(control<QMenu>("mnuView")),
                           static_cast<QWidget*>(control<QMenu>("mnuHelp")),
                           static_cast<QWidget*>(control<QMenu>("mnuExportPdfMenu"))}) {
