@@ -97,9 +97,11 @@ std::optional<QString> chosenPath(QFileDialog& dialog, const char* key)
 std::unique_ptr<QFileDialog> makeOpenDialog(QWidget* parent, const QString& initialFolder)
 {
     auto dialog = makeBankDialog(parent, QFileDialog::AcceptOpen);
-    // Banks first and chosen; a spreadsheet table is opened as a bank to save.
-    dialog->setNameFilters({QString::fromUtf8(kBankFilter), QString::fromUtf8(kTableFilter)});
-    dialog->selectNameFilter(QString::fromUtf8(kBankFilter));
+    // Banks and tables together first and chosen; a spreadsheet table is
+    // opened as a bank to save.
+    dialog->setNameFilters(
+        {QString::fromUtf8(kBankAndTableFilter), QString::fromUtf8(kBankFilter), QString::fromUtf8(kTableFilter)});
+    dialog->selectNameFilter(QString::fromUtf8(kBankAndTableFilter));
     recall(*dialog, kOpenDialogKey, initialFolder);
     return dialog;
 }

@@ -2,6 +2,7 @@
 #include "TableImport.h"
 
 #include "ErrorBox.h"
+#include "BankTable.h"
 #include "PathNames.h"
 #include "TableFile.h"
 
@@ -41,8 +42,14 @@ qb::QuestionBank importTable(const QString& path, QWidget* noteParent, TableUnde
                                   : "Таблица " + name;
     if (!read.failure.empty())
         throw TableRejected(table + " не открыта: " + read.failure + ".");
-    if (read.table.ok()) {
+    // Texts over 70 characters and characters 1251 lacks come in as typed
+    // ones would; the list before saving names them.
+    if (read.table.ok() || (read.failure.empty() && banktable::onlyTextsToMend(read.table))) {
         std::string note = read.table.note;
+        if (!read.table.ok())
+            note = (note.empty() ? "" : note + "; ")
+                   + "тексты длиннее 70 знаков и знаки, которых нет в кодировке Windows-1251, открыты как есть — "
+                     "перед сохранением редактор их назовёт";
         if (underBankName == TableUnderBankName::Yes)
             note = (note.empty() ? "" : note + "; ") + "сохраните банк под новым именем";
         if (!note.empty())

@@ -831,6 +831,13 @@ void TfrmMain::readFile(const QString& path)
     }
     bankPath_ = path;
     bankIsTable_ = table;
+    // A table from a word processor brings its minus signs and its π: put in
+    // what the code page has, as the teacher chooses.
+    if (table) {
+        if (const std::string substitutes = editor::listSubstitutes(store_.QuestionBank);
+            !substitutes.empty() && confirmations_->askReplaceCharacters(this, fromStd(substitutes)))
+            store_.QuestionBank = editor::withSubstitutes(store_.QuestionBank);
+    }
     showFileCaption(path);
     rememberRecentFile(path);
 }

@@ -88,6 +88,8 @@ public:
     std::deque<editor::SaveChangesAnswer> saveChangesAnswers;
     std::deque<bool> replaceAnswers;
     std::deque<bool> saveAnywayAnswers;
+    std::deque<bool> replaceCharactersAnswers;
+    std::vector<QString> replaceCharactersLists;
     int saveChangesAsked = 0;
     std::vector<QString> replaceAsked;  // the paths
     std::vector<QString> problemHeadings; // the headings of the lists shown before saving
@@ -113,6 +115,11 @@ public:
             && !list.contains(QString::fromUtf8(editor::kChangedTextsHeading)))
             return true;
         return next(saveAnywayAnswers, "save anyway", false);
+    }
+    bool askReplaceCharacters(QWidget*, const QString& list) override
+    {
+        replaceCharactersLists.push_back(list);
+        return next(replaceCharactersAnswers, "replace characters", false);
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "SbConvertFixture.h"
 #include "SheetFiles.h"
 #include "TableFixtures.h"
+#include "TeachersTables.h"
 
 #include <gtest/gtest.h>
 
@@ -427,6 +428,44 @@ TEST_F(SbConvertTest, AnOutputNameOfTheOtherKindIsRefusedBeforeAnythingIsRead)
             EXPECT_NE(err.str().find("не удаётся записать «" + path(c.output) + "»: " + c.reason), std::string::npos)
                 << err.str();
             EXPECT_FALSE(exists(c.output));
+        }
+    }
+}
+
+// The converter writes a bank only of what the game can show: a title and
+// column names are skipped and said, a long text or a sign outside
+// Windows-1251 is named, with its stand-in where there is an obvious one.
+TEST_F(SbConvertTest, TeachersTablesAreTakenOrTheirTextsNamed)
+{
+    using namespace teacherstables;
+    const struct {
+        const char* name;
+        std::string bytes;
+        int status;
+        std::vector<std::string> said; // in out when done, in err when refused
+    } cases[] = {
+        {"заголовок.csv", csv(titledRows()), kDone,
+         {"строки 1 и 2 — заголовок таблицы (в них нет номера правильного варианта), они пропущены"}},
+        {"заголовок.xlsx", sheetfiles::xlsx(sheetfiles::xlsxParts(sheetfiles::xlsxRows(titledRows()))), kDone,
+         {"строки 1 и 2 — заголовок таблицы"}},
+        {"длинный.csv", csv(longQuestionRows()), kFailed, {"строка 7, вопрос: знаков 87, а помещается не больше 70"}},
+        {"знаки.csv", csv(signRows()), kFailed,
+         {"строка 1, вопрос: знак «−» (U+2212) нельзя записать в кодировке Windows-1251 — замените его на «-»",
+          "строка 2, вопрос: знак «×» (U+00D7) нельзя записать в кодировке Windows-1251 — замените его на «x»",
+          "строка 3, вариант 1: знак «π» (U+03C0) нельзя записать в кодировке Windows-1251 — замените его на «пи»",
+          "строка 4, вопрос: знак «ә» (U+04D9) нельзя записать в кодировке Windows-1251\n"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(c.name, c.bytes);
+        EXPECT_EQ(run({"-f", "to-sb", path(c.name), path("out.sb")}), c.status) << err.str();
+        const std::string& said = c.status == kDone ? out.str() : err.str();
+        for (const std::string& line : c.said)
+            EXPECT_NE(said.find(line), std::string::npos) << said;
+        EXPECT_EQ(exists("out.sb"), c.status == kDone);
+        if (c.status == kDone) {
+            EXPECT_EQ(qb::readBankFile(path("out.sb"))[1].QuestionText, "Вопрос 1");
+            fs::remove(testpaths::fromUtf8(path("out.sb")));
         }
     }
 }
