@@ -646,10 +646,10 @@ void TfrmMain::mnuSaveAsClick()
     saveBank(SaveMode::AskTheName);
 }
 
-editor::BankDocument TfrmMain::printedDocument(editor::PrintLayout layout) const
+editor::BankDocument TfrmMain::printedDocument(editor::PrintLayout layout, const QString& title) const
 {
     // A copy: printing neither stores the screen nor changes what is unsaved.
-    return {editor::bankWithScreen(store_, screenQuestion()), bankName(), QDate::currentDate(), layout};
+    return {editor::bankWithScreen(store_, screenQuestion()), title, QDate::currentDate(), layout};
 }
 
 QString TfrmMain::bankName() const
@@ -658,11 +658,24 @@ QString TfrmMain::bankName() const
     return name.isEmpty() ? QStringLiteral("Вопросы") : name;
 }
 
+QString TfrmMain::printTitle() const
+{
+    return printTitleBank_ == bankPath_ && !printTitle_.isEmpty() ? printTitle_ : bankName();
+}
+
 void TfrmMain::mnuPrintClick()
 {
+    editor::PreviewChoice choice;
+    choice.layout = memory_->previewLayout() == 1 ? editor::PrintLayout::ClassSheet : editor::PrintLayout::TeacherKey;
+    choice.title = printTitle();
+    choice.place = memory_->previewPlace();
     editor::runPrintPreview(
-        this, [this](editor::PrintLayout layout) { return printedDocument(layout); },
-        editor::PrintLayout::TeacherKey);
+        this, [this](editor::PrintLayout layout, const QString& title) { return printedDocument(layout, title); },
+        choice);
+    memory_->setPreviewLayout(choice.layout == editor::PrintLayout::ClassSheet ? 1 : 0);
+    memory_->setPreviewPlace(choice.place);
+    printTitle_ = choice.title == bankName() ? QString() : choice.title;
+    printTitleBank_ = bankPath_;
 }
 
 void TfrmMain::mnuPdfKeyClick()
@@ -681,11 +694,14 @@ void TfrmMain::exportPdf(editor::PrintLayout layout)
         const QString folder = bankPath_.isEmpty() ? QString() : QFileInfo(bankPath_).absolutePath();
         std::optional<QString> path;
         do {
-            path = dialogs_.pdfFileName(this, folder, bankName() + QStringLiteral(".pdf"));
+            // Each layout its own name: the second export does not replace the first.
+            const QString kind = layout == editor::PrintLayout::TeacherKey ? QStringLiteral("ключ")
+                                                                           : QStringLiteral("лист для класса");
+            path = dialogs_.pdfFileName(this, folder, bankName() + QStringLiteral(" — ") + kind + QStringLiteral(".pdf"));
             if (!path)
                 return;
         } while (QFileInfo::exists(*path) && !confirmations_->askReplace(this, *path));
-        if (!editor::writePdf(*path, printedDocument(layout), bankName()))
+        if (!editor::writePdf(*path, printedDocument(layout, printTitle()), printTitle()))
             throw editor::CommandFailure(
                 toStd(QStringLiteral("Не удалось записать файл «%1».").arg(QDir::toNativeSeparators(*path))));
     });

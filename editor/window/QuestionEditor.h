@@ -117,7 +117,9 @@ private:
     bool bankMayBeSaved();
     editor::ScreenQuestion screenQuestion() const;
     // The bank as «Сохранить» would write it, named after its file, for paper.
-    editor::BankDocument printedDocument(editor::PrintLayout layout) const;
+    editor::BankDocument printedDocument(editor::PrintLayout layout, const QString& title) const;
+    // The title typed in the print preview for this bank, else its name.
+    QString printTitle() const;
     QString bankName() const;
     void exportPdf(editor::PrintLayout layout);
     void showFileCaption(const QString& path);
@@ -171,7 +173,9 @@ private:
     std::vector<UndoStep> undoSteps_;
     QString captionBase_;
     QString bankPath_; // the file last opened or saved; empty for a new bank
-    bool bankIsTable_ = false; // bankPath_ is a table, whatever its name: saved under a name of its own
+    bool bankIsTable_ = false;
+    QString printTitle_;     // typed in the print preview
+    QString printTitleBank_; // for this bank file; another bank has its own name again // bankPath_ is a table, whatever its name: saved under a name of its own
     bool leaving_ = false; // "Выход" has asked already
     QString openDialogFolder_; // the program's own folder
 
