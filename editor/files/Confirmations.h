@@ -11,6 +11,7 @@ inline constexpr const char* kSaveChangesQuestion = "Сохранить изме
 // Headings of the list shown before saving.
 inline constexpr const char* kUnfinishedBankHeading = "Банк вопросов заполнен не до конца:";
 inline constexpr const char* kChangedTextsHeading = "Эти тексты будут записаны в файл не так, как набраны:";
+inline constexpr const char* kChecksHeading = "Проверьте банк вопросов:";
 
 inline constexpr const char* kReplaceCharactersQuestion
     = "В текстах есть знаки, которых нет в кодировке Windows-1251: в файле они станут «?». Заменить их?";

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QScreen>
 #include <QLabel>
 #include <QPdfWriter>
@@ -66,8 +67,19 @@ void runPrintPreview(QWidget* parent, const DocumentMaker& document, PreviewChoi
     rowLayout->addSpacing(12);
     rowLayout->addWidget(new QLabel(QStringLiteral("Заголовок:"), row));
     rowLayout->addWidget(title, 1);
-    if (auto* box = qobject_cast<QBoxLayout*>(dialog.layout()))
-        box->insertWidget(1, row);
+    // The dialog's own toolbar lives in a main window inside it: a second
+    // toolbar row there, under the first.
+    if (auto* inner = dialog.findChild<QMainWindow*>()) {
+        auto* second = new QToolBar(inner);
+        second->setObjectName(QStringLiteral("barPrintChoice"));
+        second->setMovable(false);
+        second->setFloatable(false);
+        second->addWidget(row);
+        inner->addToolBarBreak(Qt::TopToolBarArea);
+        inner->addToolBar(Qt::TopToolBarArea, second);
+    } else if (auto* box = qobject_cast<QBoxLayout*>(dialog.layout())) {
+        box->insertWidget(0, row);
+    }
 
     auto* preview = dialog.findChild<QPrintPreviewWidget*>();
     const auto repaint = [preview] {

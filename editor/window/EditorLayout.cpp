@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace editor {
 
 namespace {
@@ -66,6 +68,7 @@ EditorGeometry editorGeometry(QSize client)
         }
         g.Button2 = {336 + extraWidth, 64, 249, kFieldHeight};
         g.Button3 = {336 + extraWidth, 104, 249, kFieldHeight};
+        g.countersNote = {336 + extraWidth, 144, 249, kFieldHeight};
         g.lengthsInside = true;
         g.lengths[0] = insideRightEnd(g.EditQuestion);
         for (int row = 0; row < 3; ++row)
@@ -87,6 +90,7 @@ EditorGeometry editorGeometry(QSize client)
     }
     g.Button2 = {kStackedInset, kButtonsTop, 249, kFieldHeight};
     g.Button3 = {kStackedInset + 249 + 8, kButtonsTop, 249, kFieldHeight};
+    g.countersNote = {kStackedInset, kQuestionTop - 20, std::min(460, stackedWidth - kLengthWidth - 8), 17};
     g.lengthsInside = false;
     g.lengths[0] = aboveRightEnd(g.EditQuestion);
     for (int row = 0; row < 3; ++row)
@@ -109,6 +113,7 @@ public:
         keys_ = {child<QLabel>("lblKey1"), child<QLabel>("lblKey2"), child<QLabel>("lblKey3")};
         Button2 = child<QPushButton>("Button2");
         Button3 = child<QPushButton>("Button3");
+        countersNote_ = child<QLabel>("lblCounters");
 
         const char* lengthNames[] = {"lblLengthQ", "lblLength1", "lblLength2", "lblLength3"};
         for (std::size_t i = 0; i < fields_.size(); ++i) {
@@ -153,6 +158,7 @@ private:
         }
         Button2->setGeometry(geometry_.Button2);
         Button3->setGeometry(geometry_.Button3);
+        countersNote_->setGeometry(geometry_.countersNote);
         for (std::size_t i = 0; i < fields_.size(); ++i)
             showLength(i);
     }
@@ -185,6 +191,7 @@ private:
     std::array<QLabel*, 3> keys_{};
     QPushButton* Button2 = nullptr;
     QPushButton* Button3 = nullptr;
+    QLabel* countersNote_ = nullptr;
     std::array<QLabel*, 4> lengths_{};
     EditorGeometry geometry_;
 };

@@ -23,6 +23,7 @@ struct EditorGeometry {
     std::array<QRect, 3> keys;     // lblKey1..lblKey3, the keys that mark each variant
     QRect Button2;
     QRect Button3;
+    QRect countersNote; // lblCounters: what the counters count
     // The length of each text against 70: the question, then the variants.
     std::array<QRect, 4> lengths;
     // The lengths sit inside their fields' right ends (the design's rows

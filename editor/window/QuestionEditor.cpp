@@ -2,6 +2,7 @@
 #include "QuestionEditor.h"
 
 #include "BankContent.h"
+#include "BankChecks.h"
 #include "BankFailureText.h"
 #include "BankFile.h"
 #include "BankOverview.h"
@@ -174,6 +175,11 @@ void TfrmMain::buildControls()
 
     lblNumber = place<QLabel>(client, "lblNumber", {152, 8, kNumberLabelWidth, 24});
     editor::applyFontA(lblNumber);
+
+    // Questions 1..20 hide in player 1's board, 21..40 in player 2's.
+    lblBoard = place<QLabel>(client, "lblBoard", {272, 8, 324, 24});
+    lblBoard->setFont(editor::editorFont(15, true));
+    editor::setTextColor(lblBoard, editor::kNavy);
     setNumberText(QStringLiteral("1"));
 
     sbtnLeft = arrowButton(client, "sbtnLeft", {192, 8, 33, 25}, QStringLiteral(":/editor/arrow-left.png"));
@@ -235,6 +241,11 @@ void TfrmMain::buildControls()
     // The text the window itself carries as its hint; of all controls only
     // this button shows it.
     Button2->setToolTip(QStringLiteral("Очищает все поля текущего вопроса"));
+
+    lblCounters = place<QLabel>(Gb, "lblCounters", {336, 144, 249, 33});
+    lblCounters->setText(QStringLiteral("Счётчики у вариантов: сколько раз вариант верный у игрока 1 / у игрока 2"));
+    lblCounters->setWordWrap(true);
+    lblCounters->setFont(editor::editorFont(editor::kDefaultPixelSize));
 
     Button3 = place<QPushButton>(Gb, "Button3", {336, 104, 249, 33});
     Button3->setText(QStringLiteral("Очистить все вопросы"));
@@ -942,7 +953,9 @@ bool TfrmMain::bankMayBeSaved()
     const qb::QuestionBank bank = editor::bankWithScreen(store_, screenQuestion());
     const std::vector<editor::QuestionGap> gaps = editor::findGaps(bank);
     const std::vector<editor::TextProblem> problems = editor::findTextProblems(bank);
-    if (gaps.empty() && problems.empty())
+    const std::vector<std::string> repeats = editor::listRepeats(bank);
+    const std::vector<std::string> spread = editor::spreadWarnings(bank);
+    if (gaps.empty() && problems.empty() && repeats.empty() && spread.empty())
         return true;
 
     // The first question with anything to mend, and there its first place.
@@ -951,17 +964,40 @@ bool TfrmMain::bankMayBeSaved()
         target = std::min(target, {gap.number, placeOf(gap.kind)});
     for (const editor::TextProblem& problem : problems)
         target = std::min(target, {problem.number, placeOf(problem.field)});
-
-    QString heading = QString::fromUtf8(editor::kChangedTextsHeading);
-    QString list = fromStd(editor::listProblems(problems));
-    if (!gaps.empty()) {
-        heading = QString::fromUtf8(editor::kUnfinishedBankHeading);
-        const QString changed = list;
-        list = fromStd(editor::listGaps(gaps));
-        if (!changed.isEmpty())
-            list += QStringLiteral("\n\n") + QString::fromUtf8(editor::kChangedTextsHeading) + QLatin1Char('\n')
-                    + changed;
+    for (int number = 1; number <= qb::kQuestionCount; ++number) {
+        if (!editor::repeatRemarks(bank, number).empty()) {
+            target = std::min(target, {number, 0});
+            break;
+        }
     }
+    if (target.first == std::numeric_limits<int>::max())
+        target = {store_.CurrentNumber, 0};
+
+    // Each kind of finding under its own heading; the first heading leads the box.
+    QStringList sections;
+    QString heading;
+    const auto addSection = [&](const char* title, const QString& lines) {
+        if (lines.isEmpty())
+            return;
+        if (heading.isEmpty()) {
+            heading = QString::fromUtf8(title);
+            sections << lines;
+        } else {
+            sections << QString::fromUtf8(title) + QLatin1Char('\n') + lines;
+        }
+    };
+    addSection(editor::kUnfinishedBankHeading, fromStd(editor::listGaps(gaps)));
+    addSection(editor::kChangedTextsHeading, fromStd(editor::listProblems(problems)));
+    QStringList checks;
+    for (const std::string& line : repeats)
+        checks << fromStd(line);
+    for (const std::string& line : spread)
+        checks << fromStd(line) + QLatin1Char('.');
+    // Written with a capital, as lines of their own.
+    for (QString& line : checks)
+        line[0] = line[0].toUpper();
+    addSection(editor::kChecksHeading, checks.join(QLatin1Char('\n')));
+    const QString list = sections.join(QStringLiteral("\n\n"));
     if (confirmations_->askSaveAnyway(this, heading, list, target.first))
         return true;
     // Back to that question, as a move there would go.
@@ -1011,6 +1047,9 @@ void TfrmMain::showTexts()
 void TfrmMain::setNumberText(const QString& text)
 {
     lblNumber->setText(text);
+    const int player = text.toInt() > qb::kQuestionCount / 2 ? 2 : 1;
+    lblBoard->setText(QStringLiteral("— поле игрока %1 (%2)").arg(player).arg(player == 1 ? QStringLiteral("левое")
+                                                                                          : QStringLiteral("правое")));
     // The label grows with its number, never below its designed width.
     lblNumber->resize(std::max(kNumberLabelWidth, lblNumber->fontMetrics().horizontalAdvance(text)),
                       lblNumber->height());

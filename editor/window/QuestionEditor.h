@@ -181,6 +181,8 @@ private:
 
     QLabel* Label1 = nullptr;
     QLabel* lblNumber = nullptr;
+    QLabel* lblBoard = nullptr;    // whose board the question hides in
+    QLabel* lblCounters = nullptr; // what the counters count, in a word
     QToolButton* sbtnLeft = nullptr;
     QToolButton* sbtnRight = nullptr;
     QGroupBox* Gb = nullptr;

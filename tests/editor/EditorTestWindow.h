@@ -82,7 +82,8 @@ private:
 // Answers the editor's questions from queues the test fills, and records what
 // was asked; an unexpected question is a failure. Most tests save a bank of a
 // question or two: a list before saving that names only unfinished
-// questions is answered «Сохранить так» unless the test queued an answer.
+// questions, or what to check, is answered «Сохранить так» unless the test
+// queued an answer.
 class FakeConfirmations final : public editor::Confirmations {
 public:
     std::deque<editor::SaveChangesAnswer> saveChangesAnswers;
@@ -111,8 +112,10 @@ public:
         problemHeadings.push_back(heading);
         problemLists.push_back(list);
         goBackNumbers.push_back(firstNumber);
-        if (saveAnywayAnswers.empty() && heading == QString::fromUtf8(editor::kUnfinishedBankHeading)
-            && !list.contains(QString::fromUtf8(editor::kChangedTextsHeading)))
+        const bool onlyGapsOrChecks = (heading == QString::fromUtf8(editor::kUnfinishedBankHeading)
+                                       || heading == QString::fromUtf8(editor::kChecksHeading))
+                                      && !list.contains(QString::fromUtf8(editor::kChangedTextsHeading));
+        if (saveAnywayAnswers.empty() && onlyGapsOrChecks)
             return true;
         return next(saveAnywayAnswers, "save anyway", false);
     }

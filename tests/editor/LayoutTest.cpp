@@ -148,7 +148,8 @@ TEST_F(Layout, ACentredWindowAtTheDesignSizeThatCanGrowAndBeMaximised)
 TEST_F(Layout, GrowingKeepsEveryControlInsideAndShrinkingBackRestoresTheDesign)
 {
     const char* moving[] = {"Gb", "EditQuestion", "rb1", "rb2", "rb3", "Editv1", "Editv2", "Editv3",
-                            "lblS1", "lblS2", "lblS3", "Button2", "Button3"};
+                            "lblS1", "lblS2", "lblS3", "Button2", "Button3", "lblKey1", "lblKey2", "lblKey3",
+                            "lblCounters"};
     for (const QSize size : {QSize(900, 230), QSize(604, 420), QSize(1200, 700)}) {
         SCOPED_TRACE(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
         frmMain.resize(size.width(), size.height() + frmMain.menuBar()->height());

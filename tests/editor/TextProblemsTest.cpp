@@ -24,7 +24,7 @@ protected:
         // Every question whole, so only these texts are listed.
         for (int n = qb::kQuestionCount; n >= 1; --n) {
             goTo(n);
-            type(QStringLiteral("Вопрос %1").arg(n), "да", "нет", "не знаю", 1);
+            type(QStringLiteral("Вопрос %1").arg(n), "да", "нет", "не знаю", n % 3 + 1);
         }
         goTo(3);
         type(QString(75, QChar(u'д')), "а", "б", "в", 1);
