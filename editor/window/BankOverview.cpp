@@ -115,8 +115,12 @@ void BankOverview::fitToScreen(QWidget* parent)
     const QScreen* screen = parent != nullptr && parent->screen() != nullptr ? parent->screen()
                                                                              : QGuiApplication::primaryScreen();
     const QRect room = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1240, 700);
-    const int width = std::min(1240, room.width() - 24);
-    resize(width, std::min(640, room.height() - 60));
+    // Room for the frame the window manager adds: borders and a title bar.
+    const QRect inside = room.adjusted(8, 32, -8, -8);
+    const int width = std::min(1240, inside.width());
+    QRect place(0, 0, width, std::min(640, inside.height()));
+    place.moveCenter(inside.center());
+    setGeometry(place);
     // What the other columns, the row labels, the scroll bar and the margins take.
     const int others = 240;
     const int remarks = 180;
