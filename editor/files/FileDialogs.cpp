@@ -2,6 +2,7 @@
 #include "FileDialogs.h"
 
 #include "DialogMemory.h"
+#include "OpenDialogFolder.h"
 #include "TableImport.h"
 
 #include <QDateTime>
@@ -110,7 +111,9 @@ std::unique_ptr<QFileDialog> makeSaveDialog(QWidget* parent)
 {
     auto dialog = makeBankDialog(parent, QFileDialog::AcceptSave);
     dialog->setWindowTitle(QString::fromUtf8(kSaveDialogTitle));
-    recall(*dialog, kSaveDialogKey, QString());
+    recall(*dialog, kSaveDialogKey,
+           saveDialogFolder(QDir::currentPath(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                            QDir::homePath()));
     return dialog;
 }
 
