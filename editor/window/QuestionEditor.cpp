@@ -6,6 +6,7 @@
 #include "BankFailureText.h"
 #include "BankFile.h"
 #include "BankOverview.h"
+#include "ClassPreview.h"
 #include "CommandFailure.h"
 #include "EditorFonts.h"
 #include "EditorLayout.h"
@@ -399,6 +400,8 @@ void TfrmMain::buildMenu()
     mnuView->setStyle(pictureStyle);
     mnuBank = addItem(mnuView, "mnuBank", QStringLiteral("&Все вопросы"), QKeySequence(Qt::CTRL | Qt::Key_B),
                       QString(), &TfrmMain::mnuBankClick);
+    mnuClassPreview = addItem(mnuView, "mnuClassPreview", QStringLiteral("Как увидит &класс"),
+                              QKeySequence(Qt::Key_F5), QString(), &TfrmMain::mnuClassPreviewClick);
 
     mnuHelp = MainMenu1->addMenu(QStringLiteral("&Справка"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -792,6 +795,19 @@ void TfrmMain::mnuBankClick()
     bankOverview_->showBank(store_.QuestionBank, store_.CurrentNumber);
     bankOverview_->show();
     bankOverview_->activateWindow(); // the window manager raises it too
+}
+
+void TfrmMain::mnuClassPreviewClick()
+{
+    // What is on screen, typed or not: that is what the teacher looks at.
+    const editor::ScreenQuestion screen = screenQuestion();
+    if (classPreview_ == nullptr)
+        classPreview_ = new editor::ClassPreview(this);
+    classPreview_->showQuestion(store_.CurrentNumber, fromStd(screen.QuestionText),
+                                {fromStd(screen.Variant1), fromStd(screen.Variant2), fromStd(screen.Variant3)});
+    classPreview_->show();
+    classPreview_->raise();
+    classPreview_->activateWindow();
 }
 
 void TfrmMain::goToQuestion(int number)

@@ -28,6 +28,7 @@ class TfrmAbout;
 
 namespace editor {
 class BankOverview;
+class ClassPreview;
 class ErrorBox;
 class FileDialogs;
 class HelpWindow;
@@ -92,6 +93,7 @@ private slots:
     void mnuHelpF1Click();
     void mnuAboutClick();
     void mnuBankClick();
+    void mnuClassPreviewClick();
     // A row of the whole bank's table: like a move by the arrows, to that question.
     void goToQuestion(int number);
 
@@ -151,6 +153,7 @@ private:
     editor::UrlOpener& urls_;
     TfrmAbout* about_ = nullptr;
     editor::BankOverview* bankOverview_ = nullptr;
+    editor::ClassPreview* classPreview_ = nullptr;
     editor::HelpWindow* helpWindow_ = nullptr; // when the desktop cannot show the help page
 
     editor::MessageConfirmations messageConfirmations_;
@@ -216,6 +219,7 @@ private:
     QAction* mnuUndo = nullptr;
     QMenu* mnuView = nullptr;
     QAction* mnuBank = nullptr;
+    QAction* mnuClassPreview = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuHelpF1 = nullptr;
     QAction* mnuAbout = nullptr;

@@ -2,6 +2,10 @@
 #include "EditorTestWindow.h"
 #include "WaitChecks.h"
 
+#include "QuestionLine.h"
+#include "VariantButton.h"
+
+#include <QDialog>
 #include <QMenu>
 
 #include <variant>
@@ -238,6 +242,37 @@ TEST_F(Keyboard, MenuLettersWorkInTheLatinLayoutToo)
     auto* view = control<QMenu>("mnuView");
     EXPECT_SOON(view->isVisible());
     view->close();
+}
+
+// F5 shows the question on screen, typed and not yet stored, in the game's
+// own question line and variants: a long question shrinks or wraps there as
+// the class will see it.
+TEST_F(Keyboard, F5ShowsTheQuestionOnScreenAsTheClassWillSeeIt)
+{
+    goTo(23);
+    const QString question = QString::fromStdString(
+        "В каком году Пётр I основал город на Неве, ставший позднее столицей Российской империи?");
+    type(question, "В 1703", "В 1712", "В 1682");
+    press(Qt::Key_F5);
+    auto* preview = frmMain.findChild<QDialog*>("dlgClassPreview");
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_TRUE(preview->windowTitle().contains("вопрос 23"));
+    EXPECT_TRUE(preview->findChild<QLabel*>("lblWhere")->text().contains("на поле игрока 2"));
+    auto* line = preview->findChild<QuestionLine*>("EditQ");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), question);
+    const tarvella::FittedText fitted = line->fittedText();
+    EXPECT_TRUE(fitted.fits);
+    EXPECT_TRUE(fitted.pixelSize < 29 || fitted.lines.size() > 1) << "shown at the game's full size";
+    const char* variants[] = {"В 1703", "В 1712", "В 1682"};
+    for (int v = 1; v <= 3; ++v) {
+        auto* button = preview->findChild<VariantButton*>(("RB" + QByteArray::number(v)).constData());
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), QString::fromUtf8(variants[v - 1]));
+    }
+    EXPECT_EQ(frmMain.store().QuestionBank[23], qb::Question{}) << "a look stores nothing";
+    preview->close();
 }
 
 } // namespace

@@ -316,6 +316,7 @@ TEST_F(Layout, MenuItemsWithShortcutsAndPictures)
         {"mnuFile", "mnuExit", "&Выход", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X), ":/editor/menu-exit.png"},
         {"mnuEdit", "mnuUndo", "&Отменить", QKeySequence(Qt::CTRL | Qt::Key_Z), ""},
         {"mnuView", "mnuBank", "&Все вопросы", QKeySequence(Qt::CTRL | Qt::Key_B), ""},
+        {"mnuView", "mnuClassPreview", "Как увидит &класс", QKeySequence(Qt::Key_F5), ""},
         {"mnuHelp", "mnuHelpF1", "&Помощь", QKeySequence(Qt::Key_F1), ":/editor/menu-help.png"},
         {"mnuHelp", "mnuAbout", "&О программе", QKeySequence(Qt::CTRL | Qt::Key_F1), ":/editor/menu-info.png"},
     };
