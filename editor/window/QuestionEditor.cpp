@@ -309,8 +309,23 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    if (event->type() == QEvent::FocusOut && variantGroup_->buttons().contains(qobject_cast<QAbstractButton*>(watched)))
+    auto* radio = qobject_cast<QAbstractButton*>(watched);
+    const bool isVariant = radio != nullptr && variantGroup_->buttons().contains(radio);
+    if (event->type() == QEvent::FocusOut && isVariant)
         fixVariantTabStop();
+    // The arrows move the mark with the cursor, marked or not before: a
+    // group of radio buttons works so, and the marked one is what Tab finds.
+    if (event->type() == QEvent::KeyPress && isVariant) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const int step = key == Qt::Key_Down || key == Qt::Key_Right ? 1 : key == Qt::Key_Up || key == Qt::Key_Left ? -1 : 0;
+        if (step != 0 && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+            const int variant = std::clamp(variantGroup_->id(radio) + step, 1, qb::kVariantCount);
+            QAbstractButton* next = variantGroup_->button(variant);
+            next->setChecked(true);
+            next->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

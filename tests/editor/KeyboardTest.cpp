@@ -176,9 +176,17 @@ TEST_F(Keyboard, TabReachesTheMarkedVariantOrTheFirstAndMarksNone)
 {
     press(Qt::Key_Tab);
     ASSERT_EQ(focusedName(), "rb1");
+    EXPECT_EQ(checkedVariant(), 0);
+    // The arrows move the mark with the cursor, whether one was marked or not.
+    press(Qt::Key_Down);
+    EXPECT_EQ(checkedVariant(), 2);
     press(Qt::Key_Down);
     press(Qt::Key_Down);
     ASSERT_EQ(focusedName(), "rb3");
+    ASSERT_EQ(checkedVariant(), 3);
+    press(Qt::Key_Up);
+    EXPECT_EQ(checkedVariant(), 2);
+    press(Qt::Key_Down);
     press(Qt::Key_Space);
     ASSERT_EQ(checkedVariant(), 3);
 
