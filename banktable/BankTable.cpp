@@ -2,6 +2,7 @@
 #include "BankTable.h"
 
 #include "Cp1251.h"
+#include "Cp1251Substitutes.h"
 #include "DelimitedText.h"
 #include "QuestionRecord.h"
 #include "TextDecoding.h"
@@ -94,18 +95,20 @@ struct Unfit {
     char32_t codePoint;
 };
 
-// The first character of valid UTF-8 text that code page 1251 cannot hold.
-std::optional<Unfit> firstUnfitCharacter(std::string_view text)
+// Each character of valid UTF-8 text that code page 1251 cannot hold, once, in order.
+std::vector<Unfit> unfitCharacters(std::string_view text)
 {
+    std::vector<Unfit> unfit;
     qb::Utf8Reader reader(text);
     while (!reader.atEnd()) {
         const auto start = reader.position();
         const auto codePoint = reader.next();
         const auto character = text.substr(start, reader.position() - start);
-        if (codePoint && !qb::fitsCp1251(character))
-            return Unfit{std::string(character), *codePoint};
+        if (codePoint && !qb::fitsCp1251(character)
+            && std::none_of(unfit.begin(), unfit.end(), [&](const Unfit& u) { return u.codePoint == *codePoint; }))
+            unfit.push_back(Unfit{std::string(character), *codePoint});
     }
-    return std::nullopt;
+    return unfit;
 }
 
 std::string codePointName(char32_t cp)
@@ -172,7 +175,7 @@ private:
             return false;
         }
         if (row.marked(at, CellMark::Cut)) {
-            add(row.line, Fault::TooLong, where(row.line, column) + ": текст длиннее "
+            add(row.line, Fault::CellCut, where(row.line, column) + ": текст длиннее "
                 + std::to_string(kMaxCellBytes) + " байт, а помещается не больше "
                 + std::to_string(qb::kTextCapacity) + " знаков");
             return false;
@@ -189,10 +192,15 @@ private:
         if (const auto control = firstControlCharacter(text)) {
             add(line, Fault::Control, where(line, column) + ": управляющий знак " + codePointName(*control)
                 + " — его не видно и в банк его не записать, уберите его");
-        } else if (const auto unfit = firstUnfitCharacter(text)) {
-            add(line, Fault::NotInCp1251, where(line, column) + ": знак «" + unfit->character
-                + "» (" + codePointName(unfit->codePoint)
-                + ") нельзя записать в кодировке Windows-1251");
+        } else {
+            // Every one named, with what to put instead where that is plain.
+            for (const Unfit& unfit : unfitCharacters(text)) {
+                const std::string_view substitute = qb::cp1251Substitute(unfit.codePoint);
+                add(line, Fault::NotInCp1251, where(line, column) + ": знак «" + unfit.character + "» ("
+                    + codePointName(unfit.codePoint) + ") нельзя записать в кодировке Windows-1251"
+                    + (substitute.empty() ? std::string()
+                                          : " — замените его на «" + std::string(substitute) + "»"));
+            }
         }
         const std::size_t bytes = qb::encodeCp1251(text).size();
         if (bytes > qb::kTextCapacity) {
@@ -234,7 +242,60 @@ std::string quoteIfNeeded(const std::string& text)
     return out;
 }
 
+std::string fifthCell(const TableRow& row)
+{
+    return row.cells.size() > 4 ? trimmed(row.cells[4]) : std::string();
+}
+
+// A right-variant cell that holds a number, right or wrong: a question's row.
+bool holdsANumber(const std::string& value)
+{
+    return !value.empty() && std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+constexpr std::size_t kMaxHeaderRows = 5;
+
+// How many rows above the questions are a title or column names.
+std::size_t headerRowCount(const std::vector<const TableRow*>& filled)
+{
+    std::size_t count = 0;
+    while (count < filled.size() && count < kMaxHeaderRows && !holdsANumber(fifthCell(*filled[count])))
+        ++count;
+    const std::size_t left = filled.size() - count;
+    const bool questionsFollow = count < filled.size() && isRightVariant(fifthCell(*filled[count]));
+    if (count > 0 && questionsFollow
+        && (left == static_cast<std::size_t>(qb::kQuestionCount) || filled.size() > qb::kQuestionCount))
+        return count;
+    // One row too many, the first without a right variant: a header of any kind.
+    if (filled.size() == qb::kQuestionCount + 1 && !isRightVariant(fifthCell(*filled[0])))
+        return 1;
+    return 0;
+}
+
+std::string headerNote(const std::vector<const TableRow*>& filled, std::size_t count)
+{
+    if (count == 1)
+        return "строка " + std::to_string(filled[0]->line)
+            + " — заголовок таблицы (в ней нет номера правильного варианта), она пропущена";
+    std::string lines;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0)
+            lines += i + 1 == count ? " и " : ", ";
+        lines += std::to_string(filled[i]->line);
+    }
+    return "строки " + lines + " — заголовок таблицы (в них нет номера правильного варианта), они пропущены";
+}
+
 } // namespace
+
+bool onlyTextsToMend(const ParsedTable& table)
+{
+    if (table.problems.empty() || table.unlistedOfOtherKinds)
+        return false;
+    return std::all_of(table.problems.begin(), table.problems.end(), [](const Problem& problem) {
+        return problem.fault == Fault::TooLong || problem.fault == Fault::NotInCp1251;
+    });
+}
 
 void ParsedTable::addProblem(Problem problem)
 {
@@ -291,12 +352,12 @@ ParsedTable checkTableRows(const TableRows& rows)
         filled.push_back(&row);
     }
     auto first = filled.begin();
-    if (filled.size() == qb::kQuestionCount + 1
-        && !isRightVariant(trimmed(filled[0]->cells.size() > 4 ? filled[0]->cells[4] : std::string()))) {
+    const std::size_t headers = headerRowCount(filled);
+    if (headers > 0) {
         table.headerLine = filled[0]->line;
-        table.note = "строка " + std::to_string(table.headerLine)
-            + " — заголовок таблицы (в ней нет номера правильного варианта), она пропущена";
-        ++first;
+        table.headerRows = static_cast<int>(headers);
+        table.note = headerNote(filled, headers);
+        first += static_cast<std::ptrdiff_t>(headers);
     }
     Checker checker(table);
     int count = 0;

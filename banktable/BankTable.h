@@ -26,6 +26,7 @@ enum class Fault {
     TooLong,       // more than 70 bytes in code page 1251
     RightVariant,  // the right variant is not 1, 2 or 3
     QuestionCount, // not exactly 40 questions
+    CellCut,       // a cell of thousands of characters, kept only in part by the reader
 };
 
 struct Problem {
@@ -45,9 +46,11 @@ struct ParsedTable {
     std::vector<Problem> problems;
     std::size_t unlistedProblems = 0;
     bool unlistedOfOtherKinds = false; // some of those are unlike any listed
-    // A first row taken for a header and skipped (its line; 0 when none), and
-    // a word on it for the teacher.
+    // Rows above the questions taken for a title or column names and skipped
+    // (the first one's line, 0 when none, and how many), and a word on them
+    // for the teacher.
     int headerLine = 0;
+    int headerRows = 0;
     std::string note;
 
     bool ok() const { return problems.empty(); }
@@ -55,13 +58,21 @@ struct ParsedTable {
     void addProblem(Problem problem);
 };
 
+// Whether every problem is one the editor takes the table with all the same:
+// a text over 70 characters (kept whole, cut only by a save) or a character
+// code page 1251 lacks (offered a stand-in, else saved as "?").
+bool onlyTextsToMend(const ParsedTable& table);
+
 // The problems one a line, as the teacher reads them: those listed, then
 // «… и ещё N ошибок того же рода» for the rest.
 std::vector<std::string> problemLines(const ParsedTable& table);
 
 // Checks the rows of a table and makes the bank of them. Blank rows are
-// skipped, and empty cells right of the fifth are not columns. Of 41 rows, a
-// first one whose right variant is not 1, 2 or 3 is a header and skipped too.
+// skipped, and empty cells right of the fifth are not columns. Up to five
+// rows before the first question whose fifth cell holds no number (a merged
+// title, column names) are a header and skipped too, where that leaves 40
+// questions or there are more than 40 rows; so is, of 41 rows, a first one
+// whose right variant is not 1, 2 or 3.
 ParsedTable checkTableRows(const TableRows& rows);
 
 // Reads a whole text table (see decodeTableText and splitDelimitedText).

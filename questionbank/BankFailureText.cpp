@@ -1,6 +1,7 @@
 // Sentences for failed bank file reads and writes.
 #include "BankFailureText.h"
 
+#include "BankContent.h"
 #include "ErrnoReasons.h"
 #include "QuestionBank.h"
 #include "SystemFiles.h"
@@ -19,6 +20,8 @@ std::string quoted(const std::string& path)
 std::string readFailureSentence(const FileError& error, const std::string& path)
 {
     const std::string file = "файл вопросов " + quoted(path);
+    if (dynamic_cast<const NotABankFile*>(&error) != nullptr)
+        return "Файл " + quoted(path) + " не открыт: это не банк вопросов.";
     if (const auto* shortFile = dynamic_cast<const ShortBankFile*>(&error))
         return "В файле вопросов " + quoted(path) + " меньше 40 вопросов: прочитано "
                + std::to_string(shortFile->recordsRead())
@@ -40,6 +43,8 @@ std::string readFailureSentence(const FileError& error, const std::string& path)
 
 std::string readFailureReason(const FileError& error, const std::string& path)
 {
+    if (const auto* notABank = dynamic_cast<const NotABankFile*>(&error))
+        return notABankReason(notABank->look());
     if (const auto* shortFile = dynamic_cast<const ShortBankFile*>(&error)) {
         // No numeral to agree with: "5 из 40", not "5 вопросов".
         return "файл кончился раньше, чем ожидалось (целых вопросов в нём " + std::to_string(shortFile->recordsRead())

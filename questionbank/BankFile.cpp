@@ -1,6 +1,7 @@
 // Reading and writing the 40 records of a bank file.
 #include "BankFile.h"
 
+#include "BankContent.h"
 #include "FileError.h"
 #include "ReplacementFile.h"
 #include "QuestionRecord.h"
@@ -24,6 +25,9 @@ QuestionBank readBankFile(const std::string& path)
 
 QuestionBank decodeBankFile(std::string_view file)
 {
+    // A table or a text under a bank's name is told as such, short or not.
+    if (const std::optional<NotABankLook> look = lookForNonBank(file))
+        throw NotABankFile(*look);
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(file.data());
     const int records = static_cast<int>(std::min<std::size_t>(file.size() / kRecordSize, kQuestionCount));
     if (records < kQuestionCount)

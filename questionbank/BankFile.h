@@ -14,7 +14,8 @@ namespace qb {
 QuestionBank readBankFile(const std::string& path);
 
 // The 40 records at the start of bytes, as readBankFile reads a file's.
-// Throws ShortBankFile when fewer are there.
+// Throws NotABankFile for bytes that are no bank (a table, a text, a ZIP,
+// a length byte above 70), else ShortBankFile when fewer are there.
 QuestionBank decodeBankFile(std::string_view bytes);
 
 // Writes the 40 records to a temporary file beside the target, flushes it and

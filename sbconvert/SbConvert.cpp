@@ -1,6 +1,7 @@
 // Runs the converter's commands, checks its input and output, and words its failures.
 #include "SbConvert.h"
 
+#include "BankContent.h"
 #include "BankFile.h"
 #include "BankTable.h"
 #include "FileError.h"
@@ -35,7 +36,8 @@ constexpr std::string_view kUsage =
     "\n"
     "Таблица - ровно 40 строк, по строке на вопрос, в пяти столбцах: вопрос,\n"
     "вариант 1, вариант 2, вариант 3 и номер правильного варианта (1, 2 или 3).\n"
-    "Строка заголовка над ними (без номера правильного варианта) пропускается.\n"
+    "До пяти строк заголовка над ними (название, имена столбцов - без номера\n"
+    "правильного варианта) пропускаются.\n"
     "Каждый текст - не длиннее 70 знаков. Вопросы 1-20 спрятаны на левом поле\n"
     "(на них отвечает игрок 1), вопросы 21-40 - на правом (игрок 2).\n"
     "Подходит книга Excel (.xlsx) или таблица OpenDocument (.ods) - читается\n"
@@ -142,6 +144,12 @@ bool outputMayBeWritten(const Request& r, std::ostream& err)
     if (qb::sys::sameFile(r.input, r.output))
         return refuse("это тот же файл, что и исходный " + quoted(r.input)
                       + "; результат нужно записать в другой файл");
+    // A name says what the file is: the game would take a table named .sb
+    // for a bank, and a spreadsheet program a bank named .tsv for a table.
+    if (r.command == "to-tsv" && isBankFileName(r.output))
+        return refuse("это имя банка вопросов (.sb), а записывается таблица; дайте ей имя .tsv");
+    if (r.command == "to-sb" && banktable::isTableFileName(r.output))
+        return refuse("это имя таблицы, а записывается банк вопросов; дайте ему имя .sb");
     if (!qb::sys::nameExists(r.output))
         return true;
     const qb::sys::PathInfo info = qb::sys::pathInfo(r.output);
@@ -197,6 +205,9 @@ int bankToTable(const Request& r, std::ostream& out, std::ostream& err)
     qb::QuestionBank bank;
     try {
         bank = qb::readBankFile(r.input);
+    } catch (const qb::NotABankFile& e) {
+        err << kProgram << ": не удаётся прочитать " << quoted(r.input) << ": " << qb::notABankReason(e.look()) << "\n";
+        return kFailed;
     } catch (const qb::FileError& e) {
         err << kProgram << ": не удаётся прочитать " << quoted(r.input) << ": "
             << (e.code() == qb::FileError::ReadBeyondEnd ? notABank(r.input) : e.russianReason()) << "\n";

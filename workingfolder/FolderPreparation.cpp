@@ -242,6 +242,14 @@ QString preparationNotice(const QString& folder, const QString& shipped, Prepara
         .arg(QDir::toNativeSeparators(folder), reason, QDir::toNativeSeparators(shipped), workingFolderName());
 }
 
+QString movedFolderNotice(const QString& folder, const QString& fallback)
+{
+    return QStringLiteral("Папку «%1» не удалось подготовить: её нельзя создать или нет прав на запись в неё.\n\n"
+                          "Программа работает в папке «%2»: там банк вопросов игры, картинки и звуки, "
+                          "туда сохраняйте свои вопросы.")
+        .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(fallback));
+}
+
 Preparation prepareWorkingFolder(const QString& shipped, const QString& folder)
 {
     const auto fallBack = [&](PreparationFailure failure) {

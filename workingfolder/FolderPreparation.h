@@ -21,6 +21,10 @@ enum class PreparationFailure {
 // What the program is told when it starts from the shipped files instead.
 QString preparationNotice(const QString& folder, const QString& shipped, PreparationFailure failure);
 
+// What the program is told when it works in fallback, the home folder's
+// Тарвелла, since folder could not be written.
+QString movedFolderNotice(const QString& folder, const QString& fallback);
+
 struct Preparation {
     QString folder; // where the program works: the user's folder, or the shipped one
     QString notice; // empty when the user's folder is ready

@@ -2,6 +2,7 @@
 #include "TextProblems.h"
 
 #include "Cp1251.h"
+#include "Cp1251Substitutes.h"
 #include "QuestionRecord.h"
 #include "Utf8.h"
 
@@ -13,7 +14,66 @@ namespace {
 
 constexpr std::size_t kProblemsListed = 20;
 
+// "«−» → «-», «π» → «пи»" for the characters of text that have a stand-in.
+std::string substitutesOf(std::string_view characters, const char* separator)
+{
+    std::string text;
+    qb::Utf8Reader reader(characters);
+    while (!reader.atEnd()) {
+        const std::size_t start = reader.position();
+        const auto character = reader.next();
+        const std::string_view substitute = character ? qb::cp1251Substitute(*character) : std::string_view();
+        if (substitute.empty())
+            continue;
+        if (!text.empty())
+            text += separator;
+        text += "«";
+        text += characters.substr(start, reader.position() - start);
+        text += "» → «";
+        text += substitute;
+        text += "»";
+    }
+    return text;
+}
+
+template <typename Each> void forEachText(const qb::QuestionBank& bank, Each each)
+{
+    for (int number = 1; number <= qb::kQuestionCount; ++number) {
+        const qb::Question& question = bank[number];
+        for (const std::string* text : {&question.QuestionText, &question.Variant1, &question.Variant2, &question.Variant3})
+            each(*text);
+    }
+}
+
 } // namespace
+
+std::string listSubstitutes(const qb::QuestionBank& bank)
+{
+    std::string unfit;
+    forEachText(bank, [&](const std::string& text) {
+        const TextCheck check = checkText(text);
+        qb::Utf8Reader reader(check.unencodable);
+        while (!reader.atEnd()) {
+            const std::size_t start = reader.position();
+            reader.next();
+            const std::string_view character = std::string_view(check.unencodable).substr(start, reader.position() - start);
+            if (unfit.find(character) == std::string::npos)
+                unfit += character;
+        }
+    });
+    return substitutesOf(unfit, "\n");
+}
+
+qb::QuestionBank withSubstitutes(const qb::QuestionBank& bank)
+{
+    qb::QuestionBank out = bank;
+    for (int number = 1; number <= qb::kQuestionCount; ++number) {
+        qb::Question& question = out[number];
+        for (std::string* text : {&question.QuestionText, &question.Variant1, &question.Variant2, &question.Variant3})
+            *text = qb::withCp1251Substitutes(*text);
+    }
+    return out;
+}
 
 TextCheck checkText(std::string_view utf8)
 {
@@ -80,6 +140,8 @@ std::string describeCheck(const TextCheck& check)
         if (!text.empty())
             text += "; ";
         text += "символов «" + check.unencodable + "» нет в кодировке Windows-1251, в файле они станут «?»";
+        if (const std::string substitutes = substitutesOf(check.unencodable, ", "); !substitutes.empty())
+            text += " (замените: " + substitutes + ")";
     }
     return text;
 }

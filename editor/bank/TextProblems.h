@@ -46,6 +46,13 @@ std::string fieldName(TextField field);
 // Empty for a text that is saved as typed.
 std::string describeCheck(const TextCheck& check);
 
+// The characters of the bank that code page 1251 lacks and that have an
+// obvious stand-in, each once, one a line: "«−» → «-»". Empty when none.
+std::string listSubstitutes(const qb::QuestionBank& bank);
+
+// The bank with every such character replaced by its stand-in.
+qb::QuestionBank withSubstitutes(const qb::QuestionBank& bank);
+
 // One line of the list shown before saving: "Вопрос 3, вариант 2: …".
 std::string describeProblem(const TextProblem& problem);
 

@@ -80,3 +80,21 @@ bool MessageConfirmations::askSaveAnyway(QWidget* parent, const QString& heading
 }
 
 } // namespace editor
+
+namespace editor {
+
+bool MessageConfirmations::askReplaceCharacters(QWidget* parent, const QString& list)
+{
+    QMessageBox box(QMessageBox::Question, QString::fromLatin1(kApplicationTitle),
+                    QString::fromUtf8(kReplaceCharactersQuestion), QMessageBox::NoButton, parent);
+    box.setInformativeText(list);
+    showAsPlainText(box);
+    QPushButton* replace = box.addButton(QStringLiteral("Заменить все"), QMessageBox::AcceptRole);
+    QPushButton* keep = box.addButton(QStringLiteral("Оставить как есть"), QMessageBox::RejectRole);
+    box.setDefaultButton(replace);
+    box.setEscapeButton(keep);
+    box.exec();
+    return box.clickedButton() == replace;
+}
+
+} // namespace editor

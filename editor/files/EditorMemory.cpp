@@ -13,6 +13,8 @@ namespace {
 
 const char* const kRecentKey = "RecentFiles";
 const char* const kPlaceKey = "MainWindow/place";
+const char* const kPreviewPlaceKey = "PrintPreview/place";
+const char* const kPreviewLayoutKey = "PrintPreview/layout";
 
 QString sameFile(const QString& path)
 {
@@ -53,6 +55,26 @@ QByteArray SettingsMemory::windowPlace() const
 void SettingsMemory::setWindowPlace(const QByteArray& place)
 {
     userSettings().setValue(QString::fromLatin1(kPlaceKey), place);
+}
+
+QByteArray SettingsMemory::previewPlace() const
+{
+    return userSettings().value(QString::fromLatin1(kPreviewPlaceKey)).toByteArray();
+}
+
+void SettingsMemory::setPreviewPlace(const QByteArray& place)
+{
+    userSettings().setValue(QString::fromLatin1(kPreviewPlaceKey), place);
+}
+
+int SettingsMemory::previewLayout() const
+{
+    return userSettings().value(QString::fromLatin1(kPreviewLayoutKey), 0).toInt();
+}
+
+void SettingsMemory::setPreviewLayout(int layout)
+{
+    userSettings().setValue(QString::fromLatin1(kPreviewLayoutKey), layout);
 }
 
 } // namespace editor

@@ -2,6 +2,7 @@
 #include "FileDialogs.h"
 
 #include "DialogMemory.h"
+#include "OpenDialogFolder.h"
 #include "TableImport.h"
 
 #include <QDateTime>
@@ -97,9 +98,11 @@ std::optional<QString> chosenPath(QFileDialog& dialog, const char* key)
 std::unique_ptr<QFileDialog> makeOpenDialog(QWidget* parent, const QString& initialFolder)
 {
     auto dialog = makeBankDialog(parent, QFileDialog::AcceptOpen);
-    // Banks first and chosen; a spreadsheet table is opened as a bank to save.
-    dialog->setNameFilters({QString::fromUtf8(kBankFilter), QString::fromUtf8(kTableFilter)});
-    dialog->selectNameFilter(QString::fromUtf8(kBankFilter));
+    // Banks and tables together first and chosen; a spreadsheet table is
+    // opened as a bank to save.
+    dialog->setNameFilters(
+        {QString::fromUtf8(kBankAndTableFilter), QString::fromUtf8(kBankFilter), QString::fromUtf8(kTableFilter)});
+    dialog->selectNameFilter(QString::fromUtf8(kBankAndTableFilter));
     recall(*dialog, kOpenDialogKey, initialFolder);
     return dialog;
 }
@@ -108,7 +111,9 @@ std::unique_ptr<QFileDialog> makeSaveDialog(QWidget* parent)
 {
     auto dialog = makeBankDialog(parent, QFileDialog::AcceptSave);
     dialog->setWindowTitle(QString::fromUtf8(kSaveDialogTitle));
-    recall(*dialog, kSaveDialogKey, QString());
+    recall(*dialog, kSaveDialogKey,
+           saveDialogFolder(QDir::currentPath(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                            QDir::homePath()));
     return dialog;
 }
 

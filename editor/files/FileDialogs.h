@@ -12,6 +12,8 @@ class QWidget;
 namespace editor {
 
 inline constexpr const char* kBankFilter = "Вопросы (*.sb)";
+// What the open dialog shows at first: a table is opened as readily as a bank.
+inline constexpr const char* kBankAndTableFilter = "Вопросы и таблицы (*.sb *.csv *.tsv *.txt *.xlsx *.ods)";
 inline constexpr const char* kBankSuffix = "sb";
 // The bank the game reads from its working folder at start.
 inline constexpr const char* kGameBankName = "Default.sb";

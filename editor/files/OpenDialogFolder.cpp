@@ -1,4 +1,4 @@
-// Chooses the program's folder or the working folder for the open dialog.
+// Chooses the folders the open and save dialogs start in.
 #include "OpenDialogFolder.h"
 
 #include <QDir>
@@ -11,6 +11,16 @@ QString openDialogFolder(const QString& programFolder, const QString& workingFol
     if (QFileInfo(QDir(programFolder).filePath(QStringLiteral("Default.sb"))).isFile())
         return programFolder;
     return workingFolder;
+}
+
+QString saveDialogFolder(const QString& workingFolder, const QString& documents, const QString& home)
+{
+    for (const QString& folder : {workingFolder, documents, home}) {
+        const QFileInfo info(folder);
+        if (!folder.isEmpty() && info.isDir() && info.isWritable())
+            return folder;
+    }
+    return home;
 }
 
 } // namespace editor

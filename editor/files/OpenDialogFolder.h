@@ -1,4 +1,4 @@
-// Which folder the editor's open dialog starts in.
+// Which folder the editor's open and save dialogs start in.
 #pragma once
 
 #include <QString>
@@ -10,5 +10,10 @@ namespace editor {
 // from them (in bin/) and is started in the teacher's own folder, so there
 // it starts in the working folder of the start instead.
 QString openDialogFolder(const QString& programFolder, const QString& workingFolder);
+
+// Where «Сохранить как» starts when it remembers no folder: the working
+// folder where it may be written, else the documents folder, else home —
+// never the read-only shipped files a program fell back to.
+QString saveDialogFolder(const QString& workingFolder, const QString& documents, const QString& home);
 
 } // namespace editor

@@ -2,6 +2,7 @@
 #include "TableImport.h"
 
 #include "ErrorBox.h"
+#include "BankTable.h"
 #include "PathNames.h"
 #include "TableFile.h"
 
@@ -32,15 +33,27 @@ bool isTablePath(const QString& path)
     return banktable::isTableFileName(path.toStdString());
 }
 
-qb::QuestionBank importTable(const QString& path, QWidget* noteParent)
+qb::QuestionBank importTable(const QString& path, QWidget* noteParent, TableUnderBankName underBankName)
 {
     const banktable::TableFileRead read = banktable::readTableFile(path.toStdString());
-    const std::string table = "Таблица «" + PathFileName(path.toStdString()) + "»";
+    const std::string name = "«" + PathFileName(path.toStdString()) + "»";
+    const std::string table = underBankName == TableUnderBankName::Yes
+                                  ? "Файл " + name + " — это таблица, а не банк вопросов; таблица"
+                                  : "Таблица " + name;
     if (!read.failure.empty())
         throw TableRejected(table + " не открыта: " + read.failure + ".");
-    if (read.table.ok()) {
-        if (!read.table.note.empty())
-            showNote(noteParent, table + " открыта; " + read.table.note + ".");
+    // Texts over 70 characters and characters 1251 lacks come in as typed
+    // ones would; the list before saving names them.
+    if (read.table.ok() || (read.failure.empty() && banktable::onlyTextsToMend(read.table))) {
+        std::string note = read.table.note;
+        if (!read.table.ok())
+            note = (note.empty() ? "" : note + "; ")
+                   + "тексты длиннее 70 знаков и знаки, которых нет в кодировке Windows-1251, открыты как есть — "
+                     "перед сохранением редактор их назовёт";
+        if (underBankName == TableUnderBankName::Yes)
+            note = (note.empty() ? "" : note + "; ") + "сохраните банк под новым именем";
+        if (!note.empty())
+            showNote(noteParent, table + " открыта; " + note + ".");
         return read.table.bank;
     }
     // The error box scrolls a long list; past the first hundred it only counts.

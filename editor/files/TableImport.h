@@ -26,8 +26,13 @@ public:
 // Whether "Открыть" reads this file as a spreadsheet table instead of a bank.
 bool isTablePath(const QString& path);
 
+// Whether the table came under a bank's name (*.sb): the note says so.
+enum class TableUnderBankName { No, Yes };
+
 // The 40 questions of a table file, or TableRejected. A header row skipped
-// above them is told in a small box over noteParent that waits for nothing.
-qb::QuestionBank importTable(const QString& path, QWidget* noteParent);
+// above them, or a table that was named as a bank, is told in a small box
+// over noteParent that waits for nothing.
+qb::QuestionBank importTable(const QString& path, QWidget* noteParent,
+                             TableUnderBankName underBankName = TableUnderBankName::No);
 
 } // namespace editor

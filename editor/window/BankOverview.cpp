@@ -1,16 +1,22 @@
 // The whole bank at a glance: the 40 questions in one table, faults marked.
 #include "BankOverview.h"
 
+#include "BankChecks.h"
 #include "EditorFonts.h"
 #include "QuestionRecord.h"
 #include "TextProblems.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QLabel>
+#include <QScreen>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QStringList>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace editor {
 
@@ -82,16 +88,55 @@ BankOverview::BankOverview(QWidget* parent) : QWidget(parent, Qt::Window)
     header->setSectionResizeMode(Number, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(Right, QHeaderView::ResizeToContents);
     header->setStretchLastSection(true);
-    for (int column : {Question, Variant1, Variant2, Variant3})
-        tblBank->setColumnWidth(column, column == Question ? 320 : 200);
+
+    lblSpread = new QLabel(this);
+    lblSpread->setObjectName(QStringLiteral("lblSpread"));
+    lblSpread->setWordWrap(true);
+    lblSpread->setAutoFillBackground(true);
+    QPalette warning = lblSpread->palette();
+    warning.setColor(QPalette::Window, kMarkColour);
+    lblSpread->setPalette(warning);
+    lblSpread->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(lblSpread);
     layout->addWidget(tblBank);
-    resize(1240, 640);
+    fitToScreen(parent);
 
     connect(tblBank, &QTableWidget::cellActivated, this, [this](int row, int) { emit questionActivated(row + 1); });
     showBank(qb::QuestionBank{}, 1);
+}
+
+void BankOverview::fitToScreen(QWidget* parent)
+{
+    // 1240 x 640 where there is room; on a smaller screen narrower columns,
+    // every one of them on it, "Верный" and "Замечания" too.
+    const QScreen* screen = parent != nullptr && parent->screen() != nullptr ? parent->screen()
+                                                                             : QGuiApplication::primaryScreen();
+    const QRect room = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1240, 700);
+    // Room for the frame the window manager adds: borders and a title bar.
+    const QRect inside = room.adjusted(8, 32, -8, -8);
+    const int width = std::min(1240, inside.width());
+    QRect place(0, 0, width, std::min(640, inside.height()));
+    place.moveCenter(inside.center());
+    setGeometry(place);
+    // What the other columns, the row labels, the scroll bar and the margins take.
+    const int others = 240;
+    const int remarks = 180;
+    const int texts = std::max(4 * 80, width - others - remarks);
+    const int question = texts * 32 / 92;
+    const int variant = (texts - question) / 3;
+    for (int column : {Question, Variant1, Variant2, Variant3})
+        tblBank->setColumnWidth(column, column == Question ? question : variant);
+}
+
+QStringList questionRemarks(const qb::QuestionBank& bank, int number)
+{
+    QStringList remarks = questionRemarks(bank[number]);
+    for (const std::string& remark : repeatRemarks(bank, number))
+        remarks << QString::fromStdString(remark);
+    return remarks;
 }
 
 QStringList questionRemarks(const qb::Question& question)
@@ -149,7 +194,7 @@ void BankOverview::showBank(const qb::QuestionBank& bank, int currentNumber)
             // The whole text, however narrow its column, with what is wrong with it.
             const QString name = QString::fromUtf8(kTextNames[i]);
             QStringList tip{QString::fromStdString(text)};
-            for (const QString& remark : questionRemarks(question))
+            for (const QString& remark : questionRemarks(bank, number))
                 if (remark.startsWith(name))
                     tip << remark;
             item->setToolTip(tip.join(QStringLiteral("\n")));
@@ -164,13 +209,20 @@ void BankOverview::showBank(const qb::QuestionBank& bank, int currentNumber)
             mark(right);
         tblBank->setItem(row, Right, right);
 
-        const QStringList remarks = questionRemarks(question);
+        const QStringList remarks = questionRemarks(bank, number);
         QTableWidgetItem* remarkItem = cell(remarks.join(QStringLiteral("; ")));
         remarkItem->setToolTip(remarks.join(QStringLiteral("\n")));
         if (!remarks.isEmpty())
             mark(remarkItem);
         tblBank->setItem(row, Remarks, remarkItem);
     }
+    QStringList spread;
+    for (const std::string& warning : spreadWarnings(bank))
+        spread << QString::fromStdString(warning);
+    if (!spread.isEmpty())
+        spread.first()[0] = spread.first()[0].toUpper();
+    lblSpread->setText(spread.join(QStringLiteral("; ")) + (spread.isEmpty() ? QString() : QStringLiteral(".")));
+    lblSpread->setVisible(!spread.isEmpty());
     tblBank->selectRow(currentNumber - 1);
     tblBank->scrollToItem(tblBank->item(currentNumber - 1, Number));
 }

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class QLabel;
 class QTableWidget;
 
 namespace editor {
@@ -23,6 +24,9 @@ inline const QColor kHalvesLineColour{40, 40, 40};
 // there is nothing to fix.
 QStringList questionRemarks(const qb::Question& question);
 
+// The same with what the rest of the bank shows of it: a question asked twice.
+QStringList questionRemarks(const qb::QuestionBank& bank, int number);
+
 // A window of its own beside the editor. It shows the store as the moves
 // committed it; activating a row asks the editor for that question.
 class BankOverview final : public QWidget {
@@ -37,7 +41,10 @@ signals:
     void questionActivated(int number);
 
 private:
+    void fitToScreen(QWidget* parent);
+
     QTableWidget* tblBank = nullptr;
+    QLabel* lblSpread = nullptr; // the spread of right answers, when it is easy to guess
 };
 
 } // namespace editor

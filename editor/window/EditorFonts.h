@@ -10,6 +10,8 @@ namespace editor {
 
 inline constexpr int kDefaultPixelSize = 11;
 inline constexpr int kLargePixelSize = 19;
+// The small grey keys beside the controls they work.
+inline constexpr int kKeyHintPixelSize = 10;
 inline const QColor kNavy{0, 0, 128};
 inline const QColor kGreen{0, 128, 0};
 inline const QColor kLinkBlue{0, 0, 255};

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace editor {
 
 namespace {
@@ -60,11 +62,13 @@ EditorGeometry editorGeometry(QSize client)
         for (int row = 0; row < 3; ++row) {
             const int top = 64 + 40 * row;
             g.radios[row] = {8, top + 8, 73, 17};
+            g.keys[row] = {24, top + 25, 57, 12};
             g.variants[row] = {88, top, 209 + extraWidth, kFieldHeight};
             g.counters[row] = {304 + extraWidth, top, 29, 24};
         }
         g.Button2 = {336 + extraWidth, 64, 249, kFieldHeight};
         g.Button3 = {336 + extraWidth, 104, 249, kFieldHeight};
+        g.countersNote = {336 + extraWidth, 144, 249, kFieldHeight};
         g.lengthsInside = true;
         g.lengths[0] = insideRightEnd(g.EditQuestion);
         for (int row = 0; row < 3; ++row)
@@ -81,10 +85,12 @@ EditorGeometry editorGeometry(QSize client)
         const int top = kFirstRowTop + kRowStep * row;
         g.radios[row] = {kStackedInset, top, 73, 17};
         g.counters[row] = {kStackedInset + 80, top - 4, 29, 24};
+        g.keys[row] = {kStackedInset + 120, top, 60, 17};
         g.variants[row] = {kStackedInset, top + kFieldBelowRadio, stackedWidth, kFieldHeight};
     }
     g.Button2 = {kStackedInset, kButtonsTop, 249, kFieldHeight};
     g.Button3 = {kStackedInset + 249 + 8, kButtonsTop, 249, kFieldHeight};
+    g.countersNote = {kStackedInset, kQuestionTop - 20, std::min(460, stackedWidth - kLengthWidth - 8), 17};
     g.lengthsInside = false;
     g.lengths[0] = aboveRightEnd(g.EditQuestion);
     for (int row = 0; row < 3; ++row)
@@ -104,8 +110,10 @@ public:
                    child<QLineEdit>("Editv3")};
         radios_ = {child<QRadioButton>("rb1"), child<QRadioButton>("rb2"), child<QRadioButton>("rb3")};
         counters_ = {child<QLabel>("lblS1"), child<QLabel>("lblS2"), child<QLabel>("lblS3")};
+        keys_ = {child<QLabel>("lblKey1"), child<QLabel>("lblKey2"), child<QLabel>("lblKey3")};
         Button2 = child<QPushButton>("Button2");
         Button3 = child<QPushButton>("Button3");
+        countersNote_ = child<QLabel>("lblCounters");
 
         const char* lengthNames[] = {"lblLengthQ", "lblLength1", "lblLength2", "lblLength3"};
         for (std::size_t i = 0; i < fields_.size(); ++i) {
@@ -146,9 +154,11 @@ private:
             radios_[row]->setGeometry(geometry_.radios[row]);
             fields_[row + 1]->setGeometry(geometry_.variants[row]);
             counters_[row]->setGeometry(geometry_.counters[row]);
+            keys_[row]->setGeometry(geometry_.keys[row]);
         }
         Button2->setGeometry(geometry_.Button2);
         Button3->setGeometry(geometry_.Button3);
+        countersNote_->setGeometry(geometry_.countersNote);
         for (std::size_t i = 0; i < fields_.size(); ++i)
             showLength(i);
     }
@@ -178,8 +188,10 @@ private:
     std::array<QLineEdit*, 4> fields_{};
     std::array<QRadioButton*, 3> radios_{};
     std::array<QLabel*, 3> counters_{};
+    std::array<QLabel*, 3> keys_{};
     QPushButton* Button2 = nullptr;
     QPushButton* Button3 = nullptr;
+    QLabel* countersNote_ = nullptr;
     std::array<QLabel*, 4> lengths_{};
     EditorGeometry geometry_;
 };

@@ -20,8 +20,10 @@ struct EditorGeometry {
     std::array<QRect, 3> radios;   // rb1..rb3
     std::array<QRect, 3> variants; // Editv1..Editv3
     std::array<QRect, 3> counters; // lblS1..lblS3
+    std::array<QRect, 3> keys;     // lblKey1..lblKey3, the keys that mark each variant
     QRect Button2;
     QRect Button3;
+    QRect countersNote; // lblCounters: what the counters count
     // The length of each text against 70: the question, then the variants.
     std::array<QRect, 4> lengths;
     // The lengths sit inside their fields' right ends (the design's rows

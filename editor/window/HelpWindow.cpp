@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTextDocument>
 #include <QTextBrowser>
 #include <QUrl>
@@ -67,9 +69,28 @@ void HelpWindow::showHtml(const QString& title, const QString& html)
 
 void HelpWindow::showUp()
 {
+    fitToScreen();
     show();
     raise();
     activateWindow(); // the window manager raises it too
+}
+
+void HelpWindow::fitToScreen()
+{
+    const QScreen* screen = parentWidget() != nullptr && parentWidget()->screen() != nullptr
+                                ? parentWidget()->screen()
+                                : QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    // The frame the window manager adds is not known before the first show:
+    // room is left for a title bar and the borders.
+    const QRect room = screen->availableGeometry().adjusted(kFrameSide, kFrameTop, -kFrameSide, -kFrameSide);
+    const QSize size = this->size().boundedTo(room.size());
+    QRect place(isVisible() || placed_ ? pos() : QPoint(), size);
+    if (!placed_ || !room.contains(place))
+        place.moveCenter(room.center());
+    setGeometry(place);
+    placed_ = true;
 }
 
 } // namespace editor

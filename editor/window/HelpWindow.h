@@ -22,8 +22,14 @@ public:
 
 private:
     void showUp();
+    // Within the screen the editor is on, frame and all: smaller there if need be.
+    void fitToScreen();
+
+    static constexpr int kFrameSide = 8;
+    static constexpr int kFrameTop = 32;
 
     QTextBrowser* txtHelp = nullptr;
+    bool placed_ = false;
 };
 
 } // namespace editor

@@ -1,9 +1,12 @@
 // The editor's main window: moving between questions, file commands and the windows it opens.
 #include "QuestionEditor.h"
 
+#include "BankContent.h"
+#include "BankChecks.h"
 #include "BankFailureText.h"
 #include "BankFile.h"
 #include "BankOverview.h"
+#include "ClassPreview.h"
 #include "CommandFailure.h"
 #include "EditorFonts.h"
 #include "EditorLayout.h"
@@ -12,6 +15,7 @@
 #include "ErrorBox.h"
 #include "FileDialogs.h"
 #include "HelpWindow.h"
+#include "KeyboardLayouts.h"
 #include "OpenDialogFolder.h"
 #include "PathNames.h"
 #include "PrintPreview.h"
@@ -28,6 +32,8 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QDir>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -46,6 +52,8 @@
 #include <QStyleOptionMenuItem>
 #include <QToolButton>
 #include <QUrl>
+
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <exception>
@@ -168,6 +176,11 @@ void TfrmMain::buildControls()
 
     lblNumber = place<QLabel>(client, "lblNumber", {152, 8, kNumberLabelWidth, 24});
     editor::applyFontA(lblNumber);
+
+    // Questions 1..20 hide in player 1's board, 21..40 in player 2's.
+    lblBoard = place<QLabel>(client, "lblBoard", {272, 8, 324, 24});
+    lblBoard->setFont(editor::editorFont(15, true));
+    editor::setTextColor(lblBoard, editor::kNavy);
     setNumberText(QStringLiteral("1"));
 
     sbtnLeft = arrowButton(client, "sbtnLeft", {192, 8, 33, 25}, QStringLiteral(":/editor/arrow-left.png"));
@@ -202,6 +215,14 @@ void TfrmMain::buildControls()
         variantGroup_->addButton(radio, variant);
         *radios[row] = radio;
 
+        // The key that marks this variant from any field, shown under its button.
+        auto* key = place<QLabel>(Gb, ("lblKey" + number).constData(), {24, top + 25, 57, 12});
+        key->setText(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + variant)).toString(QKeySequence::NativeText));
+        key->setFont(editor::editorFont(editor::kKeyHintPixelSize));
+        key->setForegroundRole(QPalette::PlaceholderText);
+        key->setToolTip(QStringLiteral("Отметить вариант %1 как верный").arg(variant));
+        variantKeys_[static_cast<std::size_t>(row)] = key;
+
         QLineEdit* edit = textField(Gb, ("Editv" + number).constData(), {88, top, 209, 33});
         editor::applyFontB(edit);
         editor::watchTextField(edit, QStringLiteral("Введите сюда вариант ответа"));
@@ -222,6 +243,11 @@ void TfrmMain::buildControls()
     // this button shows it.
     Button2->setToolTip(QStringLiteral("Очищает все поля текущего вопроса"));
 
+    lblCounters = place<QLabel>(Gb, "lblCounters", {336, 144, 249, 33});
+    lblCounters->setText(QStringLiteral("Счётчики у вариантов: сколько раз вариант верный у игрока 1 / у игрока 2"));
+    lblCounters->setWordWrap(true);
+    lblCounters->setFont(editor::editorFont(editor::kDefaultPixelSize));
+
     Button3 = place<QPushButton>(Gb, "Button3", {336, 104, 249, 33});
     Button3->setText(QStringLiteral("Очистить все вопросы"));
     editor::applyFontC(Button3);
@@ -240,12 +266,101 @@ void TfrmMain::buildControls()
     for (QLineEdit* field : {EditQuestion, Editv1, Editv2, Editv3})
         connect(field, &QLineEdit::textChanged, this, &TfrmMain::refreshCaption);
     connect(variantGroup_, &QButtonGroup::idToggled, this, &TfrmMain::refreshCaption);
+    connect(variantGroup_, &QButtonGroup::idToggled, this, &TfrmMain::fixVariantTabStop);
+    // A button that had the cursor takes Tab from Qt; it goes back to the marked one.
+    for (QAbstractButton* radio : variantGroup_->buttons())
+        radio->installEventFilter(this);
+    fixVariantTabStop();
+
+    for (QLineEdit* field : {EditQuestion, Editv1, Editv2, Editv3}) {
+        connect(field, &QLineEdit::returnPressed, this, [this, field] { enterPressed(field); });
+        field->installEventFilter(this);
+    }
+
+    // ◄ and ► and the marks from the keyboard, whichever control has the cursor.
+    auto windowAction = [this](const char* name, QList<QKeySequence> keys) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        return action;
+    };
+    actPrevious = windowAction("actPrevious", {QKeySequence(Qt::Key_PageUp), QKeySequence(Qt::ALT | Qt::Key_Left)});
+    actNext = windowAction("actNext", {QKeySequence(Qt::Key_PageDown), QKeySequence(Qt::ALT | Qt::Key_Right)});
+    connect(actPrevious, &QAction::triggered, this, &TfrmMain::sbtnLeftClick);
+    connect(actNext, &QAction::triggered, this, &TfrmMain::sbtnRightClick);
+    for (int variant = 1; variant <= qb::kVariantCount; ++variant) {
+        const QByteArray name = "actMark" + QByteArray::number(variant);
+        QAction* mark = windowAction(name.constData(), {QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + variant))});
+        connect(mark, &QAction::triggered, this, [this, variant] { markVariant(variant); });
+        markActions_[static_cast<std::size_t>(variant - 1)] = mark;
+    }
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    // Ctrl+Z undoes a field's own typing first, then the clears and imports.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* field = qobject_cast<QLineEdit*>(watched);
+        if (field != nullptr && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo)
+            && !field->isUndoAvailable()) {
+            event->ignore();
+            return true;
+        }
+    }
+    auto* radio = qobject_cast<QAbstractButton*>(watched);
+    const bool isVariant = radio != nullptr && variantGroup_->buttons().contains(radio);
+    if (event->type() == QEvent::FocusOut && isVariant)
+        fixVariantTabStop();
+    // The arrows move the mark with the cursor, marked or not before: a
+    // group of radio buttons works so, and the marked one is what Tab finds.
+    if (event->type() == QEvent::KeyPress && isVariant) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const int step = key == Qt::Key_Down || key == Qt::Key_Right ? 1 : key == Qt::Key_Up || key == Qt::Key_Left ? -1 : 0;
+        if (step != 0 && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+            const int variant = std::clamp(variantGroup_->id(radio) + step, 1, qb::kVariantCount);
+            QAbstractButton* next = variantGroup_->button(variant);
+            next->setChecked(true);
+            next->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmMain::fixVariantTabStop()
+{
+    QAbstractButton* entry = variantGroup_->checkedButton();
+    if (entry == nullptr)
+        entry = rb1;
+    for (QAbstractButton* radio : variantGroup_->buttons())
+        radio->setFocusPolicy(radio == entry ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TfrmMain::markVariant(int variant)
+{
+    variantGroup_->button(variant)->setChecked(true);
+}
+
+void TfrmMain::enterPressed(QLineEdit* field)
+{
+    if (field == EditQuestion)
+        Editv1->setFocus(Qt::TabFocusReason);
+    else if (field == Editv1)
+        Editv2->setFocus(Qt::TabFocusReason);
+    else if (field == Editv2)
+        Editv3->setFocus(Qt::TabFocusReason);
+    else
+        sbtnRightClick();
 }
 
 void TfrmMain::buildMenu()
 {
     QMenuBar* MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    // Built last: the letters of every menu and item are known by then.
+    const auto latinLetters = qScopeGuard([MainMenu1] { editor::acceptLatinMnemonics(MainMenu1); });
     auto* pictureStyle = new MenuPictureStyle;
     pictureStyle->setParent(this);
 
@@ -261,6 +376,8 @@ void TfrmMain::buildMenu()
     mnuFile = MainMenu1->addMenu(QStringLiteral("&Файл"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuFile->setStyle(pictureStyle);
+    mnuNew = addItem(mnuFile, "mnuNew", QStringLiteral("Новый &банк"), QKeySequence(Qt::CTRL | Qt::Key_N), QString(),
+                     &TfrmMain::mnuNewClick);
     mnuOpen = addItem(mnuFile, "mnuOpen", QStringLiteral("&Открыть"), QKeySequence(Qt::CTRL | Qt::Key_O),
                       QStringLiteral(":/editor/menu-open.png"), &TfrmMain::mnuOpenClick);
     mnuRecent = mnuFile->addMenu(QStringLiteral("&Недавние"));
@@ -286,11 +403,20 @@ void TfrmMain::buildMenu()
                       QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X), QStringLiteral(":/editor/menu-exit.png"),
                       &TfrmMain::mnuExitClick);
 
+    mnuEdit = MainMenu1->addMenu(QStringLiteral("&Правка"));
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    mnuEdit->setStyle(pictureStyle);
+    mnuUndo = addItem(mnuEdit, "mnuUndo", QStringLiteral("&Отменить"), QKeySequence(QKeySequence::Undo), QString(),
+                      &TfrmMain::mnuUndoClick);
+    mnuUndo->setEnabled(false);
+
     mnuView = MainMenu1->addMenu(QStringLiteral("&Вид"));
     mnuView->setObjectName(QStringLiteral("mnuView"));
     mnuView->setStyle(pictureStyle);
     mnuBank = addItem(mnuView, "mnuBank", QStringLiteral("&Все вопросы"), QKeySequence(Qt::CTRL | Qt::Key_B),
                       QString(), &TfrmMain::mnuBankClick);
+    mnuClassPreview = addItem(mnuView, "mnuClassPreview", QStringLiteral("Как увидит &класс"),
+                              QKeySequence(Qt::Key_F5), QString(), &TfrmMain::mnuClassPreviewClick);
 
     mnuHelp = MainMenu1->addMenu(QStringLiteral("&Справка"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -437,6 +563,8 @@ void TfrmMain::sbtnRightClick()
     store_.NextQuestion();
     ShowQuestion();
     UpdateCounters();
+    // The next thing to type is the question.
+    EditQuestion->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmMain::sbtnLeftClick()
@@ -445,10 +573,12 @@ void TfrmMain::sbtnLeftClick()
     store_.PreviousQuestion();
     ShowQuestion();
     UpdateCounters();
+    EditQuestion->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmMain::Button2Click()
 {
+    keepUndoStep();
     store_.ClearCurrentQuestion();
     uncheckVariants();
     showTexts();
@@ -459,6 +589,61 @@ void TfrmMain::Button3Click()
 {
     if (!askToSaveChanges())
         return;
+    keepUndoStep();
+    showEmptyBank();
+}
+
+void TfrmMain::mnuNewClick()
+{
+    if (!askToSaveChanges())
+        return;
+    keepUndoStep();
+    showEmptyBank();
+    EditQuestion->setFocus(Qt::OtherFocusReason);
+}
+
+namespace {
+
+// Steps «Отменить» keeps; enough for a morning's slips, not a history.
+constexpr std::size_t kUndoSteps = 20;
+
+} // namespace
+
+void TfrmMain::keepUndoStep()
+{
+    if (undoSteps_.size() == kUndoSteps)
+        undoSteps_.erase(undoSteps_.begin());
+    undoSteps_.push_back({editor::bankWithScreen(store_, screenQuestion()), store_.CurrentNumber, bankPath_,
+                          bankIsTable_, captionBase_, unsaved_});
+    mnuUndo->setEnabled(true);
+}
+
+void TfrmMain::mnuUndoClick()
+{
+    if (undoSteps_.empty())
+        return;
+    UndoStep step = std::move(undoSteps_.back());
+    undoSteps_.pop_back();
+    mnuUndo->setEnabled(!undoSteps_.empty());
+    store_.QuestionBank = std::move(step.bank);
+    store_.CurrentNumber = step.currentNumber;
+    bankPath_ = step.bankPath;
+    bankIsTable_ = step.bankIsTable;
+    unsaved_ = step.unsaved;
+    // Shown whole, check included: the step kept the screen as it stood.
+    setNumberText(QString::number(store_.CurrentNumber));
+    showTexts();
+    if (const int radio = store_.RadioToCheck(); radio != 0)
+        variantGroup_->button(radio)->setChecked(true);
+    else
+        uncheckVariants();
+    showCaption(step.captionBase);
+    UpdateCounters();
+    EditQuestion->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmMain::showEmptyBank()
+{
     store_.ClearAllQuestions();
     // An empty bank of no file, as at start: nothing in it to lose.
     unsaved_.markSaved(store_.QuestionBank);
@@ -490,10 +675,10 @@ void TfrmMain::mnuSaveAsClick()
     saveBank(SaveMode::AskTheName);
 }
 
-editor::BankDocument TfrmMain::printedDocument(editor::PrintLayout layout) const
+editor::BankDocument TfrmMain::printedDocument(editor::PrintLayout layout, const QString& title) const
 {
     // A copy: printing neither stores the screen nor changes what is unsaved.
-    return {editor::bankWithScreen(store_, screenQuestion()), bankName(), QDate::currentDate(), layout};
+    return {editor::bankWithScreen(store_, screenQuestion()), title, QDate::currentDate(), layout};
 }
 
 QString TfrmMain::bankName() const
@@ -502,11 +687,24 @@ QString TfrmMain::bankName() const
     return name.isEmpty() ? QStringLiteral("Вопросы") : name;
 }
 
+QString TfrmMain::printTitle() const
+{
+    return printTitleBank_ == bankPath_ && !printTitle_.isEmpty() ? printTitle_ : bankName();
+}
+
 void TfrmMain::mnuPrintClick()
 {
+    editor::PreviewChoice choice;
+    choice.layout = memory_->previewLayout() == 1 ? editor::PrintLayout::ClassSheet : editor::PrintLayout::TeacherKey;
+    choice.title = printTitle();
+    choice.place = memory_->previewPlace();
     editor::runPrintPreview(
-        this, [this](editor::PrintLayout layout) { return printedDocument(layout); },
-        editor::PrintLayout::TeacherKey);
+        this, [this](editor::PrintLayout layout, const QString& title) { return printedDocument(layout, title); },
+        choice);
+    memory_->setPreviewLayout(choice.layout == editor::PrintLayout::ClassSheet ? 1 : 0);
+    memory_->setPreviewPlace(choice.place);
+    printTitle_ = choice.title == bankName() ? QString() : choice.title;
+    printTitleBank_ = bankPath_;
 }
 
 void TfrmMain::mnuPdfKeyClick()
@@ -525,11 +723,14 @@ void TfrmMain::exportPdf(editor::PrintLayout layout)
         const QString folder = bankPath_.isEmpty() ? QString() : QFileInfo(bankPath_).absolutePath();
         std::optional<QString> path;
         do {
-            path = dialogs_.pdfFileName(this, folder, bankName() + QStringLiteral(".pdf"));
+            // Each layout its own name: the second export does not replace the first.
+            const QString kind = layout == editor::PrintLayout::TeacherKey ? QStringLiteral("ключ")
+                                                                           : QStringLiteral("лист для класса");
+            path = dialogs_.pdfFileName(this, folder, bankName() + QStringLiteral(" — ") + kind + QStringLiteral(".pdf"));
             if (!path)
                 return;
         } while (QFileInfo::exists(*path) && !confirmations_->askReplace(this, *path));
-        if (!editor::writePdf(*path, printedDocument(layout), bankName()))
+        if (!editor::writePdf(*path, printedDocument(layout, printTitle()), printTitle()))
             throw editor::CommandFailure(
                 toStd(QStringLiteral("Не удалось записать файл «%1».").arg(QDir::toNativeSeparators(*path))));
     });
@@ -611,6 +812,19 @@ void TfrmMain::mnuBankClick()
     bankOverview_->activateWindow(); // the window manager raises it too
 }
 
+void TfrmMain::mnuClassPreviewClick()
+{
+    // What is on screen, typed or not: that is what the teacher looks at.
+    const editor::ScreenQuestion screen = screenQuestion();
+    if (classPreview_ == nullptr)
+        classPreview_ = new editor::ClassPreview(this);
+    classPreview_->showQuestion(store_.CurrentNumber, fromStd(screen.QuestionText),
+                                {fromStd(screen.Variant1), fromStd(screen.Variant2), fromStd(screen.Variant3)});
+    classPreview_->show();
+    classPreview_->raise();
+    classPreview_->activateWindow();
+}
+
 void TfrmMain::goToQuestion(int number)
 {
     CommitQuestion();
@@ -638,12 +852,30 @@ void TfrmMain::readFile(const QString& path)
     // All or nothing: a failure leaves the store, the caption and the screen as they were.
     // A spreadsheet table comes in as a bank not yet saved: its name in the caption
     // until "Сохранить" asks for the *.sb to write.
-    if (editor::isTablePath(path)) {
-        store_.QuestionBank = editor::importTable(path, this);
+    bool table = editor::isTablePath(path);
+    // A table over the bank may be taken back; kept only once it came in.
+    const auto undoable = [this] { keepUndoStep(); };
+    if (table) {
+        const qb::QuestionBank imported = editor::importTable(path, this);
+        undoable();
+        store_.QuestionBank = imported;
         unsaved_.markUnsaved();
     } else {
         try {
             store_.QuestionBank = qb::readBankFile(path.toStdString());
+        } catch (const qb::NotABankFile& error) {
+            // A table under a bank's name: taken as the table it is, and saved
+            // as a bank under a name of its own, never over the table.
+            if (!qb::isTableLook(error.look()))
+                throw editor::CommandFailure(
+                    qb::withReason(qb::readFailureSentence(error, toStd(QDir::toNativeSeparators(path))),
+                                   qb::readFailureReason(error, path.toStdString())),
+                    qb::sentenceOf(error.what()));
+            const qb::QuestionBank imported = editor::importTable(path, this, editor::TableUnderBankName::Yes);
+            undoable();
+            store_.QuestionBank = imported;
+            unsaved_.markUnsaved();
+            table = true;
         } catch (const qb::FileError& error) {
             // The dialog's path has forward slashes on Windows too; the
             // box shows the system's own, as the replace question does.
@@ -652,9 +884,18 @@ void TfrmMain::readFile(const QString& path)
                                                         qb::readFailureReason(error, path.toStdString())),
                                          qb::sentenceOf(error.what()));
         }
-        unsaved_.markSaved(store_.QuestionBank);
+        if (!table)
+            unsaved_.markSaved(store_.QuestionBank);
     }
     bankPath_ = path;
+    bankIsTable_ = table;
+    // A table from a word processor brings its minus signs and its π: put in
+    // what the code page has, as the teacher chooses.
+    if (table) {
+        if (const std::string substitutes = editor::listSubstitutes(store_.QuestionBank);
+            !substitutes.empty() && confirmations_->askReplaceCharacters(this, fromStd(substitutes)))
+            store_.QuestionBank = editor::withSubstitutes(store_.QuestionBank);
+    }
     showFileCaption(path);
     rememberRecentFile(path);
 }
@@ -673,7 +914,7 @@ void TfrmMain::openFile(const QString& path)
 QString TfrmMain::saveTarget() const
 {
     // An imported table is no bank file: it is saved under a name of its own.
-    return bankPath_.isEmpty() || editor::isTablePath(bankPath_) ? QString() : bankPath_;
+    return bankPath_.isEmpty() || bankIsTable_ ? QString() : bankPath_;
 }
 
 bool TfrmMain::WriteQuestionFile(SaveMode mode)
@@ -704,6 +945,7 @@ bool TfrmMain::WriteQuestionFile(SaveMode mode)
     }
     unsaved_.markSaved(store_.QuestionBank);
     bankPath_ = *path;
+    bankIsTable_ = false;
     showFileCaption(*path);
     rememberRecentFile(*path);
     return true;
@@ -742,7 +984,9 @@ bool TfrmMain::bankMayBeSaved()
     const qb::QuestionBank bank = editor::bankWithScreen(store_, screenQuestion());
     const std::vector<editor::QuestionGap> gaps = editor::findGaps(bank);
     const std::vector<editor::TextProblem> problems = editor::findTextProblems(bank);
-    if (gaps.empty() && problems.empty())
+    const std::vector<std::string> repeats = editor::listRepeats(bank);
+    const std::vector<std::string> spread = editor::spreadWarnings(bank);
+    if (gaps.empty() && problems.empty() && repeats.empty() && spread.empty())
         return true;
 
     // The first question with anything to mend, and there its first place.
@@ -751,17 +995,40 @@ bool TfrmMain::bankMayBeSaved()
         target = std::min(target, {gap.number, placeOf(gap.kind)});
     for (const editor::TextProblem& problem : problems)
         target = std::min(target, {problem.number, placeOf(problem.field)});
-
-    QString heading = QString::fromUtf8(editor::kChangedTextsHeading);
-    QString list = fromStd(editor::listProblems(problems));
-    if (!gaps.empty()) {
-        heading = QString::fromUtf8(editor::kUnfinishedBankHeading);
-        const QString changed = list;
-        list = fromStd(editor::listGaps(gaps));
-        if (!changed.isEmpty())
-            list += QStringLiteral("\n\n") + QString::fromUtf8(editor::kChangedTextsHeading) + QLatin1Char('\n')
-                    + changed;
+    for (int number = 1; number <= qb::kQuestionCount; ++number) {
+        if (!editor::repeatRemarks(bank, number).empty()) {
+            target = std::min(target, {number, 0});
+            break;
+        }
     }
+    if (target.first == std::numeric_limits<int>::max())
+        target = {store_.CurrentNumber, 0};
+
+    // Each kind of finding under its own heading; the first heading leads the box.
+    QStringList sections;
+    QString heading;
+    const auto addSection = [&](const char* title, const QString& lines) {
+        if (lines.isEmpty())
+            return;
+        if (heading.isEmpty()) {
+            heading = QString::fromUtf8(title);
+            sections << lines;
+        } else {
+            sections << QString::fromUtf8(title) + QLatin1Char('\n') + lines;
+        }
+    };
+    addSection(editor::kUnfinishedBankHeading, fromStd(editor::listGaps(gaps)));
+    addSection(editor::kChangedTextsHeading, fromStd(editor::listProblems(problems)));
+    QStringList checks;
+    for (const std::string& line : repeats)
+        checks << fromStd(line);
+    for (const std::string& line : spread)
+        checks << fromStd(line) + QLatin1Char('.');
+    // Written with a capital, as lines of their own.
+    for (QString& line : checks)
+        line[0] = line[0].toUpper();
+    addSection(editor::kChecksHeading, checks.join(QLatin1Char('\n')));
+    const QString list = sections.join(QStringLiteral("\n\n"));
     if (confirmations_->askSaveAnyway(this, heading, list, target.first))
         return true;
     // Back to that question, as a move there would go.
@@ -811,6 +1078,9 @@ void TfrmMain::showTexts()
 void TfrmMain::setNumberText(const QString& text)
 {
     lblNumber->setText(text);
+    const int player = text.toInt() > qb::kQuestionCount / 2 ? 2 : 1;
+    lblBoard->setText(QStringLiteral("— поле игрока %1 (%2)").arg(player).arg(player == 1 ? QStringLiteral("левое")
+                                                                                          : QStringLiteral("правое")));
     // The label grows with its number, never below its designed width.
     lblNumber->resize(std::max(kNumberLabelWidth, lblNumber->fontMetrics().horizontalAdvance(text)),
                       lblNumber->height());
@@ -823,4 +1093,5 @@ void TfrmMain::uncheckVariants()
     for (QAbstractButton* radio : variantGroup_->buttons())
         radio->setChecked(false);
     variantGroup_->setExclusive(true);
+    fixVariantTabStop();
 }

@@ -10,6 +10,9 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <array>
+#include <vector>
+
 class QAction;
 class QButtonGroup;
 class QCloseEvent;
@@ -25,6 +28,7 @@ class TfrmAbout;
 
 namespace editor {
 class BankOverview;
+class ClassPreview;
 class ErrorBox;
 class FileDialogs;
 class HelpWindow;
@@ -70,12 +74,15 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void sbtnRightClick();
     void sbtnLeftClick();
     void Button2Click();
     void Button3Click();
+    void mnuNewClick();
+    void mnuUndoClick();
     void mnuOpenClick();
     void mnuSaveClick();
     void mnuSaveAsClick();
@@ -86,6 +93,7 @@ private slots:
     void mnuHelpF1Click();
     void mnuAboutClick();
     void mnuBankClick();
+    void mnuClassPreviewClick();
     // A row of the whole bank's table: like a move by the arrows, to that question.
     void goToQuestion(int number);
 
@@ -111,7 +119,9 @@ private:
     bool bankMayBeSaved();
     editor::ScreenQuestion screenQuestion() const;
     // The bank as «Сохранить» would write it, named after its file, for paper.
-    editor::BankDocument printedDocument(editor::PrintLayout layout) const;
+    editor::BankDocument printedDocument(editor::PrintLayout layout, const QString& title) const;
+    // The title typed in the print preview for this bank, else its name.
+    QString printTitle() const;
     QString bankName() const;
     void exportPdf(editor::PrintLayout layout);
     void showFileCaption(const QString& path);
@@ -123,6 +133,17 @@ private:
     void showTexts(); // the four texts of the current question into the edit fields
     void setNumberText(const QString& text);
     void uncheckVariants();
+    // An empty bank of no file, question 1 on screen, as at start.
+    void showEmptyBank();
+    // Before a clear or an import: the bank, the screen and its file, for «Отменить».
+    void keepUndoStep();
+    // Ctrl+1..3: marks that variant right, wherever the cursor is.
+    void markVariant(int variant);
+    // Tab reaches the variants at the marked one, else the first, and never
+    // marks one by itself: only that button takes Tab.
+    void fixVariantTabStop();
+    // Enter in one field goes on to the next: question, variants, next question.
+    void enterPressed(QLineEdit* field);
     // Runs a command; a failure ends it where it happened and is shown in an
     // error box, the steps before it stay done.
     template <typename Command> void runCommand(Command&& command);
@@ -132,6 +153,7 @@ private:
     editor::UrlOpener& urls_;
     TfrmAbout* about_ = nullptr;
     editor::BankOverview* bankOverview_ = nullptr;
+    editor::ClassPreview* classPreview_ = nullptr;
     editor::HelpWindow* helpWindow_ = nullptr; // when the desktop cannot show the help page
 
     editor::MessageConfirmations messageConfirmations_;
@@ -142,13 +164,28 @@ private:
 
     editor::EditorStore store_;
     editor::UnsavedChanges unsaved_;
+    // What «Отменить» brings back, the latest last.
+    struct UndoStep {
+        qb::QuestionBank bank; // with the screen as it was
+        std::int32_t currentNumber = 1;
+        QString bankPath;
+        bool bankIsTable = false;
+        QString captionBase;
+        editor::UnsavedChanges unsaved;
+    };
+    std::vector<UndoStep> undoSteps_;
     QString captionBase_;
     QString bankPath_; // the file last opened or saved; empty for a new bank
+    bool bankIsTable_ = false;
+    QString printTitle_;     // typed in the print preview
+    QString printTitleBank_; // for this bank file; another bank has its own name again // bankPath_ is a table, whatever its name: saved under a name of its own
     bool leaving_ = false; // "Выход" has asked already
     QString openDialogFolder_; // the program's own folder
 
     QLabel* Label1 = nullptr;
     QLabel* lblNumber = nullptr;
+    QLabel* lblBoard = nullptr;    // whose board the question hides in
+    QLabel* lblCounters = nullptr; // what the counters count, in a word
     QToolButton* sbtnLeft = nullptr;
     QToolButton* sbtnRight = nullptr;
     QGroupBox* Gb = nullptr;
@@ -163,10 +200,12 @@ private:
     QLabel* lblS1 = nullptr;
     QLabel* lblS2 = nullptr;
     QLabel* lblS3 = nullptr;
+    std::array<QLabel*, 3> variantKeys_{}; // lblKey1..3: the key that marks each variant
     QPushButton* Button2 = nullptr;
     QPushButton* Button3 = nullptr;
 
     QMenu* mnuFile = nullptr;
+    QAction* mnuNew = nullptr;
     QAction* mnuOpen = nullptr;
     QMenu* mnuRecent = nullptr;
     QAction* mnuSave = nullptr;
@@ -176,9 +215,15 @@ private:
     QAction* mnuPdfKey = nullptr;
     QAction* mnuPdfSheet = nullptr;
     QAction* mnuExit = nullptr;
+    QMenu* mnuEdit = nullptr;
+    QAction* mnuUndo = nullptr;
     QMenu* mnuView = nullptr;
     QAction* mnuBank = nullptr;
+    QAction* mnuClassPreview = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuHelpF1 = nullptr;
     QAction* mnuAbout = nullptr;
+    QAction* actPrevious = nullptr; // PgUp, Alt+Left: ◄
+    QAction* actNext = nullptr;     // PgDn, Alt+Right: ►
+    std::array<QAction*, 3> markActions_{}; // Ctrl+1..3
 };

@@ -337,5 +337,39 @@ TEST(BankTable, SummaryCountsRightVariantsPerHalfLikeTheEditor)
     EXPECT_EQ(rightVariantSummary(bank), "1 — 2/1, 2 — 0/0, 3 — 0/1");
 }
 
+// Rows above the questions are skipped only where they read as a title or
+// column names; a first question that lacks its number is still named.
+TEST(BankTable, TitleAndColumnNameRowsAreSkippedUpToFive)
+{
+    const auto with = [](std::vector<std::string> top, int questions = 40) {
+        std::vector<std::string> lines = validLines();
+        lines.resize(static_cast<std::size_t>(questions));
+        lines.insert(lines.begin(), top.begin(), top.end());
+        return join(lines);
+    };
+    const struct {
+        const char* what;
+        std::string table;
+        int headerRows;
+        std::size_t problems;
+    } cases[] = {
+        {"a title and column names", with({"Викторина\t\t\t\t", "Вопрос\tВариант 1\tВариант 2\tВариант 3\tВерный (1–3)"}), 2, 0},
+        {"five rows of title", with({"А", "Б", "В", "Г", "Д"}), 5, 0},
+        {"six rows are not a header", with({"А", "Б", "В", "Г", "Д", "Е"}), 0, 7},
+        {"a first question without its number, 40 rows", with({"Вопрос 0\tа\tб\tв\t"}, 39), 0, 1},
+        {"a first question with a wrong number", with({"Вопрос 0\tа\tб\tв\t4"}, 39), 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ParsedTable table = parseBankTable(c.table);
+        EXPECT_EQ(table.headerRows, c.headerRows);
+        EXPECT_EQ(table.headerLine, c.headerRows > 0 ? 1 : 0);
+        EXPECT_EQ(table.problems.size(), c.problems) << (table.problems.empty() ? "" : table.problems[0].message);
+        if (c.headerRows > 0) {
+            EXPECT_EQ(table.bank[1].QuestionText, "Вопрос №1 — что это?");
+        }
+    }
+}
+
 } // namespace
 } // namespace banktable

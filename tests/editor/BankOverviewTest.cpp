@@ -192,3 +192,51 @@ TEST_F(BankOverviewTest, ALineAndTheHeaderShowWherePlayer2sQuestionsBegin)
 }
 
 } // namespace
+
+namespace {
+
+// Repeats in the rows' remarks and a spread easy to guess above the table,
+// and the same in the list before saving; the board beside the number and
+// the counters' meaning on the main window.
+TEST_F(BankOverviewTest, NamesRepeatsAndASpreadEasyToGuessHereAndBeforeSaving)
+{
+    for (int n = qb::kQuestionCount; n >= 1; --n) {
+        goTo(n);
+        const QString number = QString::number(n);
+        type("Вопрос " + number, "а" + number, "б" + number, "в" + number, n <= 20 ? 1 : n % 3 + 1);
+    }
+    goTo(4);
+    type("Вопрос 2", "да", "нет", "да", 2);
+    clickRight();
+    QTableWidget* table = openTable();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(text(table, 4, Remarks), "вопрос тот же, что 2; варианты 1 и 3 одинаковы");
+    EXPECT_EQ(text(table, 2, Remarks), "вопрос тот же, что 4");
+    EXPECT_TRUE(marked(table, 4, Remarks));
+    auto* spread = table->window()->findChild<QLabel*>("lblSpread");
+    ASSERT_NE(spread, nullptr);
+    EXPECT_TRUE(spread->isVisible());
+    EXPECT_EQ(spread->text(), "У игрока 1 верный ответ — вариант 1 в 19 вопросах из 20: его легко угадать.");
+
+    QTemporaryDir folder;
+    dialogs.saveAnswers.push_back(folder.filePath("bank.sb"));
+    confirmations.saveAnywayAnswers.push_back(true);
+    menuItem("mnuSave")->trigger();
+    ASSERT_EQ(confirmations.problemHeadings.size(), 1u);
+    EXPECT_EQ(confirmations.problemHeadings[0], QString::fromUtf8(editor::kChecksHeading));
+    EXPECT_EQ(confirmations.problemLists[0],
+              "Вопрос 2: вопрос тот же, что 4.\n"
+              "Вопрос 4: вопрос тот же, что 2.\n"
+              "Вопрос 4: варианты 1 и 3 одинаковы.\n"
+              "У игрока 1 верный ответ — вариант 1 в 19 вопросах из 20: его легко угадать.");
+    EXPECT_EQ(confirmations.goBackNumbers, std::vector<int>{2});
+
+    EXPECT_TRUE(control<QLabel>("lblCounters")->isVisible());
+    EXPECT_TRUE(control<QLabel>("lblCounters")->text().contains("игрока 1 / у игрока 2"));
+    goTo(20);
+    EXPECT_EQ(control<QLabel>("lblBoard")->text(), "— поле игрока 1 (левое)");
+    goTo(21);
+    EXPECT_EQ(control<QLabel>("lblBoard")->text(), "— поле игрока 2 (правое)");
+}
+
+} // namespace

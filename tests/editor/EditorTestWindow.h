@@ -82,12 +82,15 @@ private:
 // Answers the editor's questions from queues the test fills, and records what
 // was asked; an unexpected question is a failure. Most tests save a bank of a
 // question or two: a list before saving that names only unfinished
-// questions is answered «Сохранить так» unless the test queued an answer.
+// questions, or what to check, is answered «Сохранить так» unless the test
+// queued an answer.
 class FakeConfirmations final : public editor::Confirmations {
 public:
     std::deque<editor::SaveChangesAnswer> saveChangesAnswers;
     std::deque<bool> replaceAnswers;
     std::deque<bool> saveAnywayAnswers;
+    std::deque<bool> replaceCharactersAnswers;
+    std::vector<QString> replaceCharactersLists;
     int saveChangesAsked = 0;
     std::vector<QString> replaceAsked;  // the paths
     std::vector<QString> problemHeadings; // the headings of the lists shown before saving
@@ -109,10 +112,17 @@ public:
         problemHeadings.push_back(heading);
         problemLists.push_back(list);
         goBackNumbers.push_back(firstNumber);
-        if (saveAnywayAnswers.empty() && heading == QString::fromUtf8(editor::kUnfinishedBankHeading)
-            && !list.contains(QString::fromUtf8(editor::kChangedTextsHeading)))
+        const bool onlyGapsOrChecks = (heading == QString::fromUtf8(editor::kUnfinishedBankHeading)
+                                       || heading == QString::fromUtf8(editor::kChecksHeading))
+                                      && !list.contains(QString::fromUtf8(editor::kChangedTextsHeading));
+        if (saveAnywayAnswers.empty() && onlyGapsOrChecks)
             return true;
         return next(saveAnywayAnswers, "save anyway", false);
+    }
+    bool askReplaceCharacters(QWidget*, const QString& list) override
+    {
+        replaceCharactersLists.push_back(list);
+        return next(replaceCharactersAnswers, "replace characters", false);
     }
 
 private:

@@ -14,6 +14,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
+
 #include <functional>
 
 namespace filecommandstest {
@@ -196,6 +200,29 @@ TEST(OpenDialogFolder, IsTheProgramsFolderWhenTheGamesFilesLieBesideIt)
     ASSERT_TRUE(bank.open(QIODevice::WriteOnly));
     bank.close();
     EXPECT_EQ(editor::openDialogFolder(program.path(), working.path()), program.path());
+}
+
+// A program that fell back to its read-only shipped files must not offer to
+// save there: the documents folder, else home.
+TEST(SaveDialogFolder, IsTheWorkingFolderWhereItMayBeWrittenElseDocumentsElseHome)
+{
+    QTemporaryDir folders;
+    ASSERT_TRUE(folders.isValid());
+    const QString working = folders.filePath(QStringLiteral("Тарвелла"));
+    const QString documents = folders.filePath(QStringLiteral("Документы"));
+    const QString home = folders.path();
+    QDir(home).mkdir(QStringLiteral("Документы"));
+    EXPECT_EQ(editor::saveDialogFolder(working, documents, home), documents) << "no working folder";
+    QDir(home).mkdir(QStringLiteral("Тарвелла"));
+    EXPECT_EQ(editor::saveDialogFolder(working, documents, home), working);
+    EXPECT_EQ(editor::saveDialogFolder(folders.filePath("нет"), QString(), home), home);
+#ifndef Q_OS_WIN
+    if (::geteuid() != 0) {
+        QFile::setPermissions(working, QFile::ReadOwner | QFile::ExeOwner);
+        EXPECT_EQ(editor::saveDialogFolder(working, documents, home), documents) << "a read-only working folder";
+        QFile::setPermissions(working, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+#endif
 }
 
 TEST_F(FileCommands, ACancelledOpenKeepsStoreAndCaptionButShowsQuestionOne)

@@ -148,7 +148,8 @@ TEST_F(Layout, ACentredWindowAtTheDesignSizeThatCanGrowAndBeMaximised)
 TEST_F(Layout, GrowingKeepsEveryControlInsideAndShrinkingBackRestoresTheDesign)
 {
     const char* moving[] = {"Gb", "EditQuestion", "rb1", "rb2", "rb3", "Editv1", "Editv2", "Editv3",
-                            "lblS1", "lblS2", "lblS3", "Button2", "Button3"};
+                            "lblS1", "lblS2", "lblS3", "Button2", "Button3", "lblKey1", "lblKey2", "lblKey3",
+                            "lblCounters"};
     for (const QSize size : {QSize(900, 230), QSize(604, 420), QSize(1200, 700)}) {
         SCOPED_TRACE(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
         frmMain.resize(size.width(), size.height() + frmMain.menuBar()->height());
@@ -274,17 +275,24 @@ TEST_F(Layout, RadioButtonsFormOneExclusiveGroupNoneCheckedAtStart)
     EXPECT_EQ(checkedVariant(), 2);
 }
 
+// The chain runs down the group box; of the three variants only one takes Tab
+// (the marked one, else the first), so Tab never lands on a stale one.
 TEST_F(Layout, TabOrderRunsDownTheGroupBox)
 {
     QWidget* groupBox = control("Gb");
+    const QStringList named{"EditQuestion", "rb1", "rb2", "rb3", "Editv1", "Editv2", "Editv3", "Button2", "Button3"};
     QStringList order;
+    QStringList tabStops;
     QWidget* widget = control("EditQuestion");
-    for (int step = 0; step < 100 && order.size() < 9; ++step, widget = widget->nextInFocusChain()) {
-        if (groupBox->isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus))
-            order << widget->objectName();
+    for (int step = 0; step < 100 && order.size() < named.size(); ++step, widget = widget->nextInFocusChain()) {
+        if (!groupBox->isAncestorOf(widget) || !named.contains(widget->objectName()))
+            continue;
+        order << widget->objectName();
+        if (widget->focusPolicy() & Qt::TabFocus)
+            tabStops << widget->objectName();
     }
-    EXPECT_EQ(order, (QStringList{"EditQuestion", "rb1", "rb2", "rb3", "Editv1", "Editv2", "Editv3", "Button2",
-                                  "Button3"}));
+    EXPECT_EQ(order, named);
+    EXPECT_EQ(tabStops, (QStringList{"EditQuestion", "rb1", "Editv1", "Editv2", "Editv3", "Button2", "Button3"}));
 }
 
 struct MenuCase {
@@ -298,6 +306,7 @@ struct MenuCase {
 TEST_F(Layout, MenuItemsWithShortcutsAndPictures)
 {
     const MenuCase items[] = {
+        {"mnuFile", "mnuNew", "Новый &банк", QKeySequence(Qt::CTRL | Qt::Key_N), ""},
         {"mnuFile", "mnuOpen", "&Открыть", QKeySequence(Qt::CTRL | Qt::Key_O), ":/editor/menu-open.png"},
         {"mnuFile", "mnuRecent", "&Недавние", QKeySequence(), ""},
         {"mnuFile", "mnuSave", "&Сохранить", QKeySequence(Qt::CTRL | Qt::Key_S), ":/editor/menu-save.png"},
@@ -305,7 +314,9 @@ TEST_F(Layout, MenuItemsWithShortcutsAndPictures)
         {"mnuFile", "mnuPrint", "&Печать…", QKeySequence(Qt::CTRL | Qt::Key_P), ""},
         {"mnuFile", "mnuExportPdf", "&Экспорт в PDF", QKeySequence(), ""},
         {"mnuFile", "mnuExit", "&Выход", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X), ":/editor/menu-exit.png"},
+        {"mnuEdit", "mnuUndo", "&Отменить", QKeySequence(Qt::CTRL | Qt::Key_Z), ""},
         {"mnuView", "mnuBank", "&Все вопросы", QKeySequence(Qt::CTRL | Qt::Key_B), ""},
+        {"mnuView", "mnuClassPreview", "Как увидит &класс", QKeySequence(Qt::Key_F5), ""},
         {"mnuHelp", "mnuHelpF1", "&Помощь", QKeySequence(Qt::Key_F1), ":/editor/menu-help.png"},
         {"mnuHelp", "mnuAbout", "&О программе", QKeySequence(Qt::CTRL | Qt::Key_F1), ":/editor/menu-info.png"},
     };
@@ -315,7 +326,7 @@ TEST_F(Layout, MenuItemsWithShortcutsAndPictures)
     QStringList titles;
     for (QAction* action : bar->actions())
         titles << action->text();
-    EXPECT_EQ(titles, (QStringList{"&Файл", "&Вид", "&Справка"}));
+    EXPECT_EQ(titles, (QStringList{"&Файл", "&Правка", "&Вид", "&Справка"}));
 
     QStringList itemOrder;
     for (const MenuCase& c : items) {
@@ -330,7 +341,7 @@ TEST_F(Layout, MenuItemsWithShortcutsAndPictures)
         itemOrder << action->objectName();
     }
     QStringList menuOrder;
-    for (const char* menu : {"mnuFile", "mnuView", "mnuHelp"})
+    for (const char* menu : {"mnuFile", "mnuEdit", "mnuView", "mnuHelp"})
         for (QAction* action : control<QMenu>(menu)->actions())
             menuOrder << action->objectName();
     EXPECT_EQ(menuOrder, itemOrder);
@@ -340,6 +351,7 @@ TEST_F(Layout, MenuItemsWithShortcutsAndPictures)
 
     // Within a menu, each Alt key leads to one item only.
     for (QWidget* menu : {static_cast<QWidget*>(bar), static_cast<QWidget*>(control<QMenu>("mnuFile")),
+                          static_cast<QWidget*>(control<QMenu>("mnuEdit")),
                           static_cast<QWidget*>(control<QMenu>("mnuView")),
                           static_cast<QWidget*>(control<QMenu>("mnuHelp")),
                           static_cast<QWidget*>(control<QMenu>("mnuExportPdfMenu"))}) {

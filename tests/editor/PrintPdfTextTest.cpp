@@ -1,7 +1,9 @@
 // The exported PDF read back with poppler's tools: every text whole and in order, marks, pages, fonts.
 #include "PrintFixture.h"
 
+#include <QLineEdit>
 #include <QProcess>
+#include <QTimer>
 #include <QRegularExpression>
 
 namespace printtest {
@@ -49,6 +51,8 @@ const char* itemFor(editor::PrintLayout layout)
 
 class PdfText : public Print, public testing::WithParamInterface<editor::PrintLayout> {};
 
+// Forty whole questions: the key on three pages, the class sheet on four,
+// the title on every page and the name line on every sheet.
 TEST_P(PdfText, HoldsEveryTextInOrderWithMarksOnlyInTheKeyAndNoQuestionSplit)
 {
     const bool key = GetParam() == editor::PrintLayout::TeacherKey;
@@ -88,11 +92,14 @@ TEST_P(PdfText, HoldsEveryTextInOrderWithMarksOnlyInTheKeyAndNoQuestionSplit)
     }
 
     const int pages = pageCount(pdf);
-    ASSERT_GE(pages, 4);
+    ASSERT_GE(pages, 2);
+    EXPECT_LE(pages, key ? 3 : 4);
     std::vector<QString> texts;
     for (int page = 1; page <= pages; ++page) {
         texts.push_back(squeezed(pageText(pdf, page)));
         EXPECT_TRUE(texts.back().contains(QStringLiteral("страница%1из%2").arg(page).arg(pages))) << page;
+        EXPECT_TRUE(texts.back().startsWith("Химия")) << page;
+        EXPECT_EQ(texts.back().contains("Фамилия,имя:"), !key) << page;
     }
     for (int n = 1; n <= qb::kQuestionCount; ++n) {
         SCOPED_TRACE(n);
@@ -107,9 +114,11 @@ TEST_P(PdfText, HoldsEveryTextInOrderWithMarksOnlyInTheKeyAndNoQuestionSplit)
         }
         EXPECT_EQ(holding, 1);
     }
-    // The second half starts a page of its own.
-    for (const QString& text : texts)
-        EXPECT_FALSE(text.contains("Вопрос20текст") && text.contains("Вопрос21текст"));
+    // On the class sheet each player's half starts a page of its own, to be handed out apart.
+    if (!key) {
+        for (const QString& text : texts)
+            EXPECT_FALSE(text.contains("Вопрос20текст") && text.contains("Вопрос21текст"));
+    }
 
     // Cyrillic in the fonts the PDF carries, bold for the key's right answers.
     const QString fonts = run("pdffonts", {pdf});
@@ -130,18 +139,46 @@ INSTANTIATE_TEST_SUITE_P(Layouts, PdfText,
                                                                                   : std::string("Sheet");
                          });
 
-struct RemarkCase {
+// A title typed in the preview heads every page of the PDF exported after it.
+TEST_F(Print, ATitleTypedInThePreviewHeadsEveryPageOfThePdf)
+{
+    openBank(fullBank());
+    QTimer::singleShot(0, [] {
+        auto* dialog = QApplication::activeModalWidget();
+        auto* title = dialog != nullptr ? dialog->findChild<QLineEdit*>("edtPrintTitle") : nullptr;
+        if (title == nullptr) {
+            ADD_FAILURE() << "no title in the print preview";
+        } else {
+            title->setText("Контрольная, 7 класс");
+        }
+        if (dialog != nullptr)
+            dialog->close();
+    });
+    menuItem("mnuPrint")->trigger();
+    const QString pdf = exportPdf("mnuPdfSheet");
+    const int pages = pageCount(pdf);
+    ASSERT_GE(pages, 2);
+    for (int page = 1; page <= pages; ++page)
+        EXPECT_TRUE(squeezed(pageText(pdf, page)).startsWith("Контрольная,7класс")) << page;
+    EXPECT_TRUE(run("pdfinfo", {pdf}).contains("Контрольная, 7 класс"));
+}
+
+struct PaperCase {
     const char* name;
     std::function<qb::QuestionBank()> bank;
-    std::vector<const char*> remarks; // in order, as the bank view words them
-    int emptyQuestions;
+    std::vector<const char*> keyHolds;   // in order, as the bank view words them
+    std::vector<const char*> sheetLacks; // left out of the class sheet
+    int keyPages;
+    int sheetPages;
 };
 
-// Empty and partly filled banks print with the bank view's remarks, in both layouts.
-TEST_F(Print, MarksWhatIsMissingAsTheBankViewDoes)
+// The key names what is missing as the bank view does, a run of empty
+// questions in one line; the class sheet shows the pupils only questions
+// there are, and no remarks.
+TEST_F(Print, TheKeyNamesWhatIsMissingTheClassSheetLeavesItOut)
 {
-    const RemarkCase cases[] = {
-        {"empty", [] { return qb::QuestionBank{}; }, {}, 40},
+    const PaperCase cases[] = {
+        {"empty", [] { return qb::QuestionBank{}; }, {"Вопросы1–20пусты.", "Вопросы21–40пусты."}, {"1.", "Вопрос"}, 1, 1},
         {"partly filled",
          [] {
              qb::QuestionBank bank;
@@ -151,23 +188,40 @@ TEST_F(Print, MarksWhatIsMissingAsTheBankViewDoes)
              bank[40] = {"", "да", "нет", "", 2};
              return bank;
          },
-         {"Замечания:пусто:вариант2;неотмеченверныйвариант", "Замечания:нетвариантасномером5",
-          "Замечания:пусто:вопрос,вариант3"},
-         36},
+         {"Замечания:пусто:вариант2;неотмеченверныйвариант", "Замечания:нетвариантасномером5", "Вопросы4–20пусты.",
+          "Вопросы21–39пусты.", "Замечания:пусто:вопрос,вариант3"},
+         {"40.", "1)да"},
+         1,
+         1},
+        {"half filled",
+         [] {
+             qb::QuestionBank bank = fullBank();
+             for (int n = 21; n <= qb::kQuestionCount; ++n)
+                 bank[n] = {};
+             return bank;
+         },
+         {"Вопрос20текст", "Вопросы21–40пусты."},
+         {"Игрок2", "21."},
+         2,
+         2},
     };
-    for (const RemarkCase& c : cases) {
-        for (const char* item : {"mnuPdfKey", "mnuPdfSheet"}) {
-            SCOPED_TRACE(std::string(c.name) + " " + item);
-            openBank(c.bank(), QStringLiteral("bank.sb"));
-            const QString all = squeezed(run("pdftotext", {"-layout", exportPdf(item), "-"}));
-            qsizetype at = 0;
-            for (const char* remark : c.remarks) {
-                at = all.indexOf(QString::fromUtf8(remark), at);
-                EXPECT_GE(at, 0) << remark;
-            }
-            EXPECT_EQ(all.count("Замечания:пустойвопрос"), c.emptyQuestions);
-            EXPECT_GE(pageCount(path("bank.pdf")), 2);
+    for (const PaperCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        openBank(c.bank(), QStringLiteral("bank.sb"));
+        const QString key = squeezed(run("pdftotext", {"-layout", exportPdf("mnuPdfKey"), "-"}));
+        qsizetype at = 0;
+        for (const char* holds : c.keyHolds) {
+            at = key.indexOf(QString::fromUtf8(holds), at);
+            EXPECT_GE(at, 0) << holds;
         }
+        EXPECT_LE(pageCount(path("bank.pdf")), c.keyPages);
+
+        const QString sheet = squeezed(run("pdftotext", {"-layout", exportPdf("mnuPdfSheet"), "-"}));
+        EXPECT_FALSE(sheet.contains("Замечания")) << sheet.toStdString();
+        EXPECT_FALSE(sheet.contains("пуст")) << sheet.toStdString();
+        for (const char* lacks : c.sheetLacks)
+            EXPECT_FALSE(sheet.contains(QString::fromUtf8(lacks))) << lacks;
+        EXPECT_LE(pageCount(path("bank.pdf")), c.sheetPages);
     }
     EXPECT_TRUE(errors.shown.empty());
 }

@@ -2,6 +2,10 @@
 #include "PrintFixture.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QScreen>
+#include <QToolBar>
+#include <QToolButton>
 #include <QFile>
 #include <QMenu>
 #include <QPrintPreviewDialog>
@@ -31,9 +35,10 @@ TEST_F(Print, ExportOffersTheBanksNameAndWritesAPdf)
 
     EXPECT_TRUE(errors.shown.empty());
     using Offer = std::pair<QString, QString>;
-    EXPECT_EQ(dialogs.pdfOffers, (std::vector<Offer>{{QString(), "Вопросы.pdf"},
-                                                     {folder_.path(), "Химия 7 класс.pdf"},
-                                                     {folder_.path(), "Физика.pdf"}}));
+    // Each layout its own name, so the second export does not replace the first.
+    EXPECT_EQ(dialogs.pdfOffers, (std::vector<Offer>{{QString(), "Вопросы — ключ.pdf"},
+                                                     {folder_.path(), "Химия 7 класс — лист для класса.pdf"},
+                                                     {folder_.path(), "Физика — ключ.pdf"}}));
     for (const QString& file : {first, second})
         EXPECT_TRUE(readAll(file).startsWith("%PDF-")) << file.toStdString();
 }
@@ -78,40 +83,71 @@ TEST_F(Print, ExportCancelledOrRefusedWritesNothingOrSaysWhy)
     EXPECT_TRUE(dialogs.pdfAnswers.empty());
 }
 
-// The preview opens on the key; the toolbar's choice repaints it as the class sheet.
-TEST_F(Print, PreviewOffersBothLayouts)
+// The preview opens on the key within the screen, its toolbar whole; the
+// choice under it repaints it as the class sheet, a typed title goes on every
+// page and into the PDF, and the next preview starts as this one was left.
+TEST_F(Print, PreviewOffersBothLayoutsATitleAndRemembersThem)
 {
     openBank(fullBank());
-    QStringList layouts;
-    int keyPages = 0;
-    int sheetPages = 0;
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            ADD_FAILURE() << "no print preview";
-            return;
-        }
-        seen = true;
-        auto* choice = dialog->findChild<QComboBox*>("cmbPrintLayout");
-        auto* preview = dialog->findChild<QPrintPreviewWidget*>();
-        if (choice != nullptr && preview != nullptr) {
-            for (int i = 0; i < choice->count(); ++i)
-                layouts << choice->itemText(i);
-            keyPages = preview->pageCount();
-            choice->setCurrentIndex(1);
-            sheetPages = preview->pageCount();
-        }
-        dialog->reject();
-    });
-    menuItem("mnuPrint")->trigger();
+    struct Seen {
+        QStringList layouts;
+        QString title;
+        int layout = -1;
+        int keyPages = 0;
+        int sheetPages = 0;
+        bool withinScreen = false;
+        bool toolbarWhole = false;
+    };
+    const auto look = [&](Seen& seen, const std::function<void(QPrintPreviewDialog&)>& act) {
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) {
+                ADD_FAILURE() << "no print preview";
+                return;
+            }
+            auto* choice = dialog->findChild<QComboBox*>("cmbPrintLayout");
+            auto* title = dialog->findChild<QLineEdit*>("edtPrintTitle");
+            auto* preview = dialog->findChild<QPrintPreviewWidget*>();
+            auto* toolbar = dialog->findChild<QToolBar*>();
+            if (choice != nullptr && preview != nullptr && title != nullptr && toolbar != nullptr) {
+                for (int i = 0; i < choice->count(); ++i)
+                    seen.layouts << choice->itemText(i);
+                seen.layout = choice->currentIndex();
+                seen.title = title->text();
+                seen.withinScreen = dialog->screen()->availableGeometry().contains(dialog->geometry());
+                auto* more = toolbar->findChild<QToolButton*>("qt_toolbar_ext_button");
+                seen.toolbarWhole = more == nullptr || !more->isVisible();
+                choice->setCurrentIndex(0);
+                seen.keyPages = preview->pageCount();
+                choice->setCurrentIndex(1);
+                seen.sheetPages = preview->pageCount();
+                act(*dialog);
+            } else {
+                ADD_FAILURE() << "the preview lacks its controls";
+            }
+            dialog->reject();
+        });
+        menuItem("mnuPrint")->trigger();
+    };
 
-    ASSERT_TRUE(seen);
-    EXPECT_EQ(layouts, (QStringList{"Ключ для учителя", "Лист для класса"}));
-    // Two halves of whole 70-character questions: at least two pages each.
-    EXPECT_GE(keyPages, 4);
-    EXPECT_GE(sheetPages, 4);
+    Seen first;
+    look(first, [](QPrintPreviewDialog& dialog) {
+        dialog.findChild<QLineEdit*>("edtPrintTitle")->setText("Контрольная, 7 класс");
+    });
+    EXPECT_EQ(first.layouts, (QStringList{"Ключ для учителя", "Лист для класса"}));
+    EXPECT_EQ(first.layout, 0);
+    EXPECT_EQ(first.title, "Химия");
+    EXPECT_TRUE(first.withinScreen);
+    EXPECT_TRUE(first.toolbarWhole);
+    EXPECT_GE(first.keyPages, 2);
+    EXPECT_LE(first.keyPages, 3);
+    EXPECT_LE(first.sheetPages, 4);
     EXPECT_EQ(menuItem("mnuPrint")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+
+    Seen second;
+    look(second, [](QPrintPreviewDialog&) {});
+    EXPECT_EQ(second.layout, 1);
+    EXPECT_EQ(second.title, "Контрольная, 7 класс");
 }
 
 } // namespace

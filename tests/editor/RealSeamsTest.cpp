@@ -102,13 +102,15 @@ TEST_F(FileDialogSettings, TheColumnsShowWholeEntries)
     dialog->hide();
 }
 
-TEST_F(FileDialogSettings, BothAskForBankFilesFirstAndTheSaveDialogLeavesTheReplaceQuestionToTheWindow)
+// The open dialog shows banks and tables together at first, so a teacher's
+// .xlsx is there without choosing another filter.
+TEST_F(FileDialogSettings, OpenShowsBanksAndTablesTogetherSaveAsksForABankAndLeavesTheReplaceQuestionToTheWindow)
 {
     const auto open = editor::makeOpenDialog(nullptr, QDir::tempPath());
     EXPECT_EQ(open->acceptMode(), QFileDialog::AcceptOpen);
-    EXPECT_EQ(open->nameFilters(),
-              (QStringList{"Вопросы (*.sb)", "Таблицы (*.csv *.tsv *.txt *.xlsx *.ods)"}));
-    EXPECT_EQ(open->selectedNameFilter(), "Вопросы (*.sb)");
+    EXPECT_EQ(open->nameFilters(), (QStringList{"Вопросы и таблицы (*.sb *.csv *.tsv *.txt *.xlsx *.ods)",
+                                                "Вопросы (*.sb)", "Таблицы (*.csv *.tsv *.txt *.xlsx *.ods)"}));
+    EXPECT_EQ(open->selectedNameFilter(), "Вопросы и таблицы (*.sb *.csv *.tsv *.txt *.xlsx *.ods)");
     EXPECT_EQ(open->defaultSuffix(), "sb");
     EXPECT_EQ(open->directory().absolutePath(), QDir(QDir::tempPath()).absolutePath());
 

@@ -41,7 +41,7 @@ TEST(TextProblems, AreListedInQuestionOrderWithWhatWillHappen)
 {
     qb::QuestionBank bank;
     bank[40].Variant3 = std::string(75, 'x');
-    bank[3].Variant2 = "½";
+    bank[3].Variant2 = "½ и ә";
     bank[3].QuestionText = std::string(72, 'y') + "½";
     bank[7] = {"Всё в порядке", "а", "б", "в", 1};
 
@@ -53,8 +53,9 @@ TEST(TextProblems, AreListedInQuestionOrderWithWhatWillHappen)
     EXPECT_EQ(problems[2].number, 40);
     EXPECT_EQ(editor::listProblems(problems),
               "Вопрос 3, текст вопроса: 73 знаков, в файл попадут только первые 70; символов «½» нет в кодировке "
-              "Windows-1251, в файле они станут «?».\n"
-              "Вопрос 3, вариант 2: символов «½» нет в кодировке Windows-1251, в файле они станут «?».\n"
+              "Windows-1251, в файле они станут «?» (замените: «½» → «1/2»).\n"
+              "Вопрос 3, вариант 2: символов «½ә» нет в кодировке Windows-1251, в файле они станут «?» (замените: «½» → "
+              "«1/2»).\n"
               "Вопрос 40, вариант 3: 75 знаков, в файл попадут только первые 70.");
 }
 

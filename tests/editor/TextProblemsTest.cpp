@@ -24,7 +24,7 @@ protected:
         // Every question whole, so only these texts are listed.
         for (int n = qb::kQuestionCount; n >= 1; --n) {
             goTo(n);
-            type(QStringLiteral("Вопрос %1").arg(n), "да", "нет", "не знаю", 1);
+            type(QStringLiteral("Вопрос %1").arg(n), "да", "нет", "не знаю", n % 3 + 1);
         }
         goTo(3);
         type(QString(75, QChar(u'д')), "а", "б", "в", 1);
@@ -48,7 +48,7 @@ TEST_F(TextProblemsBeforeSaving, AreListedAndGoingBackWritesNothing)
     EXPECT_EQ(confirmations.problemLists,
               std::vector<QString>{"Вопрос 3, текст вопроса: 75 знаков, в файл попадут только первые 70.\n"
                                    "Вопрос 5, вариант 2: символов «½» нет в кодировке Windows-1251, в файле они "
-                                   "станут «?»."});
+                                   "станут «?» (замените: «½» → «1/2»)."});
     EXPECT_EQ(confirmations.goBackNumbers, std::vector<int>{3});
     EXPECT_EQ(dialogs.saveDialogs, 0);
     EXPECT_TRUE(QDir(folder_.path()).isEmpty());
@@ -173,7 +173,9 @@ TEST_F(TextFieldWarnings, ShowWhileTypingWhatASaveWouldDoToTheText)
         {QString(70, QChar(u'ж')), {}},
         {QString(71, QChar(u'ж')), "71 знаков, в файл попадут только первые 70."},
         {"Ёлка №1", {}},
-        {"½ и ²", "символов «½²» нет в кодировке Windows-1251, в файле они станут «?»."},
+        {"½ и ²", "символов «½²» нет в кодировке Windows-1251, в файле они станут «?» (замените: «½» → «1/2», «²» → "
+                  "«^2»)."},
+        {"ә", "символов «ә» нет в кодировке Windows-1251, в файле они станут «?»."},
         {"", {}},
     };
     for (const auto& c : cases) {

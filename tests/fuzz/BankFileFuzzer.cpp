@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the bank file reader (through a file in memory),
 // to the record decoder and to the text codec, and checks what must hold for
 // any input.
+#include "BankContent.h"
 #include "BankFile.h"
 #include "Cp1251.h"
 #include "FileError.h"
@@ -40,14 +41,18 @@ void checkReader(const std::uint8_t* data, std::size_t size)
     }
     const std::string path = "/proc/self/fd/" + std::to_string(fd);
 
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     try {
         const qb::QuestionBank bank = qb::readBankFile(path);
         check(size >= qb::kFileSize, "a short file loaded");
+        check(!qb::lookForNonBank(bytes), "a file that is no bank loaded");
         for (int n = 1; n <= qb::kQuestionCount; ++n) {
             const std::span<const std::uint8_t, qb::kRecordSize> record(
                 data + static_cast<std::size_t>(n - 1) * qb::kRecordSize, qb::kRecordSize);
             check(bank[n] == qb::decodeRecord(record), "record loaded out of place");
         }
+    } catch (const qb::NotABankFile& error) {
+        check(qb::lookForNonBank(bytes).has_value(), "a bank refused as no bank");
     } catch (const qb::FileError& error) {
         check(size < qb::kFileSize, "a whole file failed to load");
         check(error.code() == qb::FileError::ReadBeyondEnd, "short file gave another error");

@@ -2,9 +2,11 @@
 // no output file behind, and that it never destroys a file it was not asked to replace.
 #include "BankFile.h"
 #include "BankTable.h"
+#include "QuestionRecord.h"
 #include "SbConvertFixture.h"
 #include "SheetFiles.h"
 #include "TableFixtures.h"
+#include "TeachersTables.h"
 
 #include <gtest/gtest.h>
 
@@ -44,13 +46,11 @@ TEST_F(SbConvertTest, ABankThatCannotComeBackThroughItsTableNamesTheQuestions)
 
     std::string bank = read("a.sb");
     bank[4 * 288 + 71 + 1] = '\x98';                    // question 5, variant 1: a byte of no character
-    bank[8 * 288] = '\xFF';                             // question 9: a length past the field
     write("b.sb", bank);
     ASSERT_EQ(run({"to-tsv", path("b.sb"), path("b.tsv")}), kDone) << err.str();
     EXPECT_EQ(err.str(), "tarvella-sbconvert: эти вопросы «" + path("b.sb") + "» команда to-sb не вернёт из таблицы"
                          " такими же, пока их не исправить:\n"
-                         "  вопрос 5, вариант 1: управляющий знак U+0098 — его не видно и в банк его не записать, уберите его\n"
-                         "  вопрос 9, в тексте есть нулевой байт, а в таблице его не записать\n");
+                         "  вопрос 5, вариант 1: управляющий знак U+0098 — его не видно и в банк его не записать, уберите его\n");
     EXPECT_TRUE(exists("b.tsv"));
     EXPECT_EQ(run({"to-sb", path("b.tsv"), path("b2.sb")}), kFailed);
 }
@@ -123,7 +123,7 @@ TEST_F(SbConvertTest, ControlCharactersInNamesArePrintedEscaped)
 
 TEST_F(SbConvertTest, UnreadableInputsNameTheFileAndWriteNothing)
 {
-    write("short.sb", std::string(11519, 'x'));
+    write("short.sb", std::string(11519, '\0'));
     const struct {
         const char* command;
         std::string input;
@@ -376,4 +376,98 @@ TEST_F(SbConvertTest, TheProgramRefusesHostileTablesWithTheirReason)
 }
 
 } // namespace
+// Files that only their name made banks: to-tsv says what each is and writes nothing.
+TEST_F(SbConvertTest, FilesThatAreNoBankAreRefusedByWhatTheyLookLike)
+{
+    write("вопросы.tsv", validTable());
+    std::string longLength = std::string(qb::kFileSize, '\0');
+    longLength[3 * 288 + 142] = 71;
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string reason;
+    } cases[] = {
+        {"таблица.sb", validTable(), "это таблица, а не банк вопросов: откройте её в редакторе вопросов"},
+        {"письмо.sb", "Дорогие коллеги!\nВопросы пришлю завтра.\n", "это текстовый файл, а не банк вопросов"},
+        {"книга.sb", std::string("PK\x03\x04", 4) + std::string(12000, '\0'), "это архив ZIP"},
+        {"пустой.sb", "", "это не банк вопросов: размер 0 байт, а нужно 11 520"},
+        {"длина.sb", longLength, "у текста в вопросе 4 длина больше 70"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(c.name, c.bytes);
+        EXPECT_EQ(run({"to-tsv", path(c.name), path("out.tsv")}), kFailed);
+        EXPECT_NE(err.str().find("не удаётся прочитать «" + path(c.name) + "»: " + c.reason), std::string::npos)
+            << err.str();
+        EXPECT_FALSE(exists("out.tsv"));
+    }
+}
+
+// A table is never written under a bank's name, nor a bank under a table's.
+TEST_F(SbConvertTest, AnOutputNameOfTheOtherKindIsRefusedBeforeAnythingIsRead)
+{
+    write("вопросы.tsv", validTable());
+    ASSERT_EQ(run({"to-sb", path("вопросы.tsv"), path("банк.sb")}), kDone) << err.str();
+    const struct {
+        const char* command;
+        const char* input;
+        const char* output;
+        const char* reason;
+    } cases[] = {
+        {"to-tsv", "банк.sb", "y.sb", "это имя банка вопросов (.sb), а записывается таблица; дайте ей имя .tsv"},
+        {"to-tsv", "банк.sb", "Y.SB", "это имя банка вопросов (.sb), а записывается таблица"},
+        {"to-sb", "вопросы.tsv", "новый.tsv", "это имя таблицы, а записывается банк вопросов; дайте ему имя .sb"},
+        {"to-sb", "вопросы.tsv", "новый.xlsx", "это имя таблицы, а записывается банк вопросов"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.output);
+        for (const bool force : {false, true}) {
+            const int status = force ? run({"-f", c.command, path(c.input), path(c.output)})
+                                     : run({c.command, path(c.input), path(c.output)});
+            EXPECT_EQ(status, kFailed);
+            EXPECT_NE(err.str().find("не удаётся записать «" + path(c.output) + "»: " + c.reason), std::string::npos)
+                << err.str();
+            EXPECT_FALSE(exists(c.output));
+        }
+    }
+}
+
+// The converter writes a bank only of what the game can show: a title and
+// column names are skipped and said, a long text or a sign outside
+// Windows-1251 is named, with its stand-in where there is an obvious one.
+TEST_F(SbConvertTest, TeachersTablesAreTakenOrTheirTextsNamed)
+{
+    using namespace teacherstables;
+    const struct {
+        const char* name;
+        std::string bytes;
+        int status;
+        std::vector<std::string> said; // in out when done, in err when refused
+    } cases[] = {
+        {"заголовок.csv", csv(titledRows()), kDone,
+         {"строки 1 и 2 — заголовок таблицы (в них нет номера правильного варианта), они пропущены"}},
+        {"заголовок.xlsx", sheetfiles::xlsx(sheetfiles::xlsxParts(sheetfiles::xlsxRows(titledRows()))), kDone,
+         {"строки 1 и 2 — заголовок таблицы"}},
+        {"длинный.csv", csv(longQuestionRows()), kFailed, {"строка 7, вопрос: знаков 87, а помещается не больше 70"}},
+        {"знаки.csv", csv(signRows()), kFailed,
+         {"строка 1, вопрос: знак «−» (U+2212) нельзя записать в кодировке Windows-1251 — замените его на «-»",
+          "строка 2, вопрос: знак «×» (U+00D7) нельзя записать в кодировке Windows-1251 — замените его на «x»",
+          "строка 3, вариант 1: знак «π» (U+03C0) нельзя записать в кодировке Windows-1251 — замените его на «пи»",
+          "строка 4, вопрос: знак «ә» (U+04D9) нельзя записать в кодировке Windows-1251\n"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(c.name, c.bytes);
+        EXPECT_EQ(run({"-f", "to-sb", path(c.name), path("out.sb")}), c.status) << err.str();
+        const std::string& said = c.status == kDone ? out.str() : err.str();
+        for (const std::string& line : c.said)
+            EXPECT_NE(said.find(line), std::string::npos) << said;
+        EXPECT_EQ(exists("out.sb"), c.status == kDone);
+        if (c.status == kDone) {
+            EXPECT_EQ(qb::readBankFile(path("out.sb"))[1].QuestionText, "Вопрос 1");
+            fs::remove(testpaths::fromUtf8(path("out.sb")));
+        }
+    }
+}
+
 } // namespace sbtable

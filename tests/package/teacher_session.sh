@@ -2,7 +2,8 @@
 # Inside an X server and a D-Bus session, as a teacher with a fresh home:
 #  1. the game from its menu entry makes ~/Тарвелла and fills it with the shipped files;
 #  2. the editor from its menu entry opens that folder's Default.sb and saves
-#     it back, every question the same text, pasted from the clipboard;
+#     it back, every question the same text, pasted from the clipboard, with
+#     its number after it (the editor names a question asked twice);
 #  3. the game started again shows that text at its first hit.
 # Usage: teacher_session.sh <shipped files folder> <game command> <editor command>
 set -u
@@ -37,16 +38,17 @@ window=$(wait_for_window '^Default\.sb - Редактор вопросов дл�
 eval "$(xdotool getwindowgeometry --shell "$window")"
 menu=$((HEIGHT - 230)) # the client area is 230 pixels high, under the menu bar
 xdotool windowfocus --sync "$window"
-for _ in $(seq 40); do
+for n in $(seq 40); do
     xdotool mousemove --window "$window" 304 $((menu + 80)) click 1   # the question field
-    xdotool key --clearmodifiers ctrl+a ctrl+v
+    xdotool key --clearmodifiers ctrl+a ctrl+v End
+    xdotool type --clearmodifiers " $n"
     xdotool mousemove --window "$window" 248 $((menu + 20)) click 1   # ►
 done
 first_question() {
     dd if="$folder/Default.sb" bs=1 skip=1 count="$(od -An -tu1 -N1 "$folder/Default.sb")" 2>/dev/null \
         | iconv -f CP1251 -t UTF-8
 }
-question_saved() { [ "$(first_question)" = "$question" ]; }
+question_saved() { [ "$(first_question)" = "$question 1" ]; }
 xdotool key --clearmodifiers ctrl+s
 wait_until 30 question_saved || fail "Ctrl+S did not write the questions into $folder/Default.sb"
 [ -z "$(xdotool search --onlyvisible --name '^Сохранение файла вопросов$' 2>/dev/null)" ] \
@@ -57,7 +59,7 @@ xdotool key --clearmodifiers ctrl+alt+x
 ended "$pid" || fail "the editor did not end on Ctrl+Alt+X"
 
 saved=$(first_question)
-[ "$saved" = "$question" ] || fail "question 1 in $folder/Default.sb is \"$saved\""
+[ "$saved" = "$question 1" ] || fail "question 1 in $folder/Default.sb is \"$saved\""
 [ "$(stat -c %s "$folder/Default.sb")" -eq 11520 ] || fail "Default.sb is not 40 records"
 
 # 3. The game again: shoot cell after cell, each player in turn, until a hit
@@ -93,5 +95,5 @@ for cell in $(seq 0 99); do
 done
 xdotool mousemove --window "$window" 957 516 click 1   # "Выход"
 ended "$pid" || fail "the game did not end on \"Выход\""
-[ "$shown" = "$question" ] || fail "the game showed \"$shown\", not the question saved in the editor"
+[[ "$shown" =~ ^"$question "[0-9]+$ ]] || fail "the game showed \"$shown\", not a question saved in the editor"
 echo "teacher's folder $folder made and filled; the editor's Default.sb is the game's bank"

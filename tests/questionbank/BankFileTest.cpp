@@ -1,4 +1,5 @@
 // Bank files: the round trip, sizes taken or refused, and saves that fail safely.
+#include "BankContent.h"
 #include "BankFileFixture.h"
 #include "CaseName.h"
 
@@ -80,7 +81,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BankFileSize, testing::Values(
     FileSize{"Empty", 0, 100, 0}),
     testcases::ByName());
 
-TEST_F(BankFileTest, LengthByteOf200LoadsAsSeventyCharacters)
+// No bank writer makes a length byte above 70: such a file is damaged or no
+// bank, and is refused rather than read in part.
+TEST_F(BankFileTest, LengthByteOf200IsRefusedNamingItsQuestion)
 {
     Bytes bytes = imageOf(sampleBank());
     const std::size_t record5 = 4 * qb::kRecordSize;
@@ -89,12 +92,13 @@ TEST_F(BankFileTest, LengthByteOf200LoadsAsSeventyCharacters)
     const auto path = file("bank.sb");
     writeBytes(path, bytes);
 
-    const auto bank = qb::readBankFile(path);
-    std::string seventy;
-    for (int i = 0; i < 70; ++i)
-        seventy += "Ю";
-    EXPECT_EQ(bank[5].QuestionText, seventy);
-    EXPECT_EQ(bank[5].Variant1, sampleBank()[5].Variant1);
+    try {
+        qb::readBankFile(path);
+        ADD_FAILURE() << "a length of 200 loaded";
+    } catch (const qb::NotABankFile& error) {
+        EXPECT_EQ(error.look().kind, qb::NotABankKind::LongText);
+        EXPECT_EQ(error.look().question, 5);
+    }
 }
 
 TEST_F(BankFileTest, RightVariant257StaysWholeForTheEditorAndIsWrittenBack)

@@ -1,6 +1,7 @@
 // The working folder's preparation: what is copied, what is left alone, what the list records, and the fallback.
 #include "CaseName.h"
 #include "FolderPreparation.h"
+#include "StartFolder.h"
 #include "UserFolders.h"
 
 #include <QCryptographicHash>
@@ -453,5 +454,38 @@ TEST(WorkingFolder, AFolderWithoutTheRightToWriteFallsBackToTheShippedFiles)
         << prepared.notice.toStdString();
 }
 #endif
+
+// A Documents folder that cannot be written (here a file stands where the
+// folder would go): the program prepares the home folder's Тарвелла, says so
+// at that start only, and falls back to the shipped files only when the home
+// folder cannot be written either.
+TEST(WorkingFolder, ADocumentsFolderThatCannotBeWrittenMovesToTheHomeFolderToldOnce)
+{
+    Scratch scratch;
+    scratch.make(scratch.shipped, kShipped);
+    const QString home = scratch.path(QStringLiteral("home"));
+    const QString documents = home + QStringLiteral("/Документы");
+    ASSERT_TRUE(QDir().mkpath(documents));
+    writeFile(documents + QStringLiteral("/Тарвелла"), "a file where the folder should be");
+    const tarvella::UserFolders user{home, documents};
+
+    const Preparation first = tarvella::prepareUserFolder(scratch.shipped, user);
+    EXPECT_EQ(first.folder, home + QStringLiteral("/Тарвелла"));
+    EXPECT_EQ(first.notice, tarvella::movedFolderNotice(documents + QStringLiteral("/Тарвелла"), first.folder));
+    EXPECT_TRUE(first.notice.contains(QDir::toNativeSeparators(home + QStringLiteral("/Тарвелла"))));
+    for (const auto& entry : kShipped)
+        EXPECT_EQ(readFile(first.folder + "/" + entry.first), entry.second.text) << entry.first.toStdString();
+
+    const Preparation second = tarvella::prepareUserFolder(scratch.shipped, user);
+    EXPECT_EQ(second.folder, first.folder);
+    EXPECT_EQ(second.notice, QString());
+
+    // Neither writable: the shipped files, and the notice names the folder first chosen.
+    QDir(first.folder).removeRecursively();
+    writeFile(home + QStringLiteral("/Тарвелла"), "a file here too");
+    const Preparation neither = tarvella::prepareUserFolder(scratch.shipped, user);
+    EXPECT_EQ(neither.folder, scratch.shipped);
+    EXPECT_TRUE(neither.notice.contains(QStringLiteral("Сохранять свои вопросы туда нельзя"))) << neither.notice.toStdString();
+}
 
 } // namespace

@@ -31,7 +31,7 @@ qb::GameQuestionBank shippedBank()
     return qb::toGameBank(qb::readBankFile(TARVELLA_MEDIA_DIR "/Default.sb"));
 }
 
-enum class Broken { Missing, Short, Empty, LinkToNothing, Folder, Unreadable };
+enum class Broken { Missing, Short, Empty, Table, Zip, LongText, LinkToNothing, Folder, Unreadable };
 
 struct BrokenCase {
     const char* name;
@@ -53,11 +53,23 @@ protected:
         case Broken::Missing:
             return true;
         case Broken::Short:
-            writeBytes(startBank(), QByteArray(288 * 7 + 5, 'x'));
+            writeBytes(startBank(), QByteArray(288 * 7 + 5, '\0'));
             return true;
         case Broken::Empty:
             writeBytes(startBank(), QByteArray());
             return true;
+        case Broken::Table: // a converter's table saved under the bank's name
+            writeBytes(startBank(), QByteArray("Вопрос\tВариант 1\tВариант 2\tВариант 3\tВерный\n").repeated(41));
+            return true;
+        case Broken::Zip: // a spreadsheet renamed
+            writeBytes(startBank(), QByteArray("PK\x03\x04") + QByteArray(12000, '\0'));
+            return true;
+        case Broken::LongText: {
+            QByteArray bytes(11520, '\0');
+            bytes[16 * 288 + 71] = 71; // question 17, variant 1
+            writeBytes(startBank(), bytes);
+            return true;
+        }
         case Broken::LinkToNothing: {
             // A symbolic link, not the shortcut file QFile::link makes on Windows.
             std::error_code error;
@@ -120,6 +132,9 @@ TEST_F(BankChoice, ABrokenStartBankOffersTheChoiceTakesNoShotAndTheStandardBankP
         {"missing", Broken::Missing, "файл не найден"},
         {"short", Broken::Short, "файл кончился раньше, чем ожидалось (целых вопросов в нём 7 из 40)"},
         {"empty", Broken::Empty, "файл кончился раньше, чем ожидалось (целых вопросов в нём 0 из 40)"},
+        {"table", Broken::Table, "это таблица, а не банк вопросов: откройте её в редакторе вопросов (Файл → Открыть) и сохраните банком"},
+        {"zip", Broken::Zip, "это архив ZIP (так устроены таблицы .xlsx и .ods), а не банк вопросов: если это таблица, откройте её в редакторе вопросов (Файл → Открыть) и сохраните банком"},
+        {"long text", Broken::LongText, "у текста в вопросе 17 длина больше 70 — так банк не записывает ни одна программа «Тарвеллы»: файл повреждён или это не банк вопросов"},
         {"link to nothing", Broken::LinkToNothing, "это ссылка на файл, которого нет"},
         {"folder", Broken::Folder, "это папка, а не файл"},
         {"unreadable", Broken::Unreadable, "нет прав на чтение этого файла"},
