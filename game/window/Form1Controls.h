@@ -44,6 +44,7 @@ struct Form1Controls {
     QPushButton* Button2 = nullptr;
     QPushButton* btnAgain = nullptr;
     QPushButton* Button3 = nullptr;
+    QPushButton* btnTeams = nullptr; // "Команды"
     AnswerNotice* answerNotice = nullptr; // by the variants and "Стрелять"
     AnswerNotice* boardNotice = nullptr;  // over a board
 

@@ -16,7 +16,6 @@
 #include "QuestionLine.h"
 #include "QuestionRecord.h"
 #include "SoundPlayer.h"
-#include "TextFit.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "VariantButton.h"
@@ -175,6 +174,8 @@ void TForm1::buildControls()
     c.btnAgain = layout_.add(new QPushButton(QStringLiteral("Снова"), this), "btnAgain", {912, 152, 89, 41}, 24, true);
     c.btnAgain->hide();
     c.Button3 = layout_.add(new QPushButton(QStringLiteral("Открыть"), this), "Button3", {912, 448, 89, 41}, 19, false);
+    // Just above "Открыть", in the letters that fit the column.
+    c.btnTeams = layout_.add(new QPushButton(QStringLiteral("Команды"), this), "btnTeams", {912, 400, 89, 41}, 19, false);
 
     // Last, so they lie over the boards and the question area.
     auto* marker = new BoardMarker(this, {c.Frame11->GroupBox1, c.Frame12->GroupBox1});
@@ -188,7 +189,7 @@ void TForm1::buildControls()
     c.boardNotice = new AnswerNotice(this, {c.Frame11});
     c.boardNotice->setObjectName(QStringLiteral("BoardNotice"));
 
-    QWidget* tabOrder[] = {c.Button1, c.RB1, c.RB2, c.RB3, c.btnBomb, c.Button2, c.btnAgain, c.Button3};
+    QWidget* tabOrder[] = {c.Button1, c.RB1, c.RB2, c.RB3, c.btnBomb, c.Button2, c.btnAgain, c.Button3, c.btnTeams};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -197,6 +198,7 @@ void TForm1::buildControls()
     connect(c.Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(c.Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(c.Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(c.btnTeams, &QPushButton::clicked, this, &TForm1::btnTeamsClick);
 
     applyScale(DesignScale{});
 }
@@ -228,12 +230,7 @@ void TForm1::applyScale(const DesignScale& scale)
             return control.widget == c.EditQ ? scale.answerFontPixels(control.fontPixels)
                                              : scale.fontPixels(control.fontPixels);
         });
-    // The highest score whole at any scale: smaller letters only where the
-    // design's do not fit.
-    for (QLabel* label : {c.lblPoints1, c.lblPoints2}) {
-        const QString widest = pointsCaption(kShipCellsPerBoard);
-        label->setFont(fitText(label->font(), widest, label->contentsRect().size(), 1).font(label->font()));
-    }
+    fitTeamLabels();
     for (TFrame1* frame : {c.Frame11, c.Frame12})
         frame->applyScale(scale, designRect(frame).topLeft());
     media_.setScale(scale_.factor, shownPictures());
@@ -408,7 +405,7 @@ void TForm1::offerKeptMatch()
         return;
     }
     QMessageBox box(QMessageBox::Question, QStringLiteral("Тарвелла"),
-                    QString::fromStdString(keptMatchQuestion(kept.match)), QMessageBox::NoButton, this);
+                    QString::fromStdString(keptMatchQuestion(kept.match, teamNames())), QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("KeptMatchOffer"));
     QPushButton* resume = box.addButton(QStringLiteral("Продолжить"), QMessageBox::AcceptRole);
     QPushButton* anew = box.addButton(QStringLiteral("Новая игра"), QMessageBox::RejectRole);
@@ -589,6 +586,7 @@ void TForm1::setStatisticsWindow(TForm2* form2)
     form2_->applyScale(scale_);
     form2_->setQuestionBandTop(controls_.Label1->mapToGlobal(QPoint(0, 0)).y());
     form2_->setBankTitle(QString::fromStdString(gameTitle(bank().path)));
+    form2_->setTeamNames(teamNames());
 }
 
 TForm2* TForm1::statisticsWindow() const

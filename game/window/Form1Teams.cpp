@@ -1,0 +1,98 @@
+// The main window's named teams: «Команды», the names on its labels and in its settings, the answer time taken.
+#include "TarvellaGame.h"
+
+#include "GameLook.h"
+#include "LessonSettings.h"
+#include "TeamsDialog.h"
+#include "TextFit.h"
+#include "Unit2.h"
+
+#include <QLabel>
+#include <QSettings>
+
+using namespace tarvella;
+
+namespace {
+
+// The labels' letters as designed, and how far a named team's labels reach:
+// across their board's width, clear of the commands' column.
+constexpr int kTeamLabelPixels = 24;
+constexpr int kNamedRoomRight[] = {447, 903};
+// The dialog's letters at the design's scale.
+constexpr int kTeamsDialogPixels = 17;
+
+} // namespace
+
+void TForm1::fitTeamLabels()
+{
+    const TeamNames& names = teamNames();
+    for (const Player side : {Player::One, Player::Two}) {
+        const int at = number(side);
+        QLabel* move = controls_.moveLabel(at);
+        QLabel* points = controls_.pointsLabel(at);
+        for (QLabel* label : {move, points}) {
+            QRect room = designRect(label);
+            if (names.any())
+                room.setRight(kNamedRoomRight[at - 1]);
+            label->setGeometry(scale_.rect(room));
+            label->setFont(look::sansFont(scale_.fontPixels(kTeamLabelPixels), true));
+        }
+        // The highest score whole at any scale, and a name whole on its
+        // move: smaller letters only where the design's do not fit.
+        const QString widest = pointsCaption(kShipCellsPerBoard, names, side);
+        points->setFont(fitText(points->font(), widest, points->contentsRect().size(), 1).font(points->font()));
+        if (names.any())
+            move->setFont(fitText(move->font(), moveCaption(side, names), move->contentsRect().size(), 1).font(move->font()));
+    }
+}
+
+void TForm1::setTeamNames(const TeamNames& names)
+{
+    if (names == teamNames())
+        return;
+    view_.setTeamNames(names);
+    fitTeamLabels();
+    if (form2_)
+        form2_->setTeamNames(names);
+    emit teamNamesChanged();
+}
+
+void TForm1::useSettings(QSettings* settings)
+{
+    settings_ = settings;
+    if (!settings_)
+        return;
+    const LessonSettings lesson = readLessonSettings(*settings_);
+    setTeamNames(lesson.names);
+    setAnswerSeconds(lesson.answerSeconds);
+}
+
+TeamsDialog* TForm1::teamsDialog() const
+{
+    return teamsDialog_;
+}
+
+void TForm1::btnTeamsClick()
+{
+    if (teamsDialog_) {
+        teamsDialog_->raise();
+        teamsDialog_->activateWindow();
+        return;
+    }
+    // Names are fixed once the first shot of a match is taken, until its end.
+    const bool namesLocked = session_->rules().matchUnderWay();
+    auto* dialog = new TeamsDialog(this, {teamNames(), answerSeconds()}, namesLocked,
+                                   scale_.fontPixels(kTeamsDialogPixels));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    teamsDialog_ = dialog;
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        const LessonSettings chosen = dialog->chosen();
+        if (chosen.answerSeconds != answerSeconds())
+            setAnswerSeconds(chosen.answerSeconds);
+        setTeamNames(chosen.names);
+        if (settings_)
+            writeLessonSettings(*settings_, {teamNames(), answerSeconds()});
+    });
+    // Window-modal: no shot or answer while it is open, and the event loop goes on.
+    dialog->open();
+}
