@@ -7,6 +7,7 @@
 #include "TextFit.h"
 #include "Unit2.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QSettings>
 
@@ -20,6 +21,19 @@ constexpr int kTeamLabelPixels = 24;
 constexpr int kNamedRoomRight[] = {447, 903};
 // The dialog's letters at the design's scale.
 constexpr int kTeamsDialogPixels = 17;
+
+// The label's letters made as small as its text needs to stand whole on one
+// line, its line kept on the design's: smaller letters sit on the baseline of
+// the others.
+void fitLabel(QLabel& label, const QString& widest)
+{
+    const QFont base = label.font();
+    const QFont fitted = fitText(base, widest, label.contentsRect().size(), 1).font(base);
+    label.setFont(fitted);
+    const int lower = QFontMetrics(base).ascent() - QFontMetrics(fitted).ascent();
+    if (lower > 0)
+        label.setGeometry(label.geometry().adjusted(0, lower, 0, 0));
+}
 
 } // namespace
 
@@ -39,10 +53,9 @@ void TForm1::fitTeamLabels()
         }
         // The highest score whole at any scale, and a name whole on its
         // move: smaller letters only where the design's do not fit.
-        const QString widest = pointsCaption(kShipCellsPerBoard, names, side);
-        points->setFont(fitText(points->font(), widest, points->contentsRect().size(), 1).font(points->font()));
+        fitLabel(*points, pointsCaption(kShipCellsPerBoard, names, side));
         if (names.any())
-            move->setFont(fitText(move->font(), moveCaption(side, names), move->contentsRect().size(), 1).font(move->font()));
+            fitLabel(*move, moveCaption(side, names));
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,8 +38,10 @@ TeamsDialog::TeamsDialog(QWidget* parent, const LessonSettings& now, bool namesL
         edit->setObjectName(QString::fromLatin1(names[side - 1]));
         edit->setMaxLength(TeamNames::kMaxLength);
         edit->setPlaceholderText(QStringLiteral("без имени: «игрок %1»").arg(side));
-        // Room for the longest name in wide letters.
-        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(TeamNames::kMaxLength, QChar(u'Ж'))) / 4 * 3);
+        // Room for the longest name in the widest letters.
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(TeamNames::kMaxLength, QChar(u'Ж')))
+                              + 3 * edit->fontMetrics().averageCharWidth());
+        edit->installEventFilter(this);
         edit->setReadOnly(namesLocked);
         edit->setAccessibleName(QString::fromUtf8(labels[side - 1]).chopped(1));
         form->addRow(QString::fromUtf8(labels[side - 1]), edit);
@@ -91,6 +94,18 @@ TeamsDialog::TeamsDialog(QWidget* parent, const LessonSettings& now, bool namesL
     page->addWidget(buttons);
 
     (namesLocked ? static_cast<QWidget*>(answerTime_) : names_[0])->setFocus();
+}
+
+bool TeamsDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    // The key that opened the dialog, held down, repeats into the first
+    // name: only a key pressed afresh types.
+    if (event->type() == QEvent::KeyPress) {
+        if (static_cast<QKeyEvent*>(event)->isAutoRepeat() && !keyPressedHere_)
+            return true;
+        keyPressedHere_ = true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 LessonSettings TeamsDialog::chosen() const

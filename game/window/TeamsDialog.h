@@ -37,8 +37,12 @@ public:
     // The options under the names, one a row; more may be added at its end.
     QVBoxLayout* options() const { return options_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     LessonSettings given_;
+    bool keyPressedHere_ = false;
     bool namesLocked_;
     std::array<QLineEdit*, 2> names_{};
     QLabel* lockedNote_ = nullptr;

@@ -5,6 +5,7 @@
 #include "MatchOutcome.h"
 #include "TextFit.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
@@ -208,7 +209,12 @@ void TForm2::fitCaptions()
         design.setRight(layout_.designRect(caption.figure).left() - kGapBeforeFigure - 1);
         caption.label->setGeometry(scale_.rectInOwnWindow(design));
         caption.label->setText(text);
-        caption.label->setFont(fitText(base, text, caption.label->contentsRect().size(), 1).font(base));
+        const QFont fitted = fitText(base, text, caption.label->contentsRect().size(), 1).font(base);
+        caption.label->setFont(fitted);
+        // Smaller letters on the line of the others.
+        const int lower = QFontMetrics(base).ascent() - QFontMetrics(fitted).ascent();
+        if (lower > 0)
+            caption.label->setGeometry(caption.label->geometry().adjusted(0, lower, 0, 0));
     }
 }
 
