@@ -43,6 +43,12 @@ TeamsDialog::TeamsDialog(QWidget* parent, const LessonSettings& now, bool namesL
                               + 3 * edit->fontMetrics().averageCharWidth());
         edit->installEventFilter(this);
         edit->setReadOnly(namesLocked);
+        if (namesLocked) {
+            // Shown as text to read, not a field to type in.
+            QPalette locked = edit->palette();
+            locked.setColor(QPalette::Base, locked.color(QPalette::Window));
+            edit->setPalette(locked);
+        }
         edit->setAccessibleName(QString::fromUtf8(labels[side - 1]).chopped(1));
         form->addRow(QString::fromUtf8(labels[side - 1]), edit);
         names_[static_cast<std::size_t>(side - 1)] = edit;
