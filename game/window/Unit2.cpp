@@ -175,7 +175,9 @@ void TForm2::setTeamNames(const TeamNames& names)
 {
     names_ = names;
     fitCaptions();
-    lblOutcome->setText(QString::fromStdString(outcomeLine(figures_, names_)));
+    // Once figures are shown, their line in the new words.
+    if (!lblOutcome->text().isEmpty())
+        lblOutcome->setText(QString::fromStdString(outcomeLine(figures_, names_)));
 }
 
 void TForm2::fitCaptions()
