@@ -1,5 +1,4 @@
-// Named teams wherever the game calls a side: the main window, the statistics window, the screen reader's cell
-// names and the kept match's offer; whole at 1024 x 768 and 1920 x 1080, and the game's own texts without names.
+// Named teams wherever the game calls a side, whole at 1024 x 768 and 1920 x 1080; the game's own texts without names.
 #include "CaseName.h"
 #include "DesignScale.h"
 #include "GameFixture.h"

@@ -1,5 +1,4 @@
-// «Команды»: opened by its button and by Alt+К, the names changed only between matches, the answer time, and both
-// remembered in the settings between runs.
+// «Команды»: opened by button and Alt+К, names changed only between matches, the answer time, both remembered.
 #include "CaseName.h"
 #include "GameFixture.h"
 #include "LessonSettings.h"
