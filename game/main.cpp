@@ -49,6 +49,9 @@ int main(int argc, char** argv)
     // Borderless and full screen on the screen last chosen, else on a
     // projector beside the laptop's panel; the design fitted to it.
     QSettings settings(QStringLiteral("Tarvella"), QStringLiteral("Tarvella"));
+    // The teams' names and the answer time of the last lesson, before any
+    // text names a side.
+    form1->useSettings(&settings);
     GameScreens screens(form1.get(), &settings);
     // The sound as the teacher left it: M turns it off and on.
     SoundSwitch sound(form1.get(), &settings);

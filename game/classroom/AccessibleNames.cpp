@@ -10,7 +10,7 @@
 
 namespace tarvella {
 
-QString cellAccessibleName(int cell, CellLook look)
+QString cellAccessibleName(int cell, CellLook look, const TeamNames& names)
 {
     const BoardCell where = BoardCell::ofNumber(cell);
     QString state = QStringLiteral("не обстреляна");
@@ -20,7 +20,11 @@ QString cellAccessibleName(int cell, CellLook look)
         state = QStringLiteral("попадание");
     else if (look == CellLook::Answered)
         state = QStringLiteral("отвечено");
-    return QStringLiteral("Поле игрока %1, %2, %3").arg(where.board).arg(QString::fromStdString(where.name())).arg(state);
+    const QString place = QString::fromStdString(where.name());
+    if (names.any())
+        return QStringLiteral("Поле: %1, %2, %3")
+            .arg(QString::fromStdString(names.shownName(playerOf(where.board))), place, state);
+    return QStringLiteral("Поле игрока %1, %2, %3").arg(where.board).arg(place).arg(state);
 }
 
 } // namespace tarvella
@@ -35,13 +39,17 @@ AccessibleNames::AccessibleNames(TForm1* form, const Form1Controls& controls)
     for (int cell = 1; cell <= kCellCount; ++cell)
         nameCell(cell);
     connect(&form_.shown(), &ShownMatch::lookChanged, this, &AccessibleNames::nameCell);
+    connect(form, &TForm1::teamNamesChanged, this, [this] {
+        for (int cell = 1; cell <= kCellCount; ++cell)
+            nameCell(cell);
+    });
     connect(controls_.EditQ, &QLineEdit::textChanged, this, &AccessibleNames::nameQuestionLine);
     nameQuestionLine();
 }
 
 void AccessibleNames::nameCell(int cell)
 {
-    controls_.cellButton(cell)->setAccessibleName(cellAccessibleName(cell, form_.shown().look(cell)));
+    controls_.cellButton(cell)->setAccessibleName(cellAccessibleName(cell, form_.shown().look(cell), form_.teamNames()));
 }
 
 void AccessibleNames::nameQuestionLine()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CellLook.h"
+#include "TeamNames.h"
 
 #include <QObject>
 #include <QString>
@@ -12,8 +13,9 @@ struct Form1Controls;
 namespace tarvella {
 
 // "Поле игрока 1, Б7, вода": the board, the row letter and column, and what
-// the cell shows the class (never what it hides).
-QString cellAccessibleName(int cell, CellLook look);
+// the cell shows the class (never what it hides); with named teams
+// "Поле: Синие, Б7, вода".
+QString cellAccessibleName(int cell, CellLook look, const TeamNames& names = {});
 
 } // namespace tarvella
 

@@ -252,6 +252,7 @@ QAbstractButton* KeyboardPlay::buttonFor(int key, const QString& text) const
         {u'Н', Qt::Key_Y, controls_.btnAgain}, // "Снова"
         {u'О', Qt::Key_J, controls_.Button3},  // "Открыть"
         {u'Т', Qt::Key_N, controls_.btnBomb},  // "Стрелять"
+        {u'К', Qt::Key_R, controls_.btnTeams}, // "Команды"
     };
     const QString upper = text.toUpper();
     for (const Shortcut& shortcut : shortcuts)

@@ -25,8 +25,12 @@ std::string fileName(const std::string& path)
 
 } // namespace
 
-std::string keptMatchQuestion(const KeptMatch& match)
+std::string keptMatchQuestion(const KeptMatch& match, const TeamNames& names)
 {
+    if (names.any())
+        return "Продолжить прерванную игру? " + names.shownName(Player::One) + " — " + names.shownName(Player::Two)
+               + ", счёт " + std::to_string(match.Points1) + " : " + std::to_string(match.Points2)
+               + ", ход: " + names.shownName(match.Mover) + ".";
     return "Продолжить прерванную игру? Счёт " + std::to_string(match.Points1) + " : " + std::to_string(match.Points2)
            + ", ход игрока " + std::to_string(number(match.Mover)) + ".";
 }

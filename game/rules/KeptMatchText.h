@@ -3,6 +3,7 @@
 
 #include "KeptMatch.h"
 #include "MatchKeeper.h"
+#include "TeamNames.h"
 
 #include <string>
 
@@ -12,8 +13,9 @@ class FileError;
 
 namespace tarvella {
 
-// "Продолжить прерванную игру? Счёт 3 : 2, ход игрока 2."
-std::string keptMatchQuestion(const KeptMatch& match);
+// "Продолжить прерванную игру? Счёт 3 : 2, ход игрока 2."; with named teams
+// "Продолжить прерванную игру? Синие — Красные, счёт 3 : 2, ход: Красные."
+std::string keptMatchQuestion(const KeptMatch& match, const TeamNames& names = {});
 
 // The one line a start says of a kept match it does not offer: its bank is
 // gone or changed, or the file is not to be trusted; "" for Nothing and Match.

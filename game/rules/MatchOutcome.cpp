@@ -19,13 +19,20 @@ bool matchOver(const Statistics& statistics)
     return statistics.hits1 >= kShipCellsPerBoard || statistics.hits2 >= kShipCellsPerBoard;
 }
 
-std::string outcomeLine(const Statistics& statistics)
+std::string outcomeLine(const Statistics& statistics, const TeamNames& names)
 {
+    const Leader leader = leaderOf(statistics);
+    if (names.any()) {
+        if (leader == Leader::Level)
+            return matchOver(statistics) ? "Ничья!" : "Пока поровну";
+        const std::string name = names.shownName(leader == Leader::Player1 ? Player::One : Player::Two);
+        return (matchOver(statistics) ? "Победа: " : "Впереди: ") + name;
+    }
     // Both indexed by Leader.
     static constexpr const char* kWinnerLines[] = {"Победил игрок 1!", "Победил игрок 2!", "Ничья!"};
     static constexpr const char* kLeaderLines[] = {"Впереди игрок 1", "Впереди игрок 2", "Пока поровну"};
     const auto& lines = matchOver(statistics) ? kWinnerLines : kLeaderLines;
-    return lines[static_cast<int>(leaderOf(statistics))];
+    return lines[static_cast<int>(leader)];
 }
 
 std::string outcomeReason(const Statistics& statistics)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "GameView.h"
+#include "TeamNames.h"
 
 #include <string>
 
@@ -17,8 +18,9 @@ Leader leaderOf(const Statistics& statistics);
 bool matchOver(const Statistics& statistics);
 
 // The line the statistics window adds under the figures: the winner, or a
-// draw, once the match is over; who leads while it goes on.
-std::string outcomeLine(const Statistics& statistics);
+// draw, once the match is over; who leads while it goes on. Named teams are
+// named: "Победа: Синие", "Впереди: Синие".
+std::string outcomeLine(const Statistics& statistics, const TeamNames& names = {});
 
 // Why that side is ahead when the points alone do not say it: "Очков поровну
 // — больше попаданий у игрока N" where equal points leave it to the hits;

@@ -46,6 +46,7 @@ struct Form1Controls {
     QPushButton* btnUndo = nullptr;       // "Отменить": the teacher's correction
     QLabel* lblAnswerClock = nullptr;     // the answer's seconds, in "Вопрос"'s place
     QPushButton* Button3 = nullptr;
+    QPushButton* btnTeams = nullptr; // "Команды"
     AnswerNotice* answerNotice = nullptr; // by the variants and "Стрелять"
     AnswerNotice* boardNotice = nullptr;  // over a board
 

@@ -74,9 +74,28 @@ Form1View::Form1View(QWidget& window, const Form1Controls& controls, CellMedia& 
 {
 }
 
-QString pointsCaption(int points)
+QString pointsCaption(int points, const TeamNames& names, Player side)
 {
+    if (names.any())
+        return QStringLiteral("%1 — очков: %2").arg(fromUtf8(names.shownName(side))).arg(points);
     return QStringLiteral("Набрано очков: %1").arg(points);
+}
+
+QString moveCaption(Player side, const TeamNames& names)
+{
+    if (names.any())
+        return QStringLiteral("Ход: ") + fromUtf8(names.shownName(side));
+    return QStringLiteral("Ход игрока %1").arg(number(side));
+}
+
+void Form1View::setTeamNames(const TeamNames& names)
+{
+    names_ = names;
+    for (const Player side : {Player::One, Player::Two}) {
+        controls_.moveLabel(number(side))->setText(moveCaption(side, names_));
+        controls_.pointsLabel(number(side))->setText(
+            pointsCaption(points_[std::size_t(number(side) - 1)], names_, side));
+    }
 }
 
 void Form1View::moveGoesTo(Player player)
@@ -221,7 +240,8 @@ void Form1View::choiceCleared()
 
 void Form1View::pointsChanged(Player side, int points)
 {
-    controls_.pointsLabel(number(side))->setText(pointsCaption(points));
+    points_[std::size_t(number(side) - 1)] = points;
+    controls_.pointsLabel(number(side))->setText(pointsCaption(points, names_, side));
 }
 
 void Form1View::showStatistics(const Statistics& statistics)

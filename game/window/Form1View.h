@@ -3,10 +3,13 @@
 
 #include "Form1Controls.h"
 #include "MatchScreen.h"
+#include "TeamNames.h"
 
 #include <QPointer>
 #include <QRect>
 #include <QString>
+
+#include <array>
 
 class QToolButton;
 class QWidget;
@@ -18,8 +21,11 @@ class CellMedia;
 class ErrorBox;
 class ShownMatch;
 
-// "Набрано очков: " and the points, as the points labels show them.
-QString pointsCaption(int points);
+// "Набрано очков: " and the points, as the points labels show them; with
+// named teams the side's name first: "Синие — очков: 5".
+QString pointsCaption(int points, const TeamNames& names = {}, Player side = Player::One);
+// "Ход игрока 1", or with named teams "Ход: Синие".
+QString moveCaption(Player side, const TeamNames& names = {});
 
 // Shows the match the rules report on the window's controls, puts pictures
 // and plays cues through the media plumbing, and opens the statistics window
@@ -42,6 +48,10 @@ public:
     void refreshStatistics(const Statistics& statistics) override;
     void showHint(Hint hint, int board) override;
     void reportError(const ErrorReport& report) override;
+
+    // The move and points labels name the teams from now on.
+    void setTeamNames(const TeamNames& names);
+    const TeamNames& teamNames() const { return names_; }
 
 protected:
     void moveGoesTo(Player player) override;
@@ -76,6 +86,9 @@ private:
     ShownMatch& shown_;
     const QPointer<TForm2>& statistics_;
     ErrorBox& errors_;
+    TeamNames names_;
+    // The points the labels show, to word them anew with other names.
+    std::array<int, 2> points_{};
 };
 
 } // namespace tarvella

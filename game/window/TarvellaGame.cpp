@@ -18,7 +18,6 @@
 #include "QuestionLine.h"
 #include "QuestionRecord.h"
 #include "SoundPlayer.h"
-#include "TextFit.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "VariantButton.h"
@@ -179,9 +178,9 @@ void TForm1::buildControls()
     c.btnAgain = layout_.add(new QPushButton(QStringLiteral("Снова"), this), "btnAgain", {912, 152, 89, 41}, 24, true);
     c.btnAgain->hide();
     c.Button3 = layout_.add(new QPushButton(QStringLiteral("Открыть"), this), "Button3", {912, 448, 89, 41}, 19, false);
-    // Above "Открыть": the teacher's correction, pressed only when there is
-    // a step to take back.
-    c.btnUndo = layout_.add(new QPushButton(QStringLiteral("Отменить"), this), "btnUndo", {912, 400, 89, 41}, 17, false);
+    // Under "Снова": the teacher's correction, pressed only when there is a
+    // step to take back.
+    c.btnUndo = layout_.add(new QPushButton(QStringLiteral("Отменить"), this), "btnUndo", {912, 200, 89, 41}, 17, false);
     c.btnUndo->setToolTip(QStringLiteral("Отменить последний выстрел или ответ (Ctrl+Z)"));
     c.btnUndo->setEnabled(false);
     // In "Вопрос"'s place while a question waits under a time limit.
@@ -190,6 +189,8 @@ void TForm1::buildControls()
     look::setTextColour(c.lblAnswerClock, look::Navy);
     makeAccessibleAlert(c.lblAnswerClock);
     c.lblAnswerClock->hide();
+    // Just above "Открыть", in the letters that fit the column.
+    c.btnTeams = layout_.add(new QPushButton(QStringLiteral("Команды"), this), "btnTeams", {912, 400, 89, 41}, 19, false);
 
     // Last, so they lie over the boards and the question area.
     auto* marker = new BoardMarker(this, {c.Frame11->GroupBox1, c.Frame12->GroupBox1});
@@ -203,7 +204,7 @@ void TForm1::buildControls()
     c.boardNotice = new AnswerNotice(this, {c.Frame11});
     c.boardNotice->setObjectName(QStringLiteral("BoardNotice"));
 
-    QWidget* tabOrder[] = {c.Button1, c.RB1, c.RB2, c.RB3, c.btnBomb, c.Button2, c.btnAgain, c.btnUndo, c.Button3};
+    QWidget* tabOrder[] = {c.Button1, c.RB1, c.RB2, c.RB3, c.btnBomb, c.Button2, c.btnAgain, c.btnUndo, c.Button3, c.btnTeams};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -223,6 +224,7 @@ void TForm1::buildControls()
     answerClock_->setObjectName(QStringLiteral("AnswerClock"));
     answerClock_->setInterval(200);
     connect(answerClock_, &QTimer::timeout, this, &TForm1::answerClockTick);
+    connect(c.btnTeams, &QPushButton::clicked, this, &TForm1::btnTeamsClick);
 
     applyScale(DesignScale{});
 }
@@ -254,12 +256,7 @@ void TForm1::applyScale(const DesignScale& scale)
             return control.widget == c.EditQ ? scale.answerFontPixels(control.fontPixels)
                                              : scale.fontPixels(control.fontPixels);
         });
-    // The highest score whole at any scale: smaller letters only where the
-    // design's do not fit.
-    for (QLabel* label : {c.lblPoints1, c.lblPoints2}) {
-        const QString widest = pointsCaption(kShipCellsPerBoard);
-        label->setFont(fitText(label->font(), widest, label->contentsRect().size(), 1).font(label->font()));
-    }
+    fitTeamLabels();
     for (TFrame1* frame : {c.Frame11, c.Frame12})
         frame->applyScale(scale, designRect(frame).topLeft());
     media_.setScale(scale_.factor, shownPictures());
@@ -437,7 +434,7 @@ void TForm1::offerKeptMatch()
         return;
     }
     QMessageBox box(QMessageBox::Question, QStringLiteral("Тарвелла"),
-                    QString::fromStdString(keptMatchQuestion(kept.match)), QMessageBox::NoButton, this);
+                    QString::fromStdString(keptMatchQuestion(kept.match, teamNames())), QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("KeptMatchOffer"));
     QPushButton* resume = box.addButton(QStringLiteral("Продолжить"), QMessageBox::AcceptRole);
     QPushButton* anew = box.addButton(QStringLiteral("Новая игра"), QMessageBox::RejectRole);
@@ -540,7 +537,7 @@ void TForm1::afterStep()
     const bool over = m.GameOn == 0 && m.AnswerPending == 0 && m.BankLoaded != 0;
     const QString line = QStringLiteral("Игра окончена");
     const Statistics figures = session_->rules().statistics();
-    const QString outcome = QString::fromStdString(outcomeLine(figures));
+    const QString outcome = QString::fromStdString(outcomeLine(figures, teamNames()));
     const QString reason = QString::fromStdString(outcomeReason(figures));
     // Where the hits decided, that is said instead of the words of the end.
     controls_.lblGameOver->setText(!over ? line
@@ -690,6 +687,7 @@ void TForm1::setStatisticsWindow(TForm2* form2)
     form2_->applyScale(scale_);
     form2_->setQuestionBandTop(controls_.Label1->mapToGlobal(QPoint(0, 0)).y());
     form2_->setBankTitle(QString::fromStdString(gameTitle(bank().path)));
+    form2_->setTeamNames(teamNames());
 }
 
 TForm2* TForm1::statisticsWindow() const

@@ -12,6 +12,7 @@
 #include "MatchState.h"
 #include "RandomSource.h"
 #include "ShownMatch.h"
+#include "TeamNames.h"
 
 #include <QWidget>
 
@@ -25,12 +26,14 @@
 
 class QFileDialog;
 class QTimer;
+class QSettings;
 class QToolButton;
 class TForm2;
 
 namespace tarvella {
 class ErrorBox;
 class GameDialogs;
+class TeamsDialog;
 } // namespace tarvella
 
 // The game's main window: the two boards, the question line, the answer
@@ -90,6 +93,19 @@ public:
     void setAnswerSeconds(int seconds);
     int answerSeconds() const;
 
+    // "Команды": the teams' names and the answer time, in a window-modal
+    // dialog; the names change only between matches.
+    void btnTeamsClick();
+    // The dialog while it is open, else null.
+    tarvella::TeamsDialog* teamsDialog() const;
+    // Every text that names a side names these teams.
+    void setTeamNames(const tarvella::TeamNames& names);
+    const tarvella::TeamNames& teamNames() const { return view_.teamNames(); }
+    // The names and the answer time remembered between runs are read from
+    // these settings and taken, and the dialog's choices written there.
+    // Null: nothing is remembered.
+    void useSettings(QSettings* settings);
+
     // Shows the open dialog and loads the chosen bank. False when the dialog
     // was cancelled; throws ExplainedFailure when the bank could not be read.
     bool OpenQuestionFile();
@@ -116,6 +132,9 @@ public:
     const tarvella::MatchState& matchState() const { return session_->state(); }
     // What the class sees of the match, with word of each change.
     const tarvella::ShownMatch& shown() const { return shown_; }
+
+signals:
+    void teamNamesChanged();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -148,6 +167,8 @@ private:
     static std::optional<std::uint64_t> shippedBankChecksum();
     void showBankTitle();
     void fitBanner();
+    // The move and points labels placed and their letters fitted to the names.
+    void fitTeamLabels();
 
     tarvella::GameDialogs& dialogs_;
     tarvella::ErrorBox& errors_;
@@ -170,4 +191,6 @@ private:
     QString startUpLine_;
     bool keepFailureShown_ = false;
     bool quitChosen_ = false;
+    QSettings* settings_ = nullptr;
+    QPointer<tarvella::TeamsDialog> teamsDialog_;
 };

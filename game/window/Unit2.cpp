@@ -3,7 +3,9 @@
 
 #include "GameLook.h"
 #include "MatchOutcome.h"
+#include "TextFit.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
@@ -112,6 +114,7 @@ void TForm2::applyScale(const DesignScale& scale)
     if (!Image1->pixmap().isNull())
         showSeaPicture();
     fitBankTitle();
+    fitCaptions();
     centreOnScreen();
 }
 
@@ -175,7 +178,8 @@ void TForm2::refreshFigures(const Statistics& statistics)
     lblRb->setText(QString::number(statistics.hits2));
     lblBallsa->setText(QString::number(statistics.points1));
     lblBallsb->setText(QString::number(statistics.points2));
-    lblOutcome->setText(QString::fromStdString(outcomeLine(statistics)));
+    figures_ = statistics;
+    lblOutcome->setText(QString::fromStdString(outcomeLine(statistics, names_)));
     lblOutcomeReason->setText(QString::fromStdString(outcomeReason(statistics)));
     placeCloseHint();
 }
@@ -184,6 +188,55 @@ void TForm2::placeCloseHint()
 {
     const QRect below = lblOutcomeReason->text().isEmpty() ? kCloseHint : kCloseHint.translated(0, kReasonHeight);
     lblCloseHint->setGeometry(scale_.rectInOwnWindow(below));
+}
+
+void TForm2::setTeamNames(const TeamNames& names)
+{
+    names_ = names;
+    fitCaptions();
+    // Once figures are shown, their line in the new words.
+    if (!lblOutcome->text().isEmpty())
+        lblOutcome->setText(QString::fromStdString(outcomeLine(figures_, names_)));
+}
+
+void TForm2::fitCaptions()
+{
+    struct Caption {
+        QLabel* label;
+        QLabel* figure;
+        Player side;
+        const char* unnamed;
+        const char* named; // after the team's name
+    };
+    const Caption captions[] = {
+        {Label1, lblRa, Player::One, "Попаданий игрока 1", " — попаданий"},
+        {Label2, lblRb, Player::Two, "Попаданий игрока 2", " — попаданий"},
+        {Label3, lblBallsa, Player::One, "Набрано очков игроком 1", " — очков"},
+        {Label4, lblBallsb, Player::Two, "Набрано очков игроком 2", " — очков"},
+    };
+    constexpr int kGapBeforeFigure = 8;
+    for (const Caption& caption : captions) {
+        QRect design = layout_.designRect(caption.label);
+        const QFont base = look::sansFont(scale_.fontPixels(kTextPixels), true);
+        if (!names_.any()) {
+            caption.label->setText(QString::fromUtf8(caption.unnamed));
+            caption.label->setGeometry(scale_.rectInOwnWindow(design));
+            caption.label->setFont(base);
+            continue;
+        }
+        // A name takes the room up to its figure, in smaller letters where
+        // the design's do not hold it.
+        const QString text = QString::fromStdString(names_.shownName(caption.side)) + QString::fromUtf8(caption.named);
+        design.setRight(layout_.designRect(caption.figure).left() - kGapBeforeFigure - 1);
+        caption.label->setGeometry(scale_.rectInOwnWindow(design));
+        caption.label->setText(text);
+        const QFont fitted = fitText(base, text, caption.label->contentsRect().size(), 1).font(base);
+        caption.label->setFont(fitted);
+        // Smaller letters on the line of the others.
+        const int lower = QFontMetrics(base).ascent() - QFontMetrics(fitted).ascent();
+        if (lower > 0)
+            caption.label->setGeometry(caption.label->geometry().adjusted(0, lower, 0, 0));
+    }
 }
 
 void TForm2::setBankTitle(const QString& title)

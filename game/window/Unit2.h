@@ -4,6 +4,7 @@
 #include "DesignLayout.h"
 #include "DesignScale.h"
 #include "GameView.h"
+#include "TeamNames.h"
 
 #include <QImage>
 #include <QLabel>
@@ -48,6 +49,8 @@ public:
     void ShowStatistics(const tarvella::Statistics& statistics);
     // Fills them without showing: an open window shows them at once.
     void refreshFigures(const tarvella::Statistics& statistics);
+    // The captions and the outcome line name the teams from now on.
+    void setTeamNames(const tarvella::TeamNames& names);
     // The bank in play, as the main window's title strip names it.
     void setBankTitle(const QString& title);
     // Where the game's question band begins on the screen: the window lies
@@ -96,6 +99,12 @@ private:
     void setOpacity(int opacity);
     void fitBankTitle();
     void placeCloseHint();
+
+    // The captions as the names word them, each whole on its line before its figure.
+    void fitCaptions();
+
+    tarvella::TeamNames names_;
+    tarvella::Statistics figures_;
 
     DesignLayout layout_;
     DesignScale scale_;
