@@ -19,6 +19,10 @@ std::string keptMatchQuestion(const KeptMatch& match);
 // gone or changed, or the file is not to be trusted; "" for Nothing and Match.
 std::string keptMatchDropLine(const KeptMatchLook& look, const std::string& keptFile);
 
+// A link was found at the kept file's name during the match: removed, and
+// the match kept in a file of its own there.
+std::string keptLinkRemovedSentence(const std::string& keptFile);
+
 // The running match could not be kept.
 std::string keepFailureSentence(const qb::FileError& error, const std::string& keptFile);
 

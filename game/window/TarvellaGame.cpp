@@ -500,7 +500,8 @@ void TForm1::keepMatch()
     shown.again = shown_.newMatchOffered();
     shown.question = shown_.question();
     try {
-        keeper_.keep(rules_.keptMatch(shown, bank_));
+        if (keeper_.keep(rules_.keptMatch(shown, bank_)) == MatchKeeper::Kept::LinkRemoved)
+            view_.reportError({keptLinkRemovedSentence(keeper_.file()), {}});
     } catch (const qb::FileError& error) {
         // Once a run: the match goes on, only unkept.
         if (!std::exchange(keepFailureShown_, true))
