@@ -30,7 +30,7 @@ struct FileStamp {
     std::uint64_t device = 0;
     std::uint64_t file = 0;
     std::uint64_t size = 0;
-    std::int64_t modified = 0; // nanoseconds since the epoch, or the system's own ticks
+    std::int64_t modified = 0; // last written, in nanoseconds since 1970 (UTC)
     bool operator==(const FileStamp&) const = default;
 };
 

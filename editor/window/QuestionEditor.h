@@ -5,6 +5,7 @@
 #include "Confirmations.h"
 #include "EditorMemory.h"
 #include "EditorStore.h"
+#include "SystemFiles.h"
 #include "UnsavedChanges.h"
 
 #include <QMainWindow>
@@ -144,6 +145,9 @@ private:
     editor::UnsavedChanges unsaved_;
     QString captionBase_;
     QString bankPath_; // the file last opened or saved; empty for a new bank
+    // That file as the editor last read or wrote it, to tell a change by
+    // another program before a save writes over it.
+    qb::sys::FileStamp bankStamp_;
     bool leaving_ = false; // "Выход" has asked already
     QString openDialogFolder_; // the program's own folder
 

@@ -89,8 +89,11 @@ FileStamp stampOf(const std::string& path)
     stamp.device = file.dwVolumeSerialNumber;
     stamp.file = (std::uint64_t(file.nFileIndexHigh) << 32) | file.nFileIndexLow;
     stamp.size = (std::uint64_t(file.nFileSizeHigh) << 32) | file.nFileSizeLow;
-    stamp.modified = static_cast<std::int64_t>((std::uint64_t(file.ftLastWriteTime.dwHighDateTime) << 32)
-                                               | file.ftLastWriteTime.dwLowDateTime);
+    // FILETIME counts 100 ns from 1601.
+    constexpr std::int64_t kTicksTo1970 = 116444736000000000LL;
+    const auto ticks = static_cast<std::int64_t>((std::uint64_t(file.ftLastWriteTime.dwHighDateTime) << 32)
+                                                 | file.ftLastWriteTime.dwLowDateTime);
+    stamp.modified = (ticks - kTicksTo1970) * 100;
     return stamp;
 }
 

@@ -88,6 +88,8 @@ public:
     std::deque<editor::SaveChangesAnswer> saveChangesAnswers;
     std::deque<bool> replaceAnswers;
     std::deque<bool> saveAnywayAnswers;
+    std::deque<bool> overwriteChangedAnswers;
+    std::vector<QString> changesAsked; // what the question said changed
     int saveChangesAsked = 0;
     std::vector<QString> replaceAsked;  // the paths
     std::vector<QString> problemHeadings; // the headings of the lists shown before saving
@@ -103,6 +105,11 @@ public:
     {
         replaceAsked.push_back(path);
         return next(replaceAnswers, "replace", false);
+    }
+    bool askOverwriteChanged(QWidget*, const QString&, const QString& change) override
+    {
+        changesAsked.push_back(change);
+        return next(overwriteChangedAnswers, "overwrite changed", false);
     }
     bool askSaveAnyway(QWidget*, const QString& heading, const QString& list, int firstNumber) override
     {
