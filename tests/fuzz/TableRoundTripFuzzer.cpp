@@ -38,12 +38,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         bank[n] = qb::decodeRecord(std::span<const std::uint8_t, qb::kRecordSize>(
             data + static_cast<std::size_t>(n - 1) * qb::kRecordSize, qb::kRecordSize));
     const std::string table = banktable::formatBankTable(bank);
-    // What a spreadsheet sees first in each cell: never the start of a
-    // formula, nor a character it would drop.
+    // What a spreadsheet sees first in each text: never the start of a
+    // formula, nor a character it would drop. The fifth column is a whole
+    // number, a negative one too, which no spreadsheet runs.
     for (const banktable::TableRow& row : banktable::splitDelimitedText(table))
-        for (const std::string& cell : row.cells)
+        for (std::size_t column = 0; column < 4 && column < row.cells.size(); ++column) {
+            const std::string& cell = row.cells[column];
             check(cell.empty() || std::string_view("=+-@\t\r").find(cell.front()) == std::string_view::npos,
-                  "a cell a spreadsheet takes for a formula");
+                  "a text a spreadsheet takes for a formula");
+        }
     const banktable::ParsedTable back = banktable::parseBankTable(table);
     bool same = back.ok();
     for (int n = 1; n <= qb::kQuestionCount && same; ++n) {
