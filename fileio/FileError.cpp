@@ -25,7 +25,7 @@ constexpr std::array kCodeTexts{
     CodeText{FileError::ReadBeyondEnd, "Read beyond end of file", "файл кончился раньше, чем ожидалось"},
     CodeText{FileError::DiskFull, "Disk full", "на диске нет места"},
     CodeText{FileError::ReplacedDuringSave, "File replaced during save",
-             "файл или его папку подменили во время записи; запишите файл ещё раз"},
+             "файл или его папку подменили во время записи, и он не записан"},
 };
 
 const CodeText* findCode(int code)
