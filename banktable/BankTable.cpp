@@ -123,6 +123,28 @@ std::string where(int line, int column)
     return "строка " + std::to_string(line) + ", " + kColumnNames[static_cast<std::size_t>(column)];
 }
 
+// A text a spreadsheet would take for a formula (=, +, -, @) or whose
+// first character it would drop (tab, carriage return) gets an apostrophe in
+// front, which spreadsheets take as "text as typed". So does one that
+// already starts with apostrophes before such a character, so that reading
+// takes exactly one away and every text comes back as it was.
+bool needsProtection(std::string_view text)
+{
+    const auto first = text.find_first_not_of('\'');
+    return first != std::string_view::npos && std::string_view("=+-@\t\r").find(text[first]) != std::string_view::npos;
+}
+
+std::string protectedText(const std::string& text)
+{
+    return needsProtection(text) ? "'" + text : text;
+}
+
+// The text of a cell, its protecting apostrophe taken away.
+std::string unprotectedText(const std::string& cell)
+{
+    return cell.starts_with('\'') && needsProtection(cell) ? cell.substr(1) : cell;
+}
+
 class Checker {
 public:
     explicit Checker(ParsedTable& table) : table_(table) {}
@@ -144,7 +166,7 @@ public:
             &question.QuestionText, &question.Variant1, &question.Variant2, &question.Variant3,
         };
         for (int column = 0; column < 4; ++column) {
-            const auto& text = row.cells[static_cast<std::size_t>(column)];
+            const std::string text = unprotectedText(row.cells[static_cast<std::size_t>(column)]);
             if (checkMarks(row, column))
                 checkText(line, column, text);
             *texts[static_cast<std::size_t>(column)] = text;
@@ -411,9 +433,9 @@ std::string formatBankTable(const qb::QuestionBank& bank)
     std::string out;
     for (int n = 1; n <= qb::kQuestionCount; ++n) {
         const auto& q = bank[n];
-        out += quoteIfNeeded(q.QuestionText) + '\t' + quoteIfNeeded(q.Variant1) + '\t'
-            + quoteIfNeeded(q.Variant2) + '\t' + quoteIfNeeded(q.Variant3) + '\t'
-            + std::to_string(q.RightVariant) + '\n';
+        for (const std::string* text : {&q.QuestionText, &q.Variant1, &q.Variant2, &q.Variant3})
+            out += quoteIfNeeded(protectedText(*text)) + '\t';
+        out += std::to_string(q.RightVariant) + '\n';
     }
     return out;
 }

@@ -80,7 +80,10 @@ ParsedTable checkTableRows(const TableRows& rows);
 ParsedTable parseBankTable(std::string_view bytes);
 
 // Writes a bank as such a table, quoting fields that hold quotes, tabs or
-// line breaks, so that parseBankTable gives the same texts back.
+// line breaks, so that parseBankTable gives the same texts back. A text a
+// spreadsheet would take for a formula (one starting with =, +, -, @, a tab
+// or a carriage return, after any apostrophes) gets an apostrophe in front;
+// checkTableRows takes exactly that one away again.
 std::string formatBankTable(const qb::QuestionBank& bank);
 
 // "1 — 7/7, 2 — 7/6, 3 — 6/7": how many questions of 1..20 and of 21..40

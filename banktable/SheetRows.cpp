@@ -123,4 +123,12 @@ std::string sheetTakenNote(std::string_view name)
     return "взят лист «" + shownSheetName(name) + "» — первый видимый, в книге есть и другие листы с данными";
 }
 
+std::string groupedCount(std::uint64_t count)
+{
+    std::string digits = std::to_string(count);
+    for (auto at = digits.size(); at > 3; at -= 3)
+        digits.insert(at - 3, " ");
+    return digits;
+}
+
 } // namespace banktable

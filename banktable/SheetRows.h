@@ -3,6 +3,8 @@
 
 #include "TableRows.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -57,6 +59,14 @@ inline constexpr std::size_t kMaxSheetXmlBytes = 8u << 20;
 // Unpacked XML of all parts read from one file at most, so that a file of
 // many parts each under the cap above is still read in bounded time.
 inline constexpr std::size_t kMaxWorkbookXmlBytes = 16u << 20;
+// Members of a spreadsheet file at most: a workbook has some tens; each is
+// held in memory from the moment the file is opened.
+inline constexpr std::uint64_t kMaxZipMembers = 10000;
+// Shared strings of a workbook at most, and cells a sheet may give, held or
+// looked at: an empty string or cell is a few bytes of XML but tens of bytes
+// held, so the XML caps alone would let memory run to over a hundred MB.
+inline constexpr std::size_t kMaxSharedStrings = 100000;
+inline constexpr std::size_t kMaxSheetCells = 250000;
 // Other sheets looked into for cells, to say which sheet was taken.
 inline constexpr int kMaxOtherSheetsLooked = 8;
 
@@ -66,6 +76,9 @@ inline constexpr const char* kSheetTooBigMessage = "лист таблицы сл
 std::string partTooBigMessage(const std::string& part);
 // The message for a file whose parts together pass kMaxWorkbookXmlBytes.
 std::string partsTooBigMessage();
+
+// 250000 -> "250 000", as numbers are written in Russian texts.
+std::string groupedCount(std::uint64_t count);
 
 // A sheet's name to quote in a note: no control characters, not too long.
 std::string shownSheetName(std::string_view name);

@@ -2,6 +2,7 @@
 #include "TableFile.h"
 
 #include "OdsSheet.h"
+#include "SheetRows.h"
 #include "XlsxSheet.h"
 #include "WholeFile.h"
 #include "ZipArchive.h"
@@ -52,6 +53,9 @@ ParsedTable unreadable(std::string message)
 
 ParsedTable parseContainer(std::string_view bytes)
 {
+    if (ZipArchive::memberCount(bytes).value_or(0) > kMaxZipMembers)
+        return unreadable("в файле таблицы больше " + groupedCount(kMaxZipMembers)
+                          + " частей — это не таблица вопросов");
     const auto archive = ZipArchive::open(bytes);
     if (!archive)
         return unreadable("файл таблицы повреждён: его не удаётся распаковать");

@@ -199,8 +199,14 @@ std::optional<std::vector<SheetCell>> readSharedStrings(const ZipArchive& archiv
         return std::nullopt;
     BoundedXml xml(*xmlText);
     while (xml.next()) {
-        if (xml.isStart() && xml.name() == u"si")
-            strings.push_back(readStringItem(xml));
+        if (!xml.isStart() || xml.name() != u"si")
+            continue;
+        if (strings.size() == kMaxSharedStrings) {
+            fault = "в файле таблицы больше " + groupedCount(kMaxSharedStrings)
+                + " общих строк текста — это не таблица вопросов";
+            return std::nullopt;
+        }
+        strings.push_back(readStringItem(xml));
     }
     fault = xml.fault(kDamaged);
     if (!fault.empty())
@@ -422,6 +428,11 @@ private:
                     + " за пределами листа (столбцы A–XFD)";
                 return;
             }
+            if (++cells_ > kMaxSheetCells) {
+                fault_ = "на листе больше " + groupedCount(kMaxSheetCells)
+                    + " ячеек — это не таблица вопросов";
+                return;
+            }
             readCell(column, attributes);
         }
         rows_.endRow(rowNumber_);
@@ -516,6 +527,7 @@ private:
 
     BoundedXml& xml_;
     const std::vector<SheetCell>& sharedStrings_;
+    std::size_t cells_ = 0;
     const CellFormats& formats_;
     DateSystem dates_;
     std::map<long long, std::uint64_t> filledColumns_; // of each row number given

@@ -1,6 +1,7 @@
 // A zip container held in memory, read member by member through libzip.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,11 @@ class ZipArchive {
 public:
     // Nothing when the bytes are not a zip container. The bytes must outlive the archive.
     static std::optional<ZipArchive> open(std::string_view bytes);
+
+    // The members the container's end record says it holds, read before it
+    // is opened (the directory of each member costs memory to open); nothing
+    // when there is no such record to read.
+    static std::optional<std::uint64_t> memberCount(std::string_view bytes);
 
     bool contains(const std::string& name) const;
 

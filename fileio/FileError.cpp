@@ -5,6 +5,7 @@
 #include "SystemFiles.h"
 
 #include <array>
+#include <cerrno>
 #include <string_view>
 
 namespace qb {
@@ -23,6 +24,8 @@ constexpr std::array kCodeTexts{
     CodeText{FileError::AccessDenied, "File access denied", "нет доступа"},
     CodeText{FileError::ReadBeyondEnd, "Read beyond end of file", "файл кончился раньше, чем ожидалось"},
     CodeText{FileError::DiskFull, "Disk full", "на диске нет места"},
+    CodeText{FileError::ReplacedDuringSave, "File replaced during save",
+             "файл или его папку подменили во время записи, и он не записан"},
 };
 
 const CodeText* findCode(int code)
@@ -71,6 +74,8 @@ std::string FileError::russianReason() const
 {
     // An errno kept as the code may equal one of the codes (EIO is 5, as
     // "access denied"): it is worded as the errno it is.
+    if (!russian_.empty())
+        return russian_;
     const CodeText* text = keptErrno_ ? nullptr : findCode(code_);
     return text ? std::string(text->russian) : reasonForErrno(code_, Language::Russian);
 }
@@ -82,7 +87,18 @@ FileError FileError::fromErrno(int err, const std::string& path)
         return FileError(err, KeptErrno{});
     if (reason->bankCode == FileNotFound && !isFolder(sys::folderOf(path)))
         return FileError(PathNotFound);
-    return FileError(reason->bankCode);
+    FileError error(reason->bankCode);
+    // A read-only disk or a folder is denied access too, but says so.
+    if (reason->bankCode == AccessDenied && err != EACCES && err != EPERM)
+        error.russian_ = reason->russian;
+    return error;
+}
+
+FileError FileError::notAFile()
+{
+    FileError error(AccessDenied);
+    error.russian_ = notAFileReason(Language::Russian);
+    return error;
 }
 
 } // namespace qb

@@ -17,6 +17,9 @@ public:
         AccessDenied = 5,
         ReadBeyondEnd = 100,
         DiskFull = 101,
+        // Ours: the file or a folder of its path was renamed or replaced
+        // by a link while it was saved, so the save stopped.
+        ReplacedDuringSave = 1001,
     };
 
     explicit FileError(int code);
@@ -35,12 +38,19 @@ public:
     // "I/O error N", even where the number equals one of the codes above.
     static FileError fromErrno(int err, const std::string& path);
 
+    // A pipe, a device or a socket where a file was to be read or written:
+    // access denied by its code, "это не обычный файл" in its words.
+    static FileError notAFile();
+
 private:
     struct KeptErrno {};
     FileError(int err, KeptErrno);
 
     int code_;
     bool keptErrno_ = false;
+    // Words more exact than the code's own, for a failure that shares its
+    // code with others ("диск только для чтения" for an access denied).
+    std::string russian_;
 };
 
 // "Read beyond end of file" that also tells how many whole records came before it.

@@ -26,4 +26,11 @@ void replaceWholeFile(const std::string& target, std::string_view bytes, const T
     file.commit();
 }
 
+void replaceWholeFile(const sys::Folder& folder, const std::string& name, std::string_view bytes)
+{
+    ReplacementFile file(folder, name);
+    file.write({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    file.commit();
+}
+
 } // namespace qb::platform

@@ -18,8 +18,9 @@ WholeFile failure(WholeFile::Fault fault, int error = 0)
     return file;
 }
 
-// A plain file is read; a folder is an error of its own, anything else is no file.
-bool isReadable(const sys::PathInfo& status, WholeFile& refused)
+// A plain file is read; a folder is an error of its own, anything else is no
+// file; a plain file shorter than the limit's least is refused by its size.
+bool isReadable(const sys::PathInfo& status, WholeFile& refused, std::uint64_t atLeast = 0)
 {
     if (status.error != 0) {
         refused = failure(WholeFile::Fault::SystemError, status.error);
@@ -29,8 +30,17 @@ bool isReadable(const sys::PathInfo& status, WholeFile& refused)
         refused = failure(WholeFile::Fault::SystemError, EISDIR);
         return false;
     }
+    if (status.kind == sys::Kind::Link) {
+        refused = failure(WholeFile::Fault::SystemError, ELOOP);
+        return false;
+    }
     if (status.kind != sys::Kind::Plain) {
         refused = failure(WholeFile::Fault::NotAFile);
+        return false;
+    }
+    if (status.size < atLeast) {
+        refused = failure(WholeFile::Fault::TooSmall);
+        refused.size = status.size;
         return false;
     }
     return true;
@@ -84,6 +94,8 @@ WholeFile readFrom(const sys::OpenFile& in, const sys::PathInfo& status, const S
 
 std::string WholeFile::reason(Language language) const
 {
+    if (fault == Fault::TooSmall)
+        return language == Language::English ? "File too short" : "файл короче, чем нужно";
     return fault == Fault::NotAFile ? notAFileReason(language) : reasonForErrno(error, language);
 }
 
@@ -92,10 +104,22 @@ WholeFile readWholeFile(const std::string& path, const SizeLimit& limit)
     // The check before the open spares a device the open; the one after it,
     // on the very file opened, closes the gap between the two.
     WholeFile refused;
-    if (!isReadable(sys::pathInfo(path), refused))
+    if (!isReadable(sys::pathInfo(path), refused, limit.atLeast))
         return refused;
     int error = 0;
     const sys::OpenFile file = sys::OpenFile::open(path, error);
+    if (!file.isOpen())
+        return failure(WholeFile::Fault::SystemError, error);
+    return readOpenFile(file, limit);
+}
+
+WholeFile readWholeFile(const sys::Folder& folder, const std::string& name, const SizeLimit& limit)
+{
+    WholeFile refused;
+    if (!isReadable(folder.nameInfo(name), refused, limit.atLeast))
+        return refused;
+    int error = 0;
+    const sys::OpenFile file = folder.openFile(name, error);
     if (!file.isOpen())
         return failure(WholeFile::Fault::SystemError, error);
     return readOpenFile(file, limit);
@@ -112,7 +136,7 @@ WholeFile readOpenFile(const sys::OpenFile& file, const SizeLimit& limit)
 {
     const sys::PathInfo status = file.info();
     WholeFile refused;
-    if (!isReadable(status, refused))
+    if (!isReadable(status, refused, limit.atLeast))
         return refused;
     return readFrom(file, status, limit);
 }

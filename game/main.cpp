@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QSettings>
+#include <QStringList>
 #include <QTimer>
 
 #include <exception>
@@ -32,8 +33,9 @@ int main(int argc, char** argv)
     tarvella::QtGameDialogs dialogs;
     tarvella::MessageErrorBox errors;
     std::unique_ptr<TForm1> form1;
+    const KeptMatchPlace kept = findKeptMatchPlace();
     try {
-        form1 = std::make_unique<TForm1>(dialogs, errors, nullptr, nullptr, keptMatchFile());
+        form1 = std::make_unique<TForm1>(dialogs, errors, nullptr, nullptr, kept.file);
     } catch (const std::exception& error) {
         tarvella::showErrorBox(errors, nullptr, tarvella::startUpFailure(error));
         return 1;
@@ -56,7 +58,10 @@ int main(int argc, char** argv)
     // The sound as the teacher left it: M turns it off and on.
     SoundSwitch sound(form1.get(), &settings);
     screens.showOnChosenScreen();
-    tarvella::showStartNotice(form1.get(), form1->takeStartUpLine());
+    // A kept match not offered, or not kept at all: one line each.
+    QStringList startUpLines{form1->takeStartUpLine(), kept.notice};
+    startUpLines.removeAll(QString());
+    tarvella::showStartNotice(form1.get(), startUpLines.join(QLatin1Char('\n')));
     // Asked once the window is on screen: the class sees what it continues.
     QTimer::singleShot(0, form1.get(), [window = form1.get()] { window->offerKeptMatch(); });
 

@@ -15,9 +15,22 @@ namespace qb {
 
 QuestionBank readBankFile(const std::string& path)
 {
-    const WholeFile file = readWholeFile(path, SizeLimit::beginning(kFileSize));
+    // By its own size first: a short file, or a /proc file that says 0,
+    // is refused before a byte of it is read.
+    const WholeFile file = readWholeFile(path, SizeLimit::firstBytes(kFileSize));
+    if (file.fault == WholeFile::Fault::TooSmall) {
+        // A short plain file with bytes in it is read for what it looks like
+        // (a table, a letter); one that says 0 is never read.
+        if (file.size > 0) {
+            const WholeFile shortFile = readWholeFile(path, SizeLimit::beginning(kFileSize));
+            if (shortFile.ok())
+                if (const std::optional<NotABankLook> look = lookForNonBank(shortFile.bytes))
+                    throw NotABankFile(*look);
+        }
+        throw ShortBankFile(static_cast<int>(file.size / kRecordSize));
+    }
     if (file.fault == WholeFile::Fault::NotAFile)
-        throw FileError(FileError::AccessDenied);
+        throw FileError::notAFile();
     if (!file.ok())
         throw FileError::fromErrno(file.error, path);
     return decodeBankFile(file.bytes);

@@ -4,6 +4,7 @@
 #include "BankContent.h"
 #include "BankFile.h"
 #include "BankTable.h"
+#include "ErrnoReasons.h"
 #include "FileError.h"
 #include "ReplacementFile.h"
 #include "SystemFiles.h"
@@ -155,6 +156,9 @@ bool outputMayBeWritten(const Request& r, std::ostream& err)
     const qb::sys::PathInfo info = qb::sys::pathInfo(r.output);
     if (info.error == 0 && info.kind == qb::sys::Kind::Folder)
         return refuse("это папка, а не файл");
+    // A pipe or a device is no file to replace, with --force or without.
+    if (info.error == 0 && info.kind == qb::sys::Kind::Other)
+        return refuse(qb::notAFileReason(qb::Language::Russian));
     if (!r.force)
         return refuse("такой файл уже есть; чтобы заменить его, добавьте --force (-f)");
     // The writer refuses it too, but could only say "no access".

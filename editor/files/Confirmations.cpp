@@ -63,6 +63,22 @@ bool MessageConfirmations::askReplace(QWidget* parent, const QString& path)
     return box.standardButton(box.clickedButton()) == QMessageBox::Yes;
 }
 
+bool MessageConfirmations::askOverwriteChanged(QWidget* parent, const QString& path, const QString& change)
+{
+    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kApplicationTitle),
+                    QStringLiteral("Файл «%1» изменён на диске после того, как редактор открыл или сохранил его: %2. "
+                                   "Записать поверх него то, что в редакторе?")
+                        .arg(QDir::toNativeSeparators(path), change),
+                    QMessageBox::NoButton, parent);
+    showAsPlainText(box);
+    name(box, QMessageBox::Yes, "Да");
+    name(box, QMessageBox::No, "Нет");
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    box.exec();
+    return box.standardButton(box.clickedButton()) == QMessageBox::Yes;
+}
+
 bool MessageConfirmations::askSaveAnyway(QWidget* parent, const QString& heading, const QString& list,
                                          int firstNumber)
 {

@@ -25,6 +25,10 @@ public:
     virtual SaveChangesAnswer askSaveChanges(QWidget* parent) = 0;
     // Whether an existing file may be replaced.
     virtual bool askReplace(QWidget* parent, const QString& path) = 0;
+    // Whether a bank changed on disk since it was opened or saved here (by
+    // another editor, another program) may be written over; change says what
+    // became of it.
+    virtual bool askOverwriteChanged(QWidget* parent, const QString& path, const QString& change) = 0;
     // What is unfinished and the texts a save would change, under a heading
     // that says which; true saves anyway, false goes back to question firstNumber.
     virtual bool askSaveAnyway(QWidget* parent, const QString& heading, const QString& list, int firstNumber) = 0;
@@ -38,6 +42,7 @@ class MessageConfirmations final : public Confirmations {
 public:
     SaveChangesAnswer askSaveChanges(QWidget* parent) override;
     bool askReplace(QWidget* parent, const QString& path) override;
+    bool askOverwriteChanged(QWidget* parent, const QString& path, const QString& change) override;
     bool askSaveAnyway(QWidget* parent, const QString& heading, const QString& list, int firstNumber) override;
     bool askReplaceCharacters(QWidget* parent, const QString& list) override;
 };

@@ -8,6 +8,7 @@
 #include "BankOverview.h"
 #include "ClassPreview.h"
 #include "CommandFailure.h"
+#include "DiskChange.h"
 #include "EditorFonts.h"
 #include "EditorLayout.h"
 #include "EditorMemory.h"
@@ -648,6 +649,7 @@ void TfrmMain::showEmptyBank()
     // An empty bank of no file, as at start: nothing in it to lose.
     unsaved_.markSaved(store_.QuestionBank);
     bankPath_.clear();
+    bankStamp_ = {};
     showTexts();
     uncheckVariants();
     setNumberText(QStringLiteral("1"));
@@ -860,9 +862,13 @@ void TfrmMain::readFile(const QString& path)
         undoable();
         store_.QuestionBank = imported;
         unsaved_.markUnsaved();
+        bankStamp_ = {};
     } else {
         try {
+            // Stamped before the read: a change made while it reads is a change.
+            const qb::sys::FileStamp stamp = qb::sys::stampOf(path.toStdString());
             store_.QuestionBank = qb::readBankFile(path.toStdString());
+            bankStamp_ = stamp;
         } catch (const qb::NotABankFile& error) {
             // A table under a bank's name: taken as the table it is, and saved
             // as a bank under a name of its own, never over the table.
@@ -876,6 +882,7 @@ void TfrmMain::readFile(const QString& path)
             store_.QuestionBank = imported;
             unsaved_.markUnsaved();
             table = true;
+            bankStamp_ = {};
         } catch (const qb::FileError& error) {
             // The dialog's path has forward slashes on Windows too; the
             // box shows the system's own, as the replace question does.
@@ -936,8 +943,17 @@ bool TfrmMain::WriteQuestionFile(SaveMode mode)
     // a cancelled dialog leaves the store alone.
     CommitQuestion();
     UpdateCounters();
+    // Another editor or program wrote the file since: not overwritten
+    // unasked. A folder or a device in its place fails the save on its own.
+    const qb::sys::PathInfo now = qb::sys::pathInfo(path->toStdString());
+    if (*path == bankPath_ && bankStamp_.exists && (now.error != 0 || now.kind == qb::sys::Kind::Plain)) {
+        const QString change = editor::diskChange(bankStamp_, qb::sys::stampOf(path->toStdString()));
+        if (!change.isEmpty() && !confirmations_->askOverwriteChanged(this, *path, change))
+            return false;
+    }
     try {
         qb::writeBankFile(path->toStdString(), store_.QuestionBank);
+        bankStamp_ = qb::sys::stampOf(path->toStdString());
     } catch (const qb::FileError& error) {
         throw editor::CommandFailure(qb::withReason(qb::writeFailureSentence(error, toStd(QDir::toNativeSeparators(*path))),
                                                     qb::writeFailureReason(error)),

@@ -5,6 +5,7 @@
 #include "Confirmations.h"
 #include "EditorMemory.h"
 #include "EditorStore.h"
+#include "SystemFiles.h"
 #include "UnsavedChanges.h"
 
 #include <QMainWindow>
@@ -179,6 +180,9 @@ private:
     bool bankIsTable_ = false;
     QString printTitle_;     // typed in the print preview
     QString printTitleBank_; // for this bank file; another bank has its own name again // bankPath_ is a table, whatever its name: saved under a name of its own
+    // That file as the editor last read or wrote it, to tell a change by
+    // another program before a save writes over it.
+    qb::sys::FileStamp bankStamp_;
     bool leaving_ = false; // "Выход" has asked already
     QString openDialogFolder_; // the program's own folder
 

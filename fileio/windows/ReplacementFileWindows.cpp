@@ -22,10 +22,37 @@ HANDLE handleOf(std::intptr_t value)
     return reinterpret_cast<HANDLE>(value);
 }
 
-std::string inFolder(const std::string& folder, const std::string& name)
+std::string nameOf(const std::string& path)
 {
-    const bool separated = !folder.empty() && (folder.back() == '\\' || folder.back() == '/');
-    return separated ? folder + name : folder + "\\" + name;
+    const auto slash = path.find_last_of("/\\");
+    if (slash != std::string::npos)
+        return path.substr(slash + 1);
+    // "C:bank.sb": the name after the drive.
+    return path.size() >= 2 && path[1] == ':' ? path.substr(2) : path;
+}
+
+// Whether another program holds the file: open without sharing, or a range
+// of it locked (LockFileEx). Either would make the final move fail or take
+// the file from under that program. 0, or the errno to refuse with.
+int heldByAnother(const std::wstring& target)
+{
+    const HANDLE probe = ::CreateFileW(target.c_str(), GENERIC_WRITE,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (probe == INVALID_HANDLE_VALUE)
+        return sys::lastErrno();
+    int err = 0;
+    if (::GetFileType(probe) != FILE_TYPE_DISK) {
+        err = EINVAL;
+    } else {
+        OVERLAPPED whole{};
+        if (::LockFileEx(probe, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole))
+            ::UnlockFileEx(probe, 0, MAXDWORD, MAXDWORD, &whole);
+        else
+            err = sys::lastErrno();
+    }
+    ::CloseHandle(probe);
+    return err;
 }
 
 // Saving through a symbolic link writes the file it points to; the link
@@ -61,40 +88,66 @@ std::string throughLinks(const std::string& path)
 ReplacementFile::ReplacementFile(const std::string& target, const TemporaryNames& names)
     : target_(throughLinks(target))
 {
+    // The folder is resolved here, once, and held so that it cannot be
+    // renamed meanwhile; the move is checked against it.
+    int error = 0;
+    ownFolder_ = sys::Folder::open(sys::folderOf(target_), sys::Folder::LastName::Followed, error);
+    if (!ownFolder_.isOpen())
+        fail(error, target_);
+    folder_ = &ownFolder_;
+    name_ = nameOf(target_);
+    create(names);
+}
+
+ReplacementFile::ReplacementFile(const sys::Folder& folder, const std::string& name, const TemporaryNames& names)
+    : folder_(&folder)
+    , name_(name)
+    , target_(folder.pathOf(name))
+{
+    create(names);
+}
+
+void ReplacementFile::create(const TemporaryNames& names)
+{
     const std::wstring wideTarget = sys::widePath(target_);
     WIN32_FILE_ATTRIBUTE_DATA old{};
     const bool replacing = ::GetFileAttributesExW(wideTarget.c_str(), GetFileExInfoStandard, &old) != 0;
 
+    // A link or other reparse point here came after the path was resolved,
+    // or is not to be followed at all.
+    if (replacing && (old.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)
+        throw FileError(FileError::ReplacedDuringSave);
     // Moving over a folder would not write a bank file.
     if (replacing && (old.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
-        throw FileError(FileError::AccessDenied);
+        fail(EISDIR, target_);
     // The move would replace a read-only file without asking; refuse as
     // writing into it would.
     if (replacing && (old.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0)
         fail(EACCES, target_);
     if (replacing) {
         // Whoever may not write the file, or a program that holds it open
-        // without sharing, would make the final move fail: better now.
-        const HANDLE probe = ::CreateFileW(wideTarget.c_str(), GENERIC_WRITE,
-                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (probe == INVALID_HANDLE_VALUE)
-            fail(sys::lastErrno(), target_);
-        ::CloseHandle(probe);
+        // without sharing or locked, would make the final move fail or lose
+        // its file: better now.
+        const int held = heldByAnother(wideTarget);
+        if (held == EINVAL)
+            throw FileError::notAFile();
+        if (held != 0)
+            fail(held, target_);
     }
 
     for (int attempt = 0; handle_ == -1; ++attempt) {
         // CREATE_NEW: a file or link already at the name is never written through.
-        tempPath_ = inFolder(sys::folderOf(target_), temporaryName(names));
-        const HANDLE file = ::CreateFileW(sys::widePath(tempPath_).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                          FILE_ATTRIBUTE_NORMAL, nullptr);
+        tempName_ = temporaryName(names);
+        const HANDLE file = ::CreateFileW(sys::widePath(folder_->pathOf(tempName_)).c_str(), GENERIC_WRITE, 0,
+                                          nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
+                                          nullptr);
         if (file != INVALID_HANDLE_VALUE) {
             handle_ = reinterpret_cast<std::intptr_t>(file);
             break;
         }
         const DWORD code = ::GetLastError();
         if ((code != ERROR_FILE_EXISTS && code != ERROR_ALREADY_EXISTS) || attempt >= 100) {
-            tempPath_.clear();
+            tempName_.clear();
             fail(sys::errnoFromWindows(code), target_);
         }
     }
@@ -103,8 +156,8 @@ ReplacementFile::ReplacementFile(const std::string& target, const TemporaryNames
 ReplacementFile::~ReplacementFile()
 {
     closeFile();
-    if (!committed_ && !tempPath_.empty())
-        ::DeleteFileW(sys::widePath(tempPath_).c_str());
+    if (!committed_ && !tempName_.empty())
+        ::DeleteFileW(sys::widePath(folder_->pathOf(tempName_)).c_str());
 }
 
 void ReplacementFile::closeFile()
@@ -137,8 +190,14 @@ void ReplacementFile::commit()
     handle_ = -1;
     if (!::CloseHandle(file))
         fail(sys::lastErrno(), target_);
+    // The folder held is the one the path still names, and no link took
+    // the target's name meanwhile.
+    const DWORD now = ::GetFileAttributesW(sys::widePath(target_).c_str());
+    if (!folder_->stillAtItsPath()
+        || (now != INVALID_FILE_ATTRIBUTES && (now & FILE_ATTRIBUTE_REPARSE_POINT) != 0))
+        throw FileError(FileError::ReplacedDuringSave);
     // One step on the same volume: whoever looks sees the old file or the new one.
-    if (!::MoveFileExW(sys::widePath(tempPath_).c_str(), sys::widePath(target_).c_str(),
+    if (!::MoveFileExW(sys::widePath(folder_->pathOf(tempName_)).c_str(), sys::widePath(target_).c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         fail(sys::lastErrno(), target_);
     committed_ = true;

@@ -1,4 +1,4 @@
-// The file calls on Windows: wide paths, handles shared with other programs, reads at an offset.
+// The file calls on Windows: wide paths, handles shared with other programs, reads at an offset, folders held, locks.
 #include "SystemFiles.h"
 
 #include "WindowsPaths.h"
@@ -70,6 +70,31 @@ PathInfo pathInfo(const std::string& path)
     const PathInfo info = infoOf(handle);
     ::CloseHandle(handle);
     return info;
+}
+
+FileStamp stampOf(const std::string& path)
+{
+    if (namesAPipe(path))
+        return {};
+    const HANDLE handle = openAttributes(path);
+    if (handle == INVALID_HANDLE_VALUE)
+        return {};
+    BY_HANDLE_FILE_INFORMATION file{};
+    const bool known = ::GetFileType(handle) == FILE_TYPE_DISK && ::GetFileInformationByHandle(handle, &file);
+    ::CloseHandle(handle);
+    if (!known)
+        return {};
+    FileStamp stamp;
+    stamp.exists = true;
+    stamp.device = file.dwVolumeSerialNumber;
+    stamp.file = (std::uint64_t(file.nFileIndexHigh) << 32) | file.nFileIndexLow;
+    stamp.size = (std::uint64_t(file.nFileSizeHigh) << 32) | file.nFileSizeLow;
+    // FILETIME counts 100 ns from 1601.
+    constexpr std::int64_t kTicksTo1970 = 116444736000000000LL;
+    const auto ticks = static_cast<std::int64_t>((std::uint64_t(file.ftLastWriteTime.dwHighDateTime) << 32)
+                                                 | file.ftLastWriteTime.dwLowDateTime);
+    stamp.modified = (ticks - kTicksTo1970) * 100;
+    return stamp;
 }
 
 std::string folderOf(const std::string& path)
@@ -155,6 +180,151 @@ int OpenFile::readAt(std::uint64_t offset, char* into, std::size_t n, std::size_
     }
     got = read;
     return 0;
+}
+
+void Folder::close()
+{
+    if (handle_ != kClosed)
+        ::CloseHandle(handleOf(handle_));
+    handle_ = kClosed;
+}
+
+Folder Folder::open(const std::string& path, LastName last, int& error)
+{
+    Folder folder;
+    const DWORD flags = FILE_FLAG_BACKUP_SEMANTICS | (last == LastName::NotFollowed ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
+    const std::wstring wide = widePath(path);
+    // Without FILE_SHARE_DELETE nobody renames or removes the folder, nor one
+    // above it, while it is held. A program that already holds it so leaves
+    // the check of its identity at the end.
+    HANDLE handle = ::CreateFileW(wide.c_str(), FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, flags, nullptr);
+    if (handle == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_SHARING_VIOLATION)
+        handle = ::CreateFileW(wide.c_str(), FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES, kShareAll, nullptr,
+                               OPEN_EXISTING, flags, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        error = lastErrno();
+        return folder;
+    }
+    BY_HANDLE_FILE_INFORMATION file{};
+    if (!::GetFileInformationByHandle(handle, &file))
+        error = lastErrno();
+    else if (last == LastName::NotFollowed && (file.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)
+        error = ELOOP;
+    else if ((file.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+        error = ENOTDIR;
+    else
+        error = 0;
+    if (error != 0) {
+        ::CloseHandle(handle);
+        return folder;
+    }
+    folder.handle_ = reinterpret_cast<std::intptr_t>(handle);
+    folder.path_ = path;
+    return folder;
+}
+
+std::string Folder::pathOf(const std::string& name) const
+{
+    const bool separated = !path_.empty() && (path_.back() == '\\' || path_.back() == '/');
+    // "C:" is the drive's current folder: "C:name", not "C:\name".
+    const bool drive = path_.size() == 2 && path_[1] == ':';
+    return separated || drive ? path_ + name : path_ + "\\" + name;
+}
+
+PathInfo Folder::nameInfo(const std::string& name) const
+{
+    // The attributes of the name itself: a link is not followed.
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!::GetFileAttributesExW(widePath(pathOf(name)).c_str(), GetFileExInfoStandard, &data))
+        return failed(lastErrno());
+    PathInfo info;
+    info.kind = (data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 ? Kind::Link
+                : (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0  ? Kind::Folder
+                                                                            : Kind::Plain;
+    info.readOnly = (data.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
+    info.size = (std::uint64_t(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    return info;
+}
+
+OpenFile Folder::openFile(const std::string& name, int& error) const
+{
+    const HANDLE handle = ::CreateFileW(widePath(pathOf(name)).c_str(), GENERIC_READ, kShareAll, nullptr,
+                                        OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS
+                                            | FILE_FLAG_OPEN_REPARSE_POINT,
+                                        nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        error = lastErrno();
+        return OpenFile();
+    }
+    BY_HANDLE_FILE_INFORMATION file{};
+    if (::GetFileType(handle) == FILE_TYPE_DISK && ::GetFileInformationByHandle(handle, &file)
+        && (file.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        ::CloseHandle(handle);
+        error = ELOOP;
+        return OpenFile();
+    }
+    error = 0;
+    return OpenFile(reinterpret_cast<std::intptr_t>(handle));
+}
+
+int Folder::remove(const std::string& name) const
+{
+    const std::wstring wide = widePath(pathOf(name));
+    const DWORD attributes = ::GetFileAttributesW(wide.c_str());
+    // A link to a folder is removed as a folder, the link alone.
+    const DWORD linkToFolder = FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY;
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & linkToFolder) == linkToFolder)
+        return ::RemoveDirectoryW(wide.c_str()) ? 0 : lastErrno();
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return EISDIR;
+    return ::DeleteFileW(wide.c_str()) ? 0 : lastErrno();
+}
+
+bool Folder::stillAtItsPath() const
+{
+    BY_HANDLE_FILE_INFORMATION held{};
+    BY_HANDLE_FILE_INFORMATION named{};
+    if (!::GetFileInformationByHandle(handleOf(handle_), &held))
+        return false;
+    const HANDLE now = openAttributes(path_);
+    if (now == INVALID_HANDLE_VALUE)
+        return false;
+    const bool known = ::GetFileInformationByHandle(now, &named) != 0;
+    ::CloseHandle(now);
+    return known && held.dwVolumeSerialNumber == named.dwVolumeSerialNumber
+        && held.nFileIndexHigh == named.nFileIndexHigh && held.nFileIndexLow == named.nFileIndexLow;
+}
+
+void FileLock::release()
+{
+    if (handle_ != kClosed)
+        ::CloseHandle(handleOf(handle_));
+    handle_ = kClosed;
+}
+
+FileLock FileLock::take(const Folder& folder, const std::string& name, int& error)
+{
+    // Open without sharing: a second program's open is a sharing violation
+    // until this handle closes, with the program if it must.
+    FileLock lock;
+    const HANDLE handle = ::CreateFileW(widePath(folder.pathOf(name)).c_str(), GENERIC_READ | GENERIC_WRITE, 0,
+                                        nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
+                                        nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        error = lastErrno();
+        return lock;
+    }
+    BY_HANDLE_FILE_INFORMATION file{};
+    if (::GetFileInformationByHandle(handle, &file) && (file.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        ::CloseHandle(handle);
+        error = ELOOP;
+        return lock;
+    }
+    error = 0;
+    lock.handle_ = reinterpret_cast<std::intptr_t>(handle);
+    return lock;
 }
 
 std::string systemEnglish(int err)

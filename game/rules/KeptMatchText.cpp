@@ -1,8 +1,11 @@
 // The Russian lines of a kept match: the offer, a match dropped, a file refused, a match not kept.
 #include "KeptMatchText.h"
 
+#include "ErrnoReasons.h"
 #include "FileError.h"
+#include "SystemFiles.h"
 
+#include <cerrno>
 #include <filesystem>
 
 namespace tarvella {
@@ -46,11 +49,34 @@ std::string keptMatchDropLine(const KeptMatchLook& look, const std::string& kept
     case KeptMatchLook::Found::Refused:
         return "Прерванная игра не продолжена: файл «" + shownPath(keptFile)
                + "» повреждён или записан другой версией игры.";
+    case KeptMatchLook::Found::Unreadable:
+        return "Прерванная игра не продолжена: файл «" + shownPath(keptFile) + "» не удаётся прочитать ("
+               + qb::reasonForErrno(look.error, qb::Language::Russian) + "); он оставлен как есть.";
+    case KeptMatchLook::Found::NotAFile:
+        return "Прерванная игра не сохраняется: на месте файла «" + shownPath(keptFile)
+               + "» папка или устройство; уберите их, чтобы игра сохранялась.";
+    case KeptMatchLook::Found::LinkRemoved:
+        return "На месте файла прерванной игры «" + shownPath(keptFile)
+               + "» была символическая ссылка; она удалена, по ней ничего не прочитано.";
+    case KeptMatchLook::Found::OtherCopy:
+        return "Игра уже запущена в другом окне: эта копия не продолжает и не сохраняет прерванную игру.";
+    case KeptMatchLook::Found::NoFolder:
+        return "Игра не сохраняется на случай перерыва: папку «" + shownPath(qb::sys::folderOf(keptFile))
+               + "» не удаётся открыть ("
+               + (look.error == ELOOP ? std::string("это символическая ссылка")
+                                      : qb::reasonForErrno(look.error, qb::Language::Russian))
+               + ").";
     case KeptMatchLook::Found::Nothing:
     case KeptMatchLook::Found::Match:
         break;
     }
     return {};
+}
+
+std::string keptLinkRemovedSentence(const std::string& keptFile)
+{
+    return "На месте файла прерванной игры «" + shownPath(keptFile)
+           + "» появилась символическая ссылка; она удалена, игра сохранена в сам файл";
 }
 
 std::string keepFailureSentence(const qb::FileError& error, const std::string& keptFile)

@@ -103,9 +103,9 @@ void GameSession::resume(const KeptMatch& match)
     rules_.ResumeMatch(match);
 }
 
-void GameSession::keep()
+MatchKeeper::Kept GameSession::keep()
 {
-    keeper_.keep(rules_.keptMatch(bank_));
+    return keeper_.keep(rules_.keptMatch(bank_));
 }
 
 } // namespace tarvella

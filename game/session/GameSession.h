@@ -65,8 +65,9 @@ public:
     // Forgets the kept match. Throws qb::FileError.
     void forgetKeptMatch() { keeper_.forget(); }
     // Writes the running match as it stands, when it is worth keeping and
-    // changed since. Throws qb::FileError.
-    void keep();
+    // changed since; says whether a link had to be removed first. Throws
+    // qb::FileError.
+    MatchKeeper::Kept keep();
     const MatchKeeper& keeper() const { return keeper_; }
 
 private:

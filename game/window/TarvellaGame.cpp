@@ -586,7 +586,8 @@ void TForm1::answerClockTick()
 void TForm1::keepMatch()
 {
     try {
-        session_->keep();
+        if (session_->keep() == MatchKeeper::Kept::LinkRemoved)
+            view_.reportError({keptLinkRemovedSentence(session_->keeper().file()), {}});
     } catch (const qb::FileError& error) {
         // Once a run: the match goes on, only unkept.
         if (!std::exchange(keepFailureShown_, true))

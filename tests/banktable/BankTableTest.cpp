@@ -79,6 +79,63 @@ TEST(BankTable, RoundTripKeepsCyrillicTextsQuotesAndTabs)
     EXPECT_EQ(back.bank, bank);
 }
 
+// What a spreadsheet would run as a formula, or whose first character it
+// would drop, is written behind an apostrophe and read back as it was;
+// apostrophes already in front are kept apart from the protecting one.
+TEST(BankTable, FormulaLikeTextsAreProtectedAndComeBackTheSame)
+{
+    const struct {
+        std::string text;
+        std::string cell; // as the table holds it, unquoted
+    } cases[] = {
+        {"=HYPERLINK(\"http://example.invalid\";\"жми\")", "'=HYPERLINK(\"\"http://example.invalid\"\";\"\"жми\"\")"},
+        {"+cmd|' /C calc'!A0", "'+cmd|' /C calc'!A0"},
+        {"-5 градусов", "'-5 градусов"},
+        {"@SUM(A1:A9)", "'@SUM(A1:A9)"},
+        {"\tс отступом", "'\tс отступом"},
+        {"\rвозврат", "'\rвозврат"},
+        {"=", "'="},
+        {"'=уже с апострофом", "''=уже с апострофом"},
+        {"''+два апострофа", "'''+два апострофа"},
+        {"'просто апостроф", "'просто апостроф"},
+        {"5 - 3 = 2", "5 - 3 = 2"},
+        {" =с пробела", " =с пробела"},
+    };
+    qb::QuestionBank bank;
+    for (int n = 1; n <= 40; ++n)
+        bank[n] = qb::Question{"Вопрос " + std::to_string(n), "да", "нет", "может быть", 1};
+    int n = 1;
+    for (const auto& c : cases)
+        bank[n++].Variant2 = c.text;
+
+    const std::string table = formatBankTable(bank);
+    const ParsedTable back = parseBankTable(table);
+    ASSERT_TRUE(back.ok()) << back.problems.front().message;
+    EXPECT_EQ(back.bank, bank);
+    n = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string line = "Вопрос " + std::to_string(n++) + "\tда\t";
+        const auto at = table.find(line);
+        ASSERT_NE(at, std::string::npos);
+        const std::string quoted = "\"" + c.cell + "\"";
+        EXPECT_TRUE(table.compare(at + line.size(), c.cell.size() + 1, c.cell + "\t") == 0
+                    || table.compare(at + line.size(), quoted.size(), quoted) == 0)
+            << table.substr(at, 80);
+    }
+}
+
+// A teacher's own table: an apostrophe typed before a formula's start is the
+// spreadsheet's mark of a plain text, and goes; before anything else it stays.
+TEST(BankTable, AnApostropheBeforeAFormulaStartIsTheSpreadsheetsMark)
+{
+    std::vector<std::string> lines = validLines();
+    lines[0] = "'=2+2?\t'+4\t'-4\t'ровно четыре\t1";
+    const ParsedTable table = parseBankTable(join(lines));
+    ASSERT_TRUE(table.ok()) << table.problems.front().message;
+    EXPECT_EQ(table.bank[1], (qb::Question{"=2+2?", "+4", "-4", "'ровно четыре", 1}));
+}
+
 TEST(BankTable, TakesWhatSpreadsheetsAndEditorsAddAroundTheTable)
 {
     const ParsedTable plain = parseBankTable(join(validLines()));

@@ -22,10 +22,11 @@ struct RandomBank {
 };
 
 // Characters of code page 1251 a table carries: all but the controls and 0x98,
-// with tabs, line breaks and quotes that the table must quote.
+// with tabs, line breaks and quotes that the table must quote, and the
+// starts of formulas and the apostrophe that protects them.
 std::uint8_t tableByte(std::mt19937& random)
 {
-    static const std::string special = "\t\n\r\"\";,  ";
+    static const std::string special = "\t\n\r\"\";,  =+-@'";
     std::uniform_int_distribution<int> pick(0, 9);
     if (pick(random) == 0)
         return static_cast<std::uint8_t>(special[std::uniform_int_distribution<std::size_t>(0, special.size() - 1)(random)]);

@@ -1,4 +1,4 @@
-// Processor time and memory of reading the largest spreadsheets the caps admit: UTF-16 parts, namespaces and attributes at their limits.
+// Processor time and memory of reading the largest spreadsheets the caps admit: UTF-16 parts, namespaces and attributes, shared strings, members and cells at their limits.
 #include "BoundedXml.h"
 #include "SheetRows.h"
 #include "TableFile.h"
@@ -65,11 +65,17 @@ std::string padding(std::size_t bytes, bool prefixed, int namespaces = kNamespac
     return out;
 }
 
+// What a workbook holds many of, each item a few bytes of XML or of zip
+// directory but tens of bytes once held.
+enum class Many { Nothing, EmptySharedStrings, EmptyMembers, CellsARowEach };
+
 struct Shape {
     std::string what;
     bool utf16Parts;
     int paddedParts; // 1 the sheet, 2 with the shared strings, 6 every part; 0 an .ods
     bool prefixed;
+    Many many = Many::Nothing;
+    std::size_t count = 0;
 };
 
 // An .ods of 40 questions whose content is padded to the cap of a part.
@@ -133,6 +139,38 @@ std::map<std::string, std::string> workbook(const Shape& shape)
                                          shape.paddedParts > 1);
     parts["xl/worksheets/sheet1.xml"] = part(std::string("worksheet xmlns=\"") + kMain + "\"",
                                              "<sheetData>" + rows + "</sheetData>", true);
+    return parts;
+}
+
+// A plain workbook of 40 questions with count items of one kind besides.
+std::map<std::string, std::string> workbookOfMany(const Shape& shape)
+{
+    std::string rows;
+    for (int n = 1; n <= 40; ++n)
+        rows += "<row r=\"" + std::to_string(n) + "\"><c t=\"inlineStr\"><is><t>Question " + std::to_string(n)
+            + "</t></is></c><c t=\"s\"><v>0</v></c><c t=\"inlineStr\"><is><t>b</t></is></c>"
+              "<c t=\"inlineStr\"><is><t>c</t></is></c><c><v>" + std::to_string(n % 3 + 1) + "</v></c></row>";
+    std::string shared = "<si><t>a</t></si>";
+    std::map<std::string, std::string> parts;
+    for (std::size_t i = 0; i < shape.count; ++i) {
+        if (shape.many == Many::EmptySharedStrings)
+            shared += "<si/>";
+        else if (shape.many == Many::CellsARowEach)
+            rows += "<row r=\"" + std::to_string(41 + i) + "\"><c/></row>";
+        else
+            parts["m/" + std::to_string(i)] = "";
+    }
+    parts["[Content_Types].xml"] = "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>";
+    parts["_rels/.rels"] = std::string("<Relationships xmlns=\"") + kPackage + "\"><Relationship Id=\"rId1\" Type=\""
+        + kRel + "/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>";
+    parts["xl/workbook.xml"] = std::string("<workbook xmlns=\"") + kMain + "\" xmlns:r=\"" + kRel
+        + "\"><sheets><sheet name=\"Sheet1\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>";
+    parts["xl/_rels/workbook.xml.rels"] = std::string("<Relationships xmlns=\"") + kPackage
+        + "\"><Relationship Id=\"rId1\" Type=\"" + kRel + "/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+        + "<Relationship Id=\"rId2\" Type=\"" + kRel + "/sharedStrings\" Target=\"sharedStrings.xml\"/></Relationships>";
+    parts["xl/sharedStrings.xml"] = std::string("<sst xmlns=\"") + kMain + "\">" + shared + "</sst>";
+    parts["xl/worksheets/sheet1.xml"] = std::string("<worksheet xmlns=\"") + kMain + "\"><sheetData>" + rows
+        + "</sheetData></worksheet>";
     return parts;
 }
 
@@ -212,6 +250,13 @@ int main()
         {"UTF-8, every part, prefixed attributes at the caps", false, 6, true},
         {".ods, UTF-16 content, prefixed attributes at the caps", true, 0, true},
         {".ods, UTF-8 content, prefixed attributes at the caps", false, 0, true},
+        {"empty shared strings at the cap", false, 1, false, Many::EmptySharedStrings, banktable::kMaxSharedStrings - 1},
+        // As many as the part's cap leaves room for: 1.68 million.
+        {"1.68 million empty shared strings", false, 1, false, Many::EmptySharedStrings,
+         (banktable::kMaxSheetXmlBytes - 1024) / 5},
+        {"empty members at the cap", false, 1, false, Many::EmptyMembers, banktable::kMaxZipMembers - 7},
+        {"180 000 empty members", false, 1, false, Many::EmptyMembers, 180000},
+        {"empty cells at the cap, a row each", false, 1, false, Many::CellsARowEach, banktable::kMaxSheetCells - 200},
     };
     char folder[] = "/tmp/table-read-bench-XXXXXX";
     if (::mkdtemp(folder) == nullptr)
@@ -219,7 +264,10 @@ int main()
     std::printf("Each read in a process of its own: processor time, peak memory added, what it said.\n");
     for (const Shape& shape : shapes) {
         const std::string path = std::string(folder) + (shape.paddedParts > 0 ? "/shape.xlsx" : "/shape.ods");
-        if (!writeZip(path, shape.paddedParts > 0 ? workbook(shape) : spreadsheet(shape)))
+        const auto parts = shape.many != Many::Nothing ? workbookOfMany(shape)
+                           : shape.paddedParts > 0      ? workbook(shape)
+                                                        : spreadsheet(shape);
+        if (!writeZip(path, parts))
             return 1;
         measure(shape, path);
         std::remove(path.c_str());

@@ -91,6 +91,8 @@ public:
     std::deque<bool> saveAnywayAnswers;
     std::deque<bool> replaceCharactersAnswers;
     std::vector<QString> replaceCharactersLists;
+    std::deque<bool> overwriteChangedAnswers;
+    std::vector<QString> changesAsked; // what the question said changed
     int saveChangesAsked = 0;
     std::vector<QString> replaceAsked;  // the paths
     std::vector<QString> problemHeadings; // the headings of the lists shown before saving
@@ -106,6 +108,11 @@ public:
     {
         replaceAsked.push_back(path);
         return next(replaceAnswers, "replace", false);
+    }
+    bool askOverwriteChanged(QWidget*, const QString&, const QString& change) override
+    {
+        changesAsked.push_back(change);
+        return next(overwriteChangedAnswers, "overwrite changed", false);
     }
     bool askSaveAnyway(QWidget*, const QString& heading, const QString& list, int firstNumber) override
     {

@@ -14,11 +14,13 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <filesystem>
+#include <functional>
+
 #ifndef Q_OS_WIN
 #include <unistd.h>
 #endif
-
-#include <functional>
 
 namespace filecommandstest {
 namespace {
@@ -394,4 +396,77 @@ TEST_F(FileCommands, TheGameReadsTheSameQuestionsAndRightVariants)
 }
 
 } // namespace
+struct DiskChangeCase {
+    const char* name;
+    // What another editor or program does to the bank the window has open.
+    std::function<void(const QString& bank)> change;
+    const char* said; // in the question
+};
+
+// Two editors on one bank: the second save asks before it wipes the first's
+// edits, names what changed, and "Нет" leaves the other's file as it is.
+TEST_F(FileCommands, ABankChangedOnDiskIsNotOverwrittenUnasked)
+{
+    const DiskChangeCase cases[] = {
+        {"SavedByAnotherEditor", [](const QString& bank) { qb::writeBankFile(local(bank), otherBank()); },
+         "на его месте другой файл"},
+        {"WrittenInPlace",
+         [](const QString& bank) {
+             QFile file(bank);
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             file.write("X");
+             file.close();
+             const auto path = std::filesystem::path(local(bank));
+             std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(2));
+         },
+         "его содержимое изменено, время изменения"},
+        {"GrownByAnotherProgram",
+         [](const QString& bank) {
+             QFile file(bank);
+             ASSERT_TRUE(file.open(QIODevice::Append));
+             file.write("tail");
+         },
+         "размер был 11 520 байт, теперь 11 524 байт"},
+    };
+    for (const DiskChangeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString bank = path(QString::fromLatin1(c.name) + QStringLiteral(".sb"));
+        type("Моя правка", "а", "б", "в", 1);
+        saveAs(bank);
+        type("Ещё правка", "а", "б", "в", 2);
+        c.change(bank);
+        const QByteArray theirs = readAll(bank);
+
+        confirmations.overwriteChangedAnswers.push_back(false);
+        menuItem("mnuSave")->trigger();
+        ASSERT_EQ(confirmations.changesAsked.size(), 1u);
+        EXPECT_TRUE(confirmations.changesAsked.front().contains(QString::fromUtf8(c.said))) << confirmations.changesAsked.front().toStdString();
+        EXPECT_EQ(readAll(bank), theirs) << "«Нет» wrote over it";
+        EXPECT_TRUE(frmMain.hasUnsavedChanges());
+
+        confirmations.overwriteChangedAnswers.push_back(true);
+        menuItem("mnuSave")->trigger();
+        EXPECT_EQ(qb::readBankFile(local(bank))[1], (qb::Question{"Ещё правка", "а", "б", "в", 2}));
+        EXPECT_EQ(confirmations.changesAsked.size(), 2u);
+        // Saved here last: the next save asks nothing.
+        menuItem("mnuSave")->trigger();
+        EXPECT_EQ(confirmations.changesAsked.size(), 2u);
+        confirmations.changesAsked.clear();
+    }
+    EXPECT_TRUE(errors.shown.empty());
+}
+
+TEST_F(FileCommands, ABankRemovedSinceItWasOpenedIsNamedSo)
+{
+    type("Моя правка", "а", "б", "в", 1);
+    saveAs(path("bank.sb"));
+    open(path("bank.sb"));
+    type("Ещё правка", "а", "б", "в", 2);
+    QFile::remove(path("bank.sb"));
+    confirmations.overwriteChangedAnswers.push_back(true);
+    menuItem("mnuSave")->trigger();
+    EXPECT_EQ(confirmations.changesAsked, std::vector<QString>{QStringLiteral("файл удалён или переименован")});
+    EXPECT_EQ(qb::readBankFile(local(path("bank.sb")))[1], (qb::Question{"Ещё правка", "а", "б", "в", 2}));
+}
+
 } // namespace filecommandstest

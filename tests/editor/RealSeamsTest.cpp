@@ -194,9 +194,13 @@ TEST(MessageConfirmations, NamesAndTextsAreShownAsPlainText)
     confirmations.askReplace(nullptr, markup + QStringLiteral(".sb"));
     answerNextBox();
     confirmations.askSaveAnyway(nullptr, QString::fromUtf8(editor::kUnfinishedBankHeading), markup, 3);
-    ASSERT_EQ(shown.size(), 2u);
+    answerNextBox();
+    EXPECT_FALSE(confirmations.askOverwriteChanged(nullptr, markup + QStringLiteral(".sb"), QStringLiteral("файл удалён")))
+        << "a box closed unanswered overwrites nothing";
+    ASSERT_EQ(shown.size(), 3u);
     EXPECT_TRUE(shown[0].first.contains(QDir::toNativeSeparators(markup))); // a path, as the system writes it
     EXPECT_EQ(shown[1].second, markup);
+    EXPECT_TRUE(shown[2].first.contains(QDir::toNativeSeparators(markup) + QStringLiteral(".sb»")));
 }
 
 // Qt's standard buttons, in Russian whatever the desktop's language.

@@ -1,5 +1,6 @@
-// Feeds arbitrary bank files through their table and back, and checks that a bank comes back byte for byte exactly when no question is named as lost.
+// Feeds arbitrary bank files through their table and back: a bank comes back byte for byte exactly when no question is named as lost, and no cell of the table reads as a formula.
 #include "BankTable.h"
+#include "DelimitedText.h"
 #include "QuestionRecord.h"
 #include "TableRoundTrip.h"
 
@@ -10,6 +11,8 @@
 #include <cstdlib>
 #include <set>
 #include <span>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -34,7 +37,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int n = 1; n <= qb::kQuestionCount; ++n)
         bank[n] = qb::decodeRecord(std::span<const std::uint8_t, qb::kRecordSize>(
             data + static_cast<std::size_t>(n - 1) * qb::kRecordSize, qb::kRecordSize));
-    const banktable::ParsedTable back = banktable::parseBankTable(banktable::formatBankTable(bank));
+    const std::string table = banktable::formatBankTable(bank);
+    // What a spreadsheet sees first in each text: never the start of a
+    // formula, nor a character it would drop. The fifth column is a whole
+    // number, a negative one too, which no spreadsheet runs.
+    for (const banktable::TableRow& row : banktable::splitDelimitedText(table))
+        for (std::size_t column = 0; column < 4 && column < row.cells.size(); ++column) {
+            const std::string& cell = row.cells[column];
+            check(cell.empty() || std::string_view("=+-@\t\r").find(cell.front()) == std::string_view::npos,
+                  "a text a spreadsheet takes for a formula");
+        }
+    const banktable::ParsedTable back = banktable::parseBankTable(table);
     bool same = back.ok();
     for (int n = 1; n <= qb::kQuestionCount && same; ++n) {
         const auto record = qb::encodeRecord(back.bank[n]);

@@ -30,6 +30,17 @@ def odd_record() -> bytes:
             + field(b"z" * 70, 255) + struct.pack("<i", 257))
 
 
+def formula_bank() -> bytes:
+    # Texts a spreadsheet would take for formulas, and apostrophes before them.
+    starts = ["=HYPERLINK(\"x\")", "+cmd|' /C calc'!A0", "-5", "@SUM(A1)", "\tотступ", "\rвозврат",
+              "'=уже", "''+два", "'просто", "="]
+    return b"".join(
+        record(starts[n % len(starts)], starts[(n + 3) % len(starts)], "да", starts[(n + 7) % len(starts)],
+               n % 3 + 1)
+        for n in range(1, 41)
+    )
+
+
 def main() -> None:
     HERE.mkdir(exist_ok=True)
     whole = bank()
@@ -38,6 +49,7 @@ def main() -> None:
         "one-record": record("Столица России?", "Москва", "Тверь", "Казань", 1),
         "odd-record": odd_record(),
         "bank": whole,
+        "bank-formulas": formula_bank(),
         "bank-one-byte-short": whole[:-1],
         "bank-longer": whole + b"\xff" * 32,
         "utf8-text": "Привет, мир! Bär € 日本 \U0001F600".encode() + b"\xed\xa0\x80\xc0",

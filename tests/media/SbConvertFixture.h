@@ -41,6 +41,9 @@ inline std::map<std::string, std::string> contentsOf(const fs::path& folder)
             contents[name] = "-> " + testpaths::utf8(fs::read_symlink(entry.path()));
         } else if (entry.is_directory()) {
             contents[name] = "folder";
+        } else if (!entry.is_regular_file()) {
+            // Reading a pipe would wait for a writer.
+            contents[name] = "pipe or device";
         } else {
             std::ifstream in(entry.path(), std::ios::binary);
             contents[name] = {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

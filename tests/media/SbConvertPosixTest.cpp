@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace sbtable {
 namespace {
@@ -113,6 +114,47 @@ TEST_F(SbConvertTest, TheProgramRefusesAFifoOrADeviceAtOnce)
     EXPECT_EQ(zeros.exitCode, kFailed) << zeros.failure;
     EXPECT_NE(zeros.err.find("это не обычный файл"), std::string::npos) << zeros.err;
     EXPECT_FALSE(exists("out.sb"));
+}
+
+// Both commands give one reason for one kind of file, in and out; "@name"
+// is a file of the test's folder.
+TEST_F(SbConvertTest, TheReasonsNameWhatTheFileIs)
+{
+    write("t.tsv", validTable());
+    ASSERT_EQ(run({"to-sb", path("t.tsv"), path("bank.sb")}), kDone);
+    ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
+    const struct {
+        std::vector<std::string> args;
+        std::string said;
+    } cases[] = {
+        {{"to-tsv", "@pipe", "@out.tsv"}, "не удаётся прочитать «@pipe»: это не обычный файл (канал или устройство)"},
+        {{"to-tsv", "/dev/zero", "@out.tsv"},
+         "не удаётся прочитать «/dev/zero»: это не обычный файл (канал или устройство)"},
+        {{"to-tsv", "/proc/self/status", "@out.tsv"},
+         "не удаётся прочитать «/proc/self/status»: это не банк вопросов: размер 0 байт"},
+        {{"to-sb", "@pipe", "@out.sb"}, "не удаётся прочитать «@pipe»: это не обычный файл (канал или устройство)"},
+        {{"-f", "to-sb", "@t.tsv", "@pipe"}, "не удаётся записать «@pipe»: это не обычный файл (канал или устройство)"},
+        {{"to-sb", "@t.tsv", "@pipe"}, "не удаётся записать «@pipe»: это не обычный файл (канал или устройство)"},
+        {{"-f", "to-tsv", "@bank.sb", "/dev/null"},
+         "не удаётся записать «/dev/null»: это не обычный файл (канал или устройство)"},
+    };
+    const auto before = contentsOf(folder);
+    const auto inFolder = [&](std::string text) {
+        for (const std::string name : {"pipe", "out.tsv", "out.sb", "t.tsv", "bank.sb"})
+            for (auto at = text.find("@" + name); at != std::string::npos; at = text.find("@" + name))
+                text.replace(at, name.size() + 1, path(name));
+        return text;
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args;
+        for (const std::string& arg : c.args)
+            args.push_back(inFolder(arg));
+        SCOPED_TRACE(args[0] + " " + args[1] + " " + args[2]);
+        const testprocess::ChildRun converted = runProgram(args);
+        EXPECT_EQ(converted.exitCode, kFailed) << converted.failure;
+        EXPECT_NE(converted.err.find(inFolder(c.said)), std::string::npos) << converted.err;
+        EXPECT_EQ(contentsOf(folder), before);
+    }
 }
 
 } // namespace

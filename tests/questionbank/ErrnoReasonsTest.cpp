@@ -65,7 +65,11 @@ TEST(ErrnoReasons, BankFileFailuresAreWordedByCodeOrByTheErrnoKept)
         {qb::FileError::fromErrno(ENOENT, "bank.sb"), "нет такого файла"},
         {qb::FileError::fromErrno(ENOTDIR, "bank.sb"), "нет такой папки"},
         {qb::FileError::fromErrno(EMFILE, "bank.sb"), "открыто слишком много файлов"},
-        {qb::FileError::fromErrno(EROFS, "bank.sb"), "нет доступа"},
+        // Denied access all three, each by what denies it.
+        {qb::FileError::fromErrno(EROFS, "bank.sb"), "диск только для чтения"},
+        {qb::FileError::fromErrno(EISDIR, "bank.sb"), "это папка, а не файл"},
+        {qb::FileError::notAFile(), "это не обычный файл (канал или устройство)"},
+        {qb::FileError::fromErrno(EACCES, "bank.sb"), "нет доступа"},
 #ifdef EDQUOT
         {qb::FileError::fromErrno(EDQUOT, "bank.sb"), "на диске нет места"},
 #endif

@@ -36,6 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FileErrorMessages, testing::Values(
     Message{5, "File access denied"},
     Message{100, "Read beyond end of file"},
     Message{101, "Disk full"},
+    Message{1001, "File replaced during save"},
     Message{6, "I/O error 6"},
     Message{32, "I/O error 32"},
     Message{102, "I/O error 102"}));

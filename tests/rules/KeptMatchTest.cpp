@@ -586,7 +586,7 @@ TEST_F(MatchKeeperTest, AnUnchangedMatchIsNotWrittenAgain)
 TEST_F(MatchKeeperTest, WhatCannotBeTrustedIsRefused)
 {
     std::filesystem::create_directories(keptPath);
-    EXPECT_EQ(MatchKeeper(keptPath).look().found, KeptMatchLook::Found::Refused) << "a folder";
+    EXPECT_EQ(MatchKeeper(keptPath).look().found, KeptMatchLook::Found::NotAFile) << "a folder";
     std::filesystem::remove(keptPath);
     std::ofstream(keptPath) << std::string(kKeptMatchMaxBytes + 1, 'x');
     EXPECT_EQ(MatchKeeper(keptPath).look().found, KeptMatchLook::Found::Refused) << "too large";
