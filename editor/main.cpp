@@ -1,5 +1,6 @@
 // The editor's entry point: makes the main and About windows and runs the program.
 #include "EditorMemory.h"
+#include "EditorTitle.h"
 #include "ErrorBox.h"
 #include "FileDialogs.h"
 #include "QtTranslations.h"
@@ -28,7 +29,7 @@ int main(int argc, char** argv)
     tarvella::installQtTranslations();
 
     editor::QtFileDialogs dialogs;
-    editor::MessageErrorBox errors;
+    tarvella::MessageErrorBox errors;
     editor::DesktopUrlOpener urls;
 
     editor::SettingsMemory memory;

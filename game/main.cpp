@@ -1,7 +1,7 @@
 // Tarvella: the quiz game on two naval-battle boards.
 #include "TarvellaGame.h"
 #include "Classroom.h"
-#include "ErrorBox.h"
+#include "ErrorReportBox.h"
 #include "FailureText.h"
 #include "GameDialogs.h"
 #include "KeptMatchPlace.h"

@@ -1,7 +1,7 @@
 // The editor's questions as message boxes.
 #include "Confirmations.h"
 
-#include "ErrorBox.h"
+#include "EditorTitle.h"
 
 #include <QAbstractButton>
 #include <QDir>

@@ -1,7 +1,7 @@
 // Turns a spreadsheet table into the editor's 40 questions, or lists why not.
 #include "TableImport.h"
 
-#include "ErrorBox.h"
+#include "EditorTitle.h"
 #include "BankTable.h"
 #include "PathNames.h"
 #include "TableFile.h"

@@ -13,6 +13,7 @@
 #include "EditorLayout.h"
 #include "EditorMemory.h"
 #include "EditorResources.h"
+#include "EditorTitle.h"
 #include "ErrorBox.h"
 #include "FileDialogs.h"
 #include "HelpWindow.h"
@@ -140,7 +141,7 @@ public:
 
 } // namespace
 
-TfrmMain::TfrmMain(editor::FileDialogs& dialogs, editor::ErrorBox& errors, editor::UrlOpener& urls,
+TfrmMain::TfrmMain(editor::FileDialogs& dialogs, tarvella::ErrorBox& errors, editor::UrlOpener& urls,
                    QWidget* parent)
     : QMainWindow(parent), dialogs_(dialogs), errors_(errors), urls_(urls)
 {

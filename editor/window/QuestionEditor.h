@@ -27,10 +27,13 @@ class QToolButton;
 
 class TfrmAbout;
 
+namespace tarvella {
+class ErrorBox;
+} // namespace tarvella
+
 namespace editor {
 class BankOverview;
 class ClassPreview;
-class ErrorBox;
 class FileDialogs;
 class HelpWindow;
 class UrlOpener;
@@ -44,7 +47,7 @@ class TfrmMain : public QMainWindow {
     Q_OBJECT
 
 public:
-    TfrmMain(editor::FileDialogs& dialogs, editor::ErrorBox& errors, editor::UrlOpener& urls,
+    TfrmMain(editor::FileDialogs& dialogs, tarvella::ErrorBox& errors, editor::UrlOpener& urls,
              QWidget* parent = nullptr);
 
     // Where the recent files and the window's size and place are kept
@@ -150,7 +153,7 @@ private:
     template <typename Command> void runCommand(Command&& command);
 
     editor::FileDialogs& dialogs_;
-    editor::ErrorBox& errors_;
+    tarvella::ErrorBox& errors_;
     editor::UrlOpener& urls_;
     TfrmAbout* about_ = nullptr;
     editor::BankOverview* bankOverview_ = nullptr;

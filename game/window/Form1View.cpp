@@ -3,7 +3,7 @@
 
 #include "AnswerNotice.h"
 #include "CellMedia.h"
-#include "ErrorBox.h"
+#include "ErrorReportBox.h"
 #include "FailureText.h"
 #include "ShownMatch.h"
 #include "Unit1.h"

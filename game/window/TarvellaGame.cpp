@@ -7,7 +7,7 @@
 #include "BoardMarker.h"
 #include "CellNumbers.h"
 #include "ClockRandom.h"
-#include "ErrorBox.h"
+#include "ErrorReportBox.h"
 #include "FailureText.h"
 #include "FileError.h"
 #include "GameDialogs.h"

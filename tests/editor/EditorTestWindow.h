@@ -159,12 +159,13 @@ inline void PrintTo(const ShownError& error, std::ostream* out)
          << ']';
 }
 
-class RecordingErrorBox final : public editor::ErrorBox {
+class RecordingErrorBox final : public tarvella::ErrorBox {
 public:
     std::vector<ShownError> shown;
-    void showError(QWidget*, const QString& caption, const QString& text, const QString& details) override
+    int show(QWidget*, const tarvella::ErrorBoxContent& box) override
     {
-        shown.push_back({caption, text, details});
+        shown.push_back({box.title, box.text, box.details});
+        return -1;
     }
 };
 

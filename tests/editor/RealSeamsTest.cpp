@@ -3,6 +3,7 @@
 #include "DialogMemory.h"
 #include "DialogSettingsFixture.h"
 #include "EditorMemory.h"
+#include "EditorTitle.h"
 #include "ErrorBox.h"
 #include "FileDialogs.h"
 #include "TableImport.h"
@@ -158,7 +159,7 @@ TEST(MessageErrorBox, ShowsACriticalBoxWithCaptionTextDetailsAndOk)
         box->accept();
     });
 
-    editor::MessageErrorBox errors;
+    tarvella::MessageErrorBox errors;
     errors.showError(nullptr, QString::fromLatin1(editor::kApplicationTitle),
                      "Не найден файл вопросов «a.sb».\nПричина: файл не найден.", "File not found.");
 

@@ -5,7 +5,7 @@
 #include "CellMedia.h"
 #include "Classroom.h"
 #include "CurrentFolder.h"
-#include "ErrorBox.h"
+#include "ErrorReportBox.h"
 #include "FixedFleet.h"
 #include "Clock.h"
 #include "Form1View.h"
