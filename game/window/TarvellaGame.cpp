@@ -13,6 +13,7 @@
 #include "GameDialogs.h"
 #include "GameLook.h"
 #include "KeptMatchText.h"
+#include "MatchRecordWindow.h"
 #include "QuestionLine.h"
 #include "QuestionRecord.h"
 #include "SoundPlayer.h"
@@ -35,6 +36,7 @@
 #include <QPushButton>
 #include <QHeaderView>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QToolButton>
@@ -197,6 +199,8 @@ void TForm1::buildControls()
     connect(c.Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(c.Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(c.Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(new QShortcut(QKeySequence(QString::fromLatin1(MatchRecordWindow::kKey)), this), &QShortcut::activated, this,
+            &TForm1::showMatchRecord);
 
     applyScale(DesignScale{});
 }
@@ -488,6 +492,14 @@ void TForm1::Button3Click()
     keepMatch();
 }
 
+void TForm1::showMatchRecord()
+{
+    // One window for the run: it remembers the folder last saved to.
+    if (!record_)
+        record_ = new MatchRecordWindow(this);
+    record_->showRecord(recordOf(matchState(), bannerTitle_), scale_);
+}
+
 void TForm1::keepMatch()
 {
     try {
@@ -586,6 +598,7 @@ void TForm1::setStatisticsWindow(TForm2* form2)
     // A window of the main window's, so a window manager keeps it above the
     // full-screen main window, not in the layer beneath it.
     form2_->setParent(this, form2_->windowFlags());
+    connect(form2_, &TForm2::recordAsked, this, &TForm1::showMatchRecord, Qt::UniqueConnection);
     form2_->applyScale(scale_);
     form2_->setQuestionBandTop(controls_.Label1->mapToGlobal(QPoint(0, 0)).y());
     form2_->setBankTitle(QString::fromStdString(gameTitle(bank().path)));

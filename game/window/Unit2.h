@@ -12,6 +12,7 @@
 
 #include <vector>
 
+class QPushButton;
 class QTimer;
 
 // The sea picture of the statistics window; a click on it (not on the texts
@@ -66,6 +67,10 @@ public:
     // The window's own opacity, 0..255.
     int opacity() const { return opacity_; }
 
+signals:
+    // «Итоги игры» pressed.
+    void recordAsked();
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -84,6 +89,7 @@ private:
     QLabel* lblOutcome = nullptr;
     QLabel* lblCloseHint = nullptr;
     QLabel* lblBank = nullptr;
+    QPushButton* btnRecord = nullptr;
     QString bankTitle_ = QStringLiteral("Тарвелла");
 
     QLabel* makeLabel(const char* name, const QString& text, QRect design, const QColor& colour,
