@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -112,6 +113,8 @@ MatchRecordWindow::MatchRecordWindow(QWidget* parent)
                           {QStringLiteral("Команда"), QStringLiteral("Попаданий"), QStringLiteral("Очков"),
                            QStringLiteral("Верных ответов")});
     tblTotals->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tblTotals->setWordWrap(false);
+    tblTotals->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     tblTotals->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
     tblRecord = makeTable(this, "tblRecord",
@@ -162,7 +165,7 @@ MatchRecordWindow::MatchRecordWindow(QWidget* parent)
     layout->addWidget(tblTotals);
     layout->addWidget(tblRecord, 3);
     layout->addWidget(lblMissed);
-    layout->addWidget(lstMissed, 1);
+    layout->addWidget(lstMissed);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(lblRecordKeys, 1);
     for (QPushButton* button : {btnRecordPrint, btnRecordPdf, btnRecordCsv, btnRecordClose})
@@ -178,6 +181,8 @@ void MatchRecordWindow::showRecord(const MatchRecord& record, const DesignScale&
     fill();
     fitToGame();
     show();
+    layout()->activate();
+    fitTables();
     raise();
     activateWindow();
 }
@@ -206,11 +211,11 @@ void MatchRecordWindow::fill()
         tblTotals->setItem(row, 3,
                            item(QStringLiteral("%1 из %2").arg(totals.answeredRight).arg(totals.asked), Qt::AlignCenter));
     }
-    tblTotals->resizeRowsToContents();
-    int totalsHeight = tblTotals->horizontalHeader()->sizeHint().height() + 2 * tblTotals->frameWidth();
-    for (int row = 0; row < tblTotals->rowCount(); ++row)
-        totalsHeight += tblTotals->rowHeight(row);
-    tblTotals->setFixedHeight(totalsHeight);
+    const int totalsRow = QFontMetrics(text).height() + scale_.length(10);
+    tblTotals->verticalHeader()->setDefaultSectionSize(totalsRow);
+    tblTotals->horizontalHeader()->setFixedHeight(QFontMetrics(bold).height() + scale_.length(8));
+    tblTotals->setFixedHeight(tblTotals->horizontalHeader()->height() + tblTotals->rowCount() * totalsRow
+                              + 2 * tblTotals->frameWidth());
 
     tblRecord->setRowCount(int(record_.rows.size()));
     for (int index = 0; index < int(record_.rows.size()); ++index) {
@@ -249,21 +254,37 @@ void MatchRecordWindow::fitToGame()
     const QSize size(area.width() * 94 / 100, area.height() * 92 / 100);
     resize(size);
     move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+}
 
+void MatchRecordWindow::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    fitTables();
+}
+
+void MatchRecordWindow::fitTables()
+{
     // The short columns as wide as their contents, the texts sharing the rest.
-    QHeaderView* header = tblRecord->horizontalHeader();
     for (const int column : {Order, Cell, Team, Verdict})
         tblRecord->resizeColumnToContents(column);
     int taken = 0;
     for (const int column : {Order, Cell, Team, Verdict})
         taken += tblRecord->columnWidth(column);
     const int scrollBar = tblRecord->verticalScrollBar()->sizeHint().width();
-    const int room = std::max(300, size.width() - 2 * layout()->contentsMargins().left() - 2 * tblRecord->frameWidth()
-                                       - scrollBar - taken);
+    const int room = std::max(300, tblRecord->width() - 2 * tblRecord->frameWidth() - scrollBar - taken);
     tblRecord->setColumnWidth(Question, room * 40 / 100);
     tblRecord->setColumnWidth(Answer, room * 30 / 100);
-    header->setStretchLastSection(true);
+    tblRecord->horizontalHeader()->setStretchLastSection(true);
     tblRecord->resizeRowsToContents();
+
+    // As tall as its lines, up to a quarter of the window; the rest is the record's.
+    const QFontMetrics letters(lstMissed->font());
+    const int width = std::max(100, lstMissed->width() - 2 * lstMissed->frameWidth() - scrollBar);
+    int lines = 2 * lstMissed->frameWidth() + 4;
+    for (int index = 0; index < lstMissed->count(); ++index)
+        lines += letters.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, lstMissed->item(index)->text()).height()
+                 + 4;
+    lstMissed->setFixedHeight(std::clamp(lines, letters.height() + 8, std::max(letters.height() + 8, height() / 4)));
 }
 
 QString MatchRecordWindow::saveFolder() const

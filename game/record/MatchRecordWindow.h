@@ -47,12 +47,18 @@ public:
     // to, else the working folder where it can be written, else Documents.
     QString saveFolder() const;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     // The file chosen in a save dialog, "" when it was cancelled.
     QString chooseFile(const QString& title, const QString& filter, const QString& suffix);
     void reportSaveFailure(const QString& path, const QString& reason);
     void fill();
     void fitToGame();
+    // The columns, rows and the list of questions missed to the width the
+    // window gives them.
+    void fitTables();
 
     MatchRecord record_;
     QDateTime when_;

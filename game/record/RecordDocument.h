@@ -11,14 +11,12 @@ class QPagedPaintDevice;
 
 namespace tarvella {
 
-// The record as the page shows it, in the rich text Qt lays out.
-QString recordHtml(const MatchRecord& record, const QDateTime& when);
-
 // A4 portrait with the record's margins.
 void setUpRecordPage(QPagedPaintDevice& device);
 
-// Paints the record page by page, no line split between pages, each page
-// numbered; the number of pages, 0 when the device cannot be painted on.
+// Paints the record page by page: the title and totals, the questions
+// nobody answered right, then every question asked in a table whose rows
+// never split and whose heading row tops each page; each page numbered; the number of pages, 0 when the device cannot be painted on.
 int paintRecord(QPagedPaintDevice& device, const MatchRecord& record, const QDateTime& when);
 
 // The record as the bytes of a PDF file.

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTest>
 
@@ -250,11 +251,12 @@ TEST_F(RecordWindowTest, ThePdfHoldsTheTotalsEveryRowAndTheQuestionsMissedOnNumb
 
     const QString text = squeezed(run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
     const QString inOrder[] = {
-        "Итогиигры", "Тарвелла", "Игрок1", "4", "1", "1из4", "Игрок2", "1из1", "Вопросыпопорядку",
+        "Итогиигры", "Тарвелла", "Игрок1", "4", "1", "1из4", "Игрок2", "1из1",
+        "Никтонеответилверно", "№2.Вопрос2(А2,неверно)Верныйответ:3)Вопрос2/3", "№3.Вопрос3(А3,незаполнен)Верныйответ:—",
+        "№4.Вопрос4(А4,ожидаетответа)Верныйответ:2)Вопрос4/2", "Вопросыпопорядку",
         "1", "А1", "Игрок1", "№1.=1+1", "2)-", "верно", "2)-",
         "2", "А2", "№2.Вопрос2", "1)Вопрос2/1", "неверно", "3)Вопрос2/3",
         "№21.Вопрос21", "№3.Вопрос3", "незаполнен", "№4.Вопрос4", "ожидаетответа",
-        "Никтонеответилверно", "№2.Вопрос2", "Верныйответ:3)Вопрос2/3", "№3.Вопрос3", "№4.Вопрос4",
         "Итогиигры·Тарвелла·страница1из1",
     };
     qsizetype at = 0;
@@ -268,13 +270,30 @@ TEST_F(RecordWindowTest, ThePdfHoldsTheTotalsEveryRowAndTheQuestionsMissedOnNumb
 
 TEST_F(RecordWindowTest, AWholeMatchRunsOverPagesEachNumberedAndThePreviewShowsThem)
 {
-    // Player 1 clears the left board with 70-letter texts, all wrong but the last.
+    // Player 1 clears the left board, all wrong but the last, on texts of
+    // 70 letters that take rows of three lines.
+    qb::QuestionBank bank = makeBank("Вопрос");
+    for (int n = 1; n <= qb::kQuestionCount; ++n) {
+        bank[n].QuestionText = "Вопрос " + std::to_string(n) + " из семидесяти букв, который займёт в таблице три строки";
+        bank[n].Variant1 = bank[n].Variant2 = bank[n].Variant3 = "Ответ в несколько слов, длиной в две строки " + std::to_string(n);
+    }
+    qb::writeBankFile(folder.fullPath(QStringLiteral("Default.sb")), bank);
+    startGame();
     const std::vector<int> left = fixedShipCells(1);
+    const std::vector<int> ships2 = fixedShipCells(2);
+    std::vector<int> water2;
+    for (int cell = 101; cell <= 200; ++cell)
+        if (std::find(ships2.begin(), ships2.end(), cell) == ships2.end())
+            water2.push_back(cell);
     for (std::size_t i = 0; i < left.size(); ++i) {
         click(left[i]);
-        if (form->matchState().AnswerPending)
-            answer(i + 1 == left.size() ? rightVariant(int(i) + 1) : rightVariant(int(i) + 1) % 3 + 1);
+        const bool last = i + 1 == left.size();
+        answer(last ? rightVariant(int(i) + 1) : rightVariant(int(i) + 1) % 3 + 1);
+        // Player 2 misses, and the move comes back.
+        if (!last)
+            click(water2[i]);
     }
+    ASSERT_EQ(form->matchState().Record.size(), 20u);
     form->showMatchRecord();
     const QString pdf = folder.file(QStringLiteral("весь матч.pdf"));
     saveAs(pdf);
@@ -284,10 +303,26 @@ TEST_F(RecordWindowTest, AWholeMatchRunsOverPagesEachNumberedAndThePreviewShowsT
     ASSERT_TRUE(pages.hasMatch());
     const int count = pages.captured(1).toInt();
     ASSERT_GE(count, 1);
+    ASSERT_GE(count, 2);
+    std::vector<QString> pageTexts;
     for (int page = 1; page <= count; ++page) {
-        const QString text = squeezed(run(QStringLiteral("pdftotext"),
-                                          {"-f", QString::number(page), "-l", QString::number(page), pdf, "-"}));
-        EXPECT_TRUE(text.contains(QStringLiteral("страница%1из%2").arg(page).arg(count))) << page;
+        pageTexts.push_back(squeezed(run(QStringLiteral("pdftotext"),
+                                         {"-f", QString::number(page), "-l", QString::number(page), pdf, "-"})));
+        EXPECT_TRUE(pageTexts.back().contains(QStringLiteral("страница%1из%2").arg(page).arg(count))) << page;
+        // Every page of the table under its heading row.
+        if (page > 1) {
+            EXPECT_TRUE(pageTexts.back().startsWith(QStringLiteral("№КлеткаКомандаВопросОтветкомандыИтогВерныйответ")))
+                << page;
+        }
+    }
+    // No row split between pages: each question whole on one page, in the table.
+    for (int n = 1; n <= 20; ++n) {
+        const QString caption = squeezed(QString::fromStdString("№ " + std::to_string(n) + ". " + bank[n].QuestionText));
+        int holding = 0;
+        for (const QString& text : pageTexts)
+            holding += int(text.count(caption));
+        // In the table, and once more among the questions missed but the last.
+        EXPECT_EQ(holding, n < 20 ? 2 : 1) << n;
     }
 
     int previewPages = 0;
@@ -335,11 +370,18 @@ TEST_P(RecordWindowFit, FitsTheGamesScreenWithEveryColumnAndButtonWhole)
         EXPECT_GE(table->columnWidth(column), table->horizontalHeader()->fontMetrics().horizontalAdvance(heading)) << heading.toStdString();
     }
     // A row as tall as its wrapped texts need.
-    const QFontMetrics letters(table->font());
+    // A row as tall as its wrapped texts need in the columns as they now are,
+    // as the table's own delegate measures them.
     for (int index = 0; index < table->rowCount(); ++index)
         for (int column = 0; column < table->columnCount(); ++column) {
-            const QRect room(0, 0, table->columnWidth(column) - 8, 10000);
-            const int needed = letters.boundingRect(room, Qt::TextWordWrap, table->item(index, column)->text()).height();
+            QStyleOptionViewItem option;
+            option.initFrom(table->viewport());
+            option.font = table->font();
+            option.features |= QStyleOptionViewItem::WrapText;
+            option.rect = QRect(0, 0, table->columnWidth(column), 100000);
+            const QModelIndex cell = table->model()->index(index, column);
+            option.font = cell.data(Qt::FontRole).isValid() ? cell.data(Qt::FontRole).value<QFont>() : table->font();
+            const int needed = table->itemDelegate()->sizeHint(option, cell).height();
             EXPECT_GE(table->rowHeight(index), needed) << index << ", " << column;
         }
     for (const char* name : {"btnRecordPrint", "btnRecordPdf", "btnRecordCsv", "btnRecordClose"}) {
