@@ -136,6 +136,8 @@ int main(int argc, char** argv)
     click(statistics.findChild<QWidget*>(QStringLiteral("btnRecord")));
     shoot("record");
     if (auto* record = form.findChild<MatchRecordWindow*>()) {
+        whenModalOpens("record-preview", [](QWidget* preview) { static_cast<QDialog*>(preview)->reject(); });
+        click(record->findChild<QWidget*>(QStringLiteral("btnRecordPrint")));
         QFile pdf(QDir(shots).filePath(QStringLiteral("record.pdf")));
         if (pdf.open(QIODevice::WriteOnly))
             pdf.write(recordPdf(record->record(), QDateTime::currentDateTime()));
