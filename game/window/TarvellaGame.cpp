@@ -15,6 +15,7 @@
 #include "GameLook.h"
 #include "MatchOutcome.h"
 #include "KeptMatchText.h"
+#include "MatchRecordWindow.h"
 #include "QuestionLine.h"
 #include "QuestionRecord.h"
 #include "SoundPlayer.h"
@@ -225,6 +226,8 @@ void TForm1::buildControls()
     answerClock_->setInterval(200);
     connect(answerClock_, &QTimer::timeout, this, &TForm1::answerClockTick);
     connect(c.btnTeams, &QPushButton::clicked, this, &TForm1::btnTeamsClick);
+    connect(new QShortcut(QKeySequence(QString::fromLatin1(MatchRecordWindow::kKey)), this), &QShortcut::activated, this,
+            &TForm1::showMatchRecord);
 
     applyScale(DesignScale{});
 }
@@ -583,6 +586,14 @@ void TForm1::answerClockTick()
     showAnswerClock();
 }
 
+void TForm1::showMatchRecord()
+{
+    // One window for the run: it remembers the folder last saved to.
+    if (!record_)
+        record_ = new MatchRecordWindow(this);
+    record_->showRecord(recordOf(matchState(), bannerTitle_, teamNames()), scale_);
+}
+
 void TForm1::keepMatch()
 {
     try {
@@ -685,6 +696,7 @@ void TForm1::setStatisticsWindow(TForm2* form2)
     // A window of the main window's, so a window manager keeps it above the
     // full-screen main window, not in the layer beneath it.
     form2_->setParent(this, form2_->windowFlags());
+    connect(form2_, &TForm2::recordAsked, this, &TForm1::showMatchRecord, Qt::UniqueConnection);
     form2_->applyScale(scale_);
     form2_->setQuestionBandTop(controls_.Label1->mapToGlobal(QPoint(0, 0)).y());
     form2_->setBankTitle(QString::fromStdString(gameTitle(bank().path)));

@@ -33,6 +33,7 @@ class TForm2;
 namespace tarvella {
 class ErrorBox;
 class GameDialogs;
+class MatchRecordWindow;
 class TeamsDialog;
 } // namespace tarvella
 
@@ -88,6 +89,9 @@ public:
     void Button1Click();
     void Button2Click();
     void Button3Click();
+    // «Итоги игры»: the record of this match, from the statistics window or
+    // by its key at any time.
+    void showMatchRecord();
 
     // Seconds a question may wait for its answer (10..180), 0 for no limit.
     void setAnswerSeconds(int seconds);
@@ -176,6 +180,7 @@ private:
     tarvella::SoundPlayer* mp_ = nullptr;
     tarvella::CellMedia media_;
     QPointer<TForm2> form2_;
+    QPointer<tarvella::MatchRecordWindow> record_;
     tarvella::ShownMatch shown_;
     tarvella::Form1View view_;
     std::unique_ptr<tarvella::GameSession> session_;

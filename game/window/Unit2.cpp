@@ -3,11 +3,13 @@
 
 #include "GameLook.h"
 #include "MatchOutcome.h"
+#include "MatchRecordWindow.h"
 #include "TextFit.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
@@ -94,6 +96,13 @@ TForm2::TForm2(QWidget* parent)
         // They lie on the picture; a click on them is a click on the picture.
         line->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
+
+    // The match's record; its key is the main window's, which Qt gives a
+    // tool window of its own too.
+    btnRecord = layout_.add(new QPushButton(QStringLiteral("Итоги игры (%1)").arg(QLatin1String(MatchRecordWindow::kKey)), this),
+                            "btnRecord", {280, 372, 240, 44}, 20, false);
+    btnRecord->setFocusPolicy(Qt::NoFocus);
+    connect(btnRecord, &QPushButton::clicked, this, &TForm2::recordAsked);
 
     TimerStatistics = new QTimer(this);
     TimerStatistics->setObjectName(QStringLiteral("TimerStatistics"));

@@ -13,6 +13,7 @@
 
 #include <vector>
 
+class QPushButton;
 class QTimer;
 
 // The sea picture of the statistics window; a click on it (not on the texts
@@ -69,6 +70,10 @@ public:
     // The window's own opacity, 0..255.
     int opacity() const { return opacity_; }
 
+signals:
+    // «Итоги игры» pressed.
+    void recordAsked();
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -88,6 +93,7 @@ private:
     QLabel* lblOutcomeReason = nullptr; // equal points: the hits decide
     QLabel* lblCloseHint = nullptr;
     QLabel* lblBank = nullptr;
+    QPushButton* btnRecord = nullptr;
     QString bankTitle_ = QStringLiteral("Тарвелла");
 
     QLabel* makeLabel(const char* name, const QString& text, QRect design, const QColor& colour,

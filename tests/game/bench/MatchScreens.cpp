@@ -3,6 +3,8 @@
 // Usage: game_match_screens <media folder> <folder for the pictures>
 #include "GameFixture.h"
 #include "GameRules.h"
+#include "MatchRecordWindow.h"
+#include "RecordDocument.h"
 #include "MediaCopy.h"
 #include "QtTranslations.h"
 #include "SoundSwitch.h"
@@ -138,6 +140,17 @@ int main(int argc, char** argv)
         answer(int(i) + 1, true);
     }
     shoot("statistics");
+    // The match's record from the statistics window, and its page as printed.
+    click(statistics.findChild<QWidget*>(QStringLiteral("btnRecord")));
+    shoot("record");
+    if (auto* record = form.findChild<MatchRecordWindow*>()) {
+        whenModalOpens("record-preview", [](QWidget* preview) { static_cast<QDialog*>(preview)->reject(); });
+        click(record->findChild<QWidget*>(QStringLiteral("btnRecordPrint")));
+        QFile pdf(QDir(shots).filePath(QStringLiteral("record.pdf")));
+        if (pdf.open(QIODevice::WriteOnly))
+            pdf.write(recordPdf(record->record(), QDateTime::currentDateTime()));
+        record->reject();
+    }
     click(Image1(statistics));
     settle(2000);
     shoot("match-over");

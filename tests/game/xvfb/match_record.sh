@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# The real Tarvella under openbox: a few questions asked and answered, F3
+# opens «Итоги игры» over the full-screen game, its PDF and CSV are saved
+# through the real save dialogs and read back; Esc closes it and the game
+# takes its keys again.
+# Usage: match_record.sh <Tarvella program> <media folder> [folder for screenshots]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+
+if [[ "${1:-}" != --inner ]]; then
+    exec "$here/../../support/desktop_session.sh" --panel 0 1024x768 bash "$0" --inner "$@"
+fi
+shift
+program=$1 media=$2 shots=${3:-}
+source "$here/../../support/x_helpers.sh"
+
+work=$(mktemp -d)
+program_stderr=$work/stderr.txt
+pid=
+trap '[[ -n $pid ]] && kill -9 "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+cp -r "$media"/. "$work"/
+cd "$work"
+export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
+kept=$XDG_DATA_HOME/Tarvella/interrupted-match.txt
+
+"$program" 2>>"$program_stderr" &
+pid=$!
+main=$(wait_for_window '^Тарвелла$') || fail "the main window did not appear"
+wait_until 10 window_covers_screen "$main" || fail "the window does not cover the screen"
+
+click_cell() {
+    local board=$1 row=$2 column=$3
+    xdotool mousemove $(((board - 1) * 456 + 40 * column + 20)) $((88 + 40 * row + 20)) click 1
+}
+kept_line() { sed -n "s/^$1 //p" "$kept" 2>/dev/null; }
+# The first unshot ship cell of a board, as "row column".
+free_ship() {
+    local board=$1 i=0 value free
+    free=$(kept_line free)
+    for value in $(kept_line "board$board"); do
+        if [[ ${free:$(((board - 1) * 100 + i)):1} == 1 && $value -gt 0 ]]; then
+            echo "$((i / 10 + 1)) $((i % 10 + 1))"
+            return 0
+        fi
+        i=$((i + 1))
+    done
+    return 1
+}
+answer_waiting() {
+    # A variant by its number, Enter for «Стрелять»; a click ends the notice.
+    xdotool key 1 Return
+    wait_until 10 grep -qx 'pending 0' "$kept" || fail "the answer was not kept"
+    xdotool mousemove 512 400 click 1
+    sleep 0.3
+}
+
+click_cell 1 10 10
+wait_until 10 test -s "$kept" || fail "nothing kept after the first shot"
+[[ $(kept_line pending) == 1 ]] && answer_waiting
+for _ in 1 2 3; do
+    board=$(kept_line move)
+    read -r row column < <(free_ship "$board") || fail "no ship left to hit"
+    click_cell "$board" "$row" "$column"
+    wait_until 10 grep -qx 'pending 1' "$kept" || fail "the hit was not kept"
+    answer_waiting
+done
+
+xdotool key F3
+record=$(wait_for_window '^Итоги игры$' 10) || fail "F3 did not open «Итоги игры»"
+sleep 0.5
+[[ -n $shots ]] && import -window root "$shots/record-window.png"
+
+# Focus starts on «Печать…»; the next button saves the PDF.
+save_through_dialog() {
+    local title=$1 path=$2 dialog
+    dialog=$(wait_for_window "^$title\$" 10) || fail "no save dialog «$title»"
+    xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+    xdotool key ctrl+a
+    xdotool type --delay 15 "$path"
+    xdotool key Return
+    wait_until 20 test -s "$path" || fail "nothing saved at $path"
+}
+xdotool windowactivate --sync "$record" 2>/dev/null || true
+xdotool key Tab space
+save_through_dialog 'Сохранить итоги в PDF' "$work/record.pdf"
+text=$(pdftotext "$work/record.pdf" - | tr -d ' \n')
+for piece in Итогиигры Игрок1 Никтонеответилверно Вопросыпопорядку страница1из1; do
+    [[ $text == *"$piece"* ]] || fail "the PDF lacks «$piece»: $text"
+done
+# Three questions answered and one more at least: four rows numbered 1..4.
+[[ $text == *№КлеткаКомандаВопрос* ]] || fail "the PDF has no table: $text"
+
+wait_until 10 is_active "$record" || xdotool windowactivate --sync "$record" 2>/dev/null || true
+xdotool key Tab space
+save_through_dialog 'Сохранить итоги как таблицу' "$work/record.csv"
+head -c 3 "$work/record.csv" | od -An -tx1 | grep -q 'ef bb bf' || fail "the CSV has no byte order mark"
+grep -q $'^\xEF\xBB\xBF№;Клетка;Команда;Вопрос №;Вопрос;' "$work/record.csv" || fail "the CSV has no heading row"
+[[ $(grep -c $';Игрок [12];' "$work/record.csv") -ge 3 ]] || fail "the CSV lacks the questions asked"
+
+# Esc closes it; the game's own keys work again.
+xdotool windowactivate --sync "$record" 2>/dev/null || true
+xdotool key Escape
+wait_until 10 bash -c "! xdotool search --onlyvisible --name '^Итоги игры\$' >/dev/null 2>&1" \
+    || fail "Esc did not close «Итоги игры»"
+xdotool key F3
+wait_for_window '^Итоги игры$' 10 >/dev/null || fail "F3 did not open it again"
+xdotool key Escape
+
+xdotool mousemove 957 516 click 1
+wait_for_exit "$pid" || fail "Выход did not end the program"
+pid=
+[[ $rc == 0 ]] || fail "exit code $rc"
+echo "PASS"
