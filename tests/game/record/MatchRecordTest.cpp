@@ -100,5 +100,18 @@ TEST(MatchRecord, ANewMatchHasNoRowsAndAQuestionOutsideTheBankShowsWithoutTexts)
     EXPECT_EQ(record.totals[1].asked, 1);
 }
 
+TEST(MatchRecord, NamedTeamsAreCalledByTheirNamesAnUnnamedOneAsAPlayer)
+{
+    MatchState state;
+    state.Record.push_back({1, 1, Player::One, 1, Judgement::Right});
+    state.Record.push_back({101, 21, Player::Two, 2, Judgement::Wrong});
+    const MatchRecord record = recordOf(state, QStringLiteral("Тарвелла"), {"Синие", ""});
+    EXPECT_EQ(record.totals[0].team, QStringLiteral("Синие"));
+    EXPECT_EQ(record.totals[1].team, QStringLiteral("Игрок 2"));
+    ASSERT_EQ(record.rows.size(), 2u);
+    EXPECT_EQ(record.rows[0].team, QStringLiteral("Синие"));
+    EXPECT_EQ(record.rows[1].team, QStringLiteral("Игрок 2"));
+}
+
 } // namespace
 } // namespace tarvella::testing
