@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# A lesson on the real Tarvella under openbox: two named teams and ten seconds
+# an answer set as the «Команды» dialog leaves them; a question left to run out
+# of time, taken back with Ctrl+Z and answered (so no time's up stays in the
+# record); a whole board played to the end and the statistics shown;
+# «Итоги игры» saved as a PDF that names both teams.
+# Usage: lesson_session.sh <Tarvella program> <media folder> [folder for screenshots]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+
+if [[ "${1:-}" != --inner ]]; then
+    exec "$here/../../support/desktop_session.sh" --panel 0 1024x768 bash "$0" --inner "$@"
+fi
+shift
+program=$1 media=$2 shots=${3:-}
+source "$here/../../support/x_helpers.sh"
+
+work=$(mktemp -d)
+program_stderr=$work/stderr.txt
+pid=
+trap '[[ -n $pid ]] && kill -9 "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+cp -r "$media"/. "$work"/
+cd "$work"
+export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
+# The game's settings of this lesson alone, as the dialog writes them.
+export XDG_CONFIG_HOME=$work/config
+mkdir -p "$XDG_CONFIG_HOME/Tarvella"
+cat >"$XDG_CONFIG_HOME/Tarvella/Tarvella.conf" <<'INI'
+[General]
+answerSeconds=10
+
+[teams]
+name1=Синие
+name2=Красные
+INI
+kept=$XDG_DATA_HOME/Tarvella/interrupted-match.txt
+
+"$program" 2>>"$program_stderr" &
+pid=$!
+main=$(wait_for_window '^Тарвелла$') || fail "the main window did not appear"
+wait_until 10 window_covers_screen "$main" || fail "the window does not cover the screen"
+wait_until 10 is_active "$main" || xdotool windowactivate --sync "$main" 2>/dev/null || true
+
+click_cell() {
+    local board=$1 row=$2 column=$3
+    xdotool mousemove $(((board - 1) * 456 + 40 * column + 20)) $((88 + 40 * row + 20)) click 1
+}
+kept_line() { sed -n "s/^$1 //p" "$kept" 2>/dev/null; }
+# The first unshot ship cell of a board, as "row column".
+free_ship() {
+    local board=$1 i=0 value free
+    free=$(kept_line free)
+    for value in $(kept_line "board$board"); do
+        if [[ ${free:$(((board - 1) * 100 + i)):1} == 1 && $value -gt 0 ]]; then
+            echo "$((i / 10 + 1)) $((i % 10 + 1))"
+            return 0
+        fi
+        i=$((i + 1))
+    done
+    return 1
+}
+asked() { grep -c '^q ' "$kept" 2>/dev/null || true; }
+hit_next() {
+    local board before
+    board=$(kept_line move)
+    before=$(asked)
+    read -r row column < <(free_ship "$board") || fail "no ship left to hit on board $board"
+    click_cell "$board" "$row" "$column"
+    wait_until 10 bash -c "[[ \$(grep -c '^q ' '$kept') -gt $before ]]" || fail "the hit was not kept"
+}
+answer_waiting() {
+    # A variant by its number, Enter for «Стрелять»; a click on the banner,
+    # away from the boards, ends the notice.
+    xdotool key 1 Return
+    # The last answer ends the match, which is no longer kept.
+    wait_until 10 bash -c "grep -qx 'pending 0' '$kept' 2>/dev/null || [[ ! -f '$kept' ]]" \
+        || fail "the answer was not kept"
+    xdotool mousemove 512 12 click 1
+}
+
+# A miss or a hit; then a question left to its ten seconds.
+click_cell 1 10 10
+wait_until 10 test -s "$kept" || fail "nothing kept after the first shot"
+[[ $(kept_line pending) == 1 ]] && answer_waiting
+hit_next
+[[ $(kept_line pending) == 1 ]] || fail "the hit asks no question"
+mover=$(kept_line move)
+wait_until 20 grep -qx 'pending 0' "$kept" || fail "the answer's time did not run out"
+[[ $(sed -n '$!{/^q /h};${x;p}' "$kept" | awk '{print $6}') == 4 ]] || fail "the record does not say time's up: $(grep '^q ' "$kept" | tail -n 1)"
+[[ $(kept_line move) != "$mover" ]] || fail "the move did not pass when the time ran out"
+
+# The teacher takes it back: the question waits again, with its whole time.
+xdotool windowactivate --sync "$main" 2>/dev/null || true
+xdotool key ctrl+z
+wait_until 10 grep -qx 'pending 1' "$kept" || fail "Ctrl+Z did not take the time's up back"
+[[ $(kept_line move) == "$mover" ]] || fail "the move is not back with the team that hit"
+answer_waiting
+
+# The whole match played on, one board to its end.
+for _ in $(seq 1 45); do
+    [[ $(kept_line on) == 0 && $(kept_line pending) == 0 ]] && break
+    [[ -f $kept ]] || break
+    hit_next
+    answer_waiting
+done
+# A finished match is not kept: its file is gone.
+wait_until 10 bash -c "[[ ! -f '$kept' ]]" || fail "the match did not end"
+stats=$(wait_for_window '^Статистика игры$' 10) || fail "the statistics window did not show at the end"
+[[ -n $shots ]] && import -window root "$shots/lesson-end.png"
+
+xdotool key F3
+record=$(wait_for_window '^Итоги игры$' 10) || fail "F3 did not open «Итоги игры»"
+xdotool windowactivate --sync "$record" 2>/dev/null || true
+xdotool key Tab space
+dialog=$(wait_for_window '^Сохранить итоги в PDF$' 10) || fail "no save dialog for the PDF"
+xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+xdotool key ctrl+a
+xdotool type --delay 15 "$work/lesson.pdf"
+xdotool key Return
+wait_until 20 test -s "$work/lesson.pdf" || fail "the PDF was not saved"
+text=$(pdftotext "$work/lesson.pdf" - | tr -d ' \n')
+for piece in Итогиигры Синие Красные верно; do
+    [[ $text == *"$piece"* ]] || fail "the PDF lacks «$piece»: $text"
+done
+xdotool windowactivate --sync "$record" 2>/dev/null || true
+xdotool key Escape
+
+xdotool mousemove 957 516 click 1
+wait_for_exit "$pid" || fail "Выход did not end the program"
+pid=
+[[ $rc == 0 ]] || fail "exit code $rc"
+echo "PASS"
