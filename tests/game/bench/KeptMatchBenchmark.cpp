@@ -1,8 +1,8 @@
 // What keeping the match costs: a miss with and without the match written
 // after it (the difference is the write), a hit and an answer kept, the write
 // alone, at start-up the look at the kept file and putting the match back on
-// the window, and a whole match shown through the one routine. Run by hand;
-// not a test.
+// the window, a whole match shown through the one routine, and a step taken
+// back. Run by hand; not a test.
 #include "Classroom.h"
 #include "ClockRandom.h"
 #include "GameFixture.h"
@@ -211,6 +211,28 @@ void WholeMatchShown(benchmark::State& state)
         state.SkipWithError("an error box came up");
 }
 BENCHMARK(WholeMatchShown)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// «Отменить» with every cell's picture on screen: a miss taken back.
+void UndoAMiss(benchmark::State& state)
+{
+    QFile::remove(keptFile);
+    ShownGame game(true);
+    game.form.btnAgainClick();
+    for (auto _ : state) {
+        state.PauseTiming();
+        int cell = game.nextMiss();
+        if (cell == 0) {
+            game.form.btnAgainClick();
+            cell = game.nextMiss();
+        }
+        game.form.cellClick(cell);
+        state.ResumeTiming();
+        game.form.btnUndoClick();
+    }
+    if (!game.errors.boxes.empty())
+        state.SkipWithError("an error box came up");
+}
+BENCHMARK(UndoAMiss)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The main window built as at start-up, with no kept match and with one.
 void WindowBuilt(benchmark::State& state)
