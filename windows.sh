@@ -17,7 +17,7 @@ win64_russian_locale
 win64_build_deps "$top/cmake/mingw-w64-x86_64.cmake"
 # The Linux converter reads the banks the Windows programs write, and back.
 cmake -S "$top" -B "$top/build/release" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$top/build/release" -j"$(nproc)" --target sbconvert
+cmake --build "$top/build/release" -j"${TARVELLA_JOBS:-$(nproc)}" --target sbconvert
 build="$top/build/win64"
 win64_build_project "$top" "$build" -DTARVELLA_HOST_SBCONVERT="$top/build/release/sbconvert/tarvella-sbconvert"
 [[ ${1:-} == --no-tests ]] || win64_test_project "$build"

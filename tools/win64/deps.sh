@@ -23,11 +23,11 @@ win64_source() {
             local sources=/etc/apt/sources.list.d/debian.sources
             [[ -f $sources ]] && sed -n '/^Types: deb$/,/^$/p' "$sources" | sed 's/^Types: deb$/Types: deb-src/' \
                 > /etc/apt/sources.list.d/tarvella-deb-src.sources
-            apt-get update -qq
+            apt_get update -qq
         fi
         local work
         work=$(mktemp -d "$win64_cache/src/.get.XXXXXX")
-        (cd "$work" && apt-get source -qq "$package" >/dev/null)
+        (cd "$work" && apt_get source -qq "$package" >/dev/null)
         mv "$(find "$work" -mindepth 1 -maxdepth 1 -type d | head -n 1)" "$folder"
         rm -rf "$work"
     fi
