@@ -153,3 +153,5 @@ set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "
   System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 ")
 include(CPack)
+# The Windows Installer package's description, for tools/win64/make_msi.sh.
+configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/tarvella.wxs.in ${PROJECT_BINARY_DIR}/tarvella.wxs @ONLY)

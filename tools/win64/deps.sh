@@ -5,6 +5,8 @@
 win64_packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix libz-mingw-w64-dev
                 mingw-w64-tools nsis wine64 wine ninja-build dpkg-dev zip unzip
                 qt6-base-dev qt6-base-dev-tools qt6-translations-l10n googletest)
+# The Windows Installer package: wixl and msibuild.
+win64_packages+=(wixl msitools)
 # The installer's session on an X screen: a desktop, clicks and screenshots.
 win64_session_packages=(xvfb xauth xdotool x11-utils imagemagick openbox dbus unzip locales)
 win64_cache=${TARVELLA_WIN64_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tarvella-win64}
