@@ -242,7 +242,7 @@ wait_until 30 not offer_box >/dev/null || fail "Enter did not continue the offer
 touch -d 2001-01-01 "$installed/bin/Tarvella.exe" "$installed/bin/Qt6Core.dll" "$installed/share/tarvella/Default.sb"
 status=0
 "$wine" "$installer" /S || status=$?
-((status != 0)) || fail "a silent install over the running game reported success"
+((status == 2)) || fail "a silent install over the running game ended with exit code $status, not 2"
 running 'Tarvella.exe' || fail "the installer closed the game it could not replace"
 for file in bin/Tarvella.exe bin/Qt6Core.dll share/tarvella/Default.sb; do
     [[ $(stat -c %Y "$installed/$file") == $(date -d 2001-01-01 +%s) ]] || fail "the stopped install replaced $file"
