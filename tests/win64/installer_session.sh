@@ -108,6 +108,14 @@ offer_box() {
     done
     return 1
 }
+# Enter on the offer box, given the keyboard first: Wine's windows may keep it
+# from the box as it comes up.
+continue_offered_match() {
+    local box
+    box=$(offer_box) || return 0
+    timeout 5 xdotool windowactivate --sync "$box" 2>/dev/null || true
+    xdotool key Return
+}
 
 # --- The game, from its menu entry, laid out on the 1024 x 768 design.
 start_entry "Тарвелла"
@@ -237,7 +245,7 @@ start_entry "Тарвелла"
 wait_for_window '^Тарвелла$' 60 >/dev/null || fail "the game's window did not show again"
 # The match «Выход» left is offered back: Enter continues it.
 wait_until 30 offer_box >/dev/null || fail "the installed game did not offer the match «Выход» left"
-xdotool key Return
+continue_offered_match
 wait_until 30 not offer_box >/dev/null || fail "Enter did not continue the offered match"
 touch -d 2001-01-01 "$installed/bin/Tarvella.exe" "$installed/bin/Qt6Core.dll" "$installed/share/tarvella/Default.sb"
 status=0
@@ -281,7 +289,7 @@ wait_for_window '^Тарвелла$' 60 >/dev/null || fail "the portable game di
 # The match «Выход» left in the installed game is offered back; Enter continues it.
 wait_until 30 offer_box >/dev/null || fail "the portable game did not offer the match «Выход» left"
 import -window root "$shots/game-offer-1024x768.png"
-xdotool key Return
+continue_offered_match
 wait_until 30 not offer_box >/dev/null || fail "Enter did not continue the offered match"
 sleep 1
 xdotool mousemove 957 516 click 1
