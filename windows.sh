@@ -2,7 +2,8 @@
 # Builds Tarvella for 64-bit Windows on this Debian machine and tests it under
 # Wine: Qt, libzip and SDL2 from Debian's own sources, built once into a cache
 # outside the checkout (see the README for how long), then
-# the programs, their tests, the installer and the portable .zip in build/win64.
+# the programs, their tests, the installers (NSIS .exe and Windows Installer
+# .msi) and the portable .zip in build/win64.
 #   ./windows.sh            build, test under Wine, pack
 #   ./windows.sh --no-tests build and pack only
 set -euo pipefail
@@ -17,9 +18,13 @@ win64_russian_locale
 win64_build_deps "$top/cmake/mingw-w64-x86_64.cmake"
 # The Linux converter reads the banks the Windows programs write, and back.
 cmake -S "$top" -B "$top/build/release" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$top/build/release" -j"$(nproc)" --target sbconvert
+cmake --build "$top/build/release" -j"${TARVELLA_JOBS:-$(nproc)}" --target sbconvert
 build="$top/build/win64"
 win64_build_project "$top" "$build" -DTARVELLA_HOST_SBCONVERT="$top/build/release/sbconvert/tarvella-sbconvert"
 [[ ${1:-} == --no-tests ]] || win64_test_project "$build"
-[[ ${1:-} != --no-tests ]] || (cd "$build" && cpack -G "NSIS;ZIP" >/dev/null)
-echo "Windows installer and portable copy:" "$build"/Tarvella-*-win64.{exe,zip}
+if [[ ${1:-} == --no-tests ]]; then
+    (cd "$build" && cpack -G "NSIS;ZIP" >/dev/null)
+    "$top/tools/win64/make_msi.sh" "$build" >/dev/null
+fi
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+echo "Windows installers and portable copy:" "$build"/Tarvella-"$version"-win64.{exe,msi,zip}

@@ -5,6 +5,7 @@
 #include "FileDialogs.h"
 #include "QtTranslations.h"
 #include "QuestionEditor.h"
+#include "ShippedFonts.h"
 #include "StartFolder.h"
 #include "StartNotice.h"
 #include "Unit1.h"
@@ -17,6 +18,8 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Before any window: the fonts the design is laid out in, where the install ships them.
+    tarvella::loadShippedFonts();
     // A bank given on the command line, as the file manager opens one: named
     // from the folder the program was started in, before it moves to its own.
     const QStringList arguments = QApplication::arguments();

@@ -7,6 +7,7 @@
 #include "KeptMatchPlace.h"
 #include "QtTranslations.h"
 #include "ScreenChoice.h"
+#include "ShippedFonts.h"
 #include "SoundSwitch.h"
 #include "StartFolder.h"
 #include "StartNotice.h"
@@ -23,6 +24,8 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Before any window: the fonts the design is laid out in, where the install ships them.
+    tarvella::loadShippedFonts();
     // Before the window: it reads the working folder's files as it is built.
     tarvella::setShippedFilesComeBack(tarvella::enterWorkingFolder());
     tarvella::installQtTranslations();

@@ -26,6 +26,28 @@ bench_packages=(pulseaudio libxcb1-dev)
 # Only for remaking the pictures, sounds and default bank (tools/make_media.sh).
 asset_packages=(imagemagick lame python3 fonts-liberation)
 
+# apt-get that waits for another apt or dpkg to finish instead of failing at once:
+# dpkg's lock through apt's own timeout, the package lists' lock (which that
+# timeout does not cover in every apt) by retrying on apt's lock message.
+apt_get() {
+    local sudo="" waited=0 rc log
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    log=$(mktemp)
+    while :; do
+        rc=0
+        $sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 "$@" 2>"$log" || rc=$?
+        cat "$log" >&2
+        if [ "$rc" -ne 0 ] && grep -qE 'Could not get lock|Unable to (acquire|lock)' "$log" && [ "$waited" -lt 900 ]; then
+            echo "apt-get: another apt or dpkg holds the lock; waiting" >&2
+            sleep 10
+            waited=$((waited + 10))
+            continue
+        fi
+        rm -f "$log"
+        return "$rc"
+    done
+}
+
 install_missing() {
     local missing=() pkg
     for pkg in "$@"; do
@@ -33,8 +55,6 @@ install_missing() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing: ${missing[*]}"
-    local sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    apt_get update -qq
+    apt_get install -y -qq --no-install-recommends "${missing[@]}"
 }

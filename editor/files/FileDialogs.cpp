@@ -64,6 +64,12 @@ void widenColumns(QFileDialog& dialog)
 std::unique_ptr<QFileDialog> makeBankDialog(QWidget* parent, QFileDialog::AcceptMode mode)
 {
     auto dialog = std::make_unique<QFileDialog>(parent);
+#ifdef Q_OS_WIN
+    // Windows' own dialog keeps its size, letters and language whatever it is
+    // asked: Qt's, as on Linux. Chosen first, as the rest is set on the
+    // dialog it chooses.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+#endif
     dialog->setAcceptMode(mode);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setNameFilter(QString::fromUtf8(kBankFilter));

@@ -44,7 +44,8 @@ public:
 // Built apart from showing so their settings can be checked. The open dialog
 // also offers spreadsheet tables. Each starts in the folder and with the
 // filter last chosen in it (the open dialog otherwise in initialFolder); the
-// desktop's own dialog is used where it has one.
+// desktop's own dialog is used where it has one (on Windows Qt's own, which
+// keeps the size asked).
 // The open dialog takes a typed name of a missing file; opening it then
 // reports "File not found". The save dialog itself does not ask before
 // replacing a file: the main window asks, in its own words.

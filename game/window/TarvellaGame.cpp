@@ -630,6 +630,12 @@ QFileDialog& TForm1::openDialog()
     // One dialog for the whole run: it also remembers the folder last used.
     if (!openDialog_) {
         openDialog_ = new QFileDialog(this);
+#ifdef Q_OS_WIN
+        // Windows' own dialog keeps its size, place, letters and language
+        // whatever it is asked: Qt's, as on Linux, takes them. Chosen first,
+        // as the rest is set on the dialog it chooses.
+        openDialog_->setOption(QFileDialog::DontUseNativeDialog);
+#endif
         openDialog_->setObjectName(QStringLiteral("OpenDialog"));
         openDialog_->setAcceptMode(QFileDialog::AcceptOpen);
         openDialog_->setFileMode(QFileDialog::AnyFile);

@@ -21,6 +21,7 @@
 #include <QTreeView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -99,7 +100,11 @@ TEST_F(FileDialogSettings, TheColumnsShowWholeEntries)
         EXPECT_GT(view->header()->sectionSize(column), metrics.horizontalAdvance(longest[column]) + 8);
     }
     // All four columns side by side without scrolling.
-    EXPECT_SOON(view->viewport()->width() >= view->header()->length());
+    EXPECT_SOON(view->viewport()->width() >= view->header()->length())
+        << "viewport " << view->viewport()->width() << ", columns " << view->header()->length() << " ("
+        << view->header()->sectionSize(0) << ", " << view->header()->sectionSize(1) << ", "
+        << view->header()->sectionSize(2) << ", " << view->header()->sectionSize(3) << "), view " << view->width()
+        << ", dialog " << dialog->width() << ", scroll bar " << view->verticalScrollBar()->isVisible();
     dialog->hide();
 }
 

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # The Windows installer as a school uses it, under Wine on an X screen with a
 # window manager, in a fresh Wine prefix set to Russian as a school PC is:
-#  - a silent install (/S) for all users, the Start-menu entries and the .sb type;
+#  - a silent install (/S) for all users into the Latin «Program Files\Tarvella»,
+#    the Start-menu entries and the .sb type, version information in every
+#    program and the installer, the fonts beside the programs;
 #  - the game started from its Start-menu entry: a cell shot and a question
 #    answered by clicks, then «Выход»;
 #  - the editor opening a bank the Linux build wrote into the Cyrillic working
 #    folder and saving it again: the Linux build reads it back byte for byte;
 #    a bank opened as the file manager opens it, through its file type;
+#  - a silent install over the running game stopping with an error and
+#    changing nothing, then three reinstalls: every file new, no stray entry;
 #  - the uninstaller removing the programs and leaving the teacher's folder;
 #  - the portable .zip unpacked into a Cyrillic folder, as on a USB stick, starting.
 # Screenshots of the game and the editor go to the given folder.
@@ -50,17 +54,34 @@ mkdir -p "$shots"
 "$wine" "$installer" /S
 "$wineserver" -w
 drive=$WINEPREFIX/drive_c
-installed="$drive/Program Files/Тарвелла"
+installed="$drive/Program Files/Tarvella"
 menu="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Тарвелла"
 user=$(id -un)
 documents="$drive/users/$user/Documents"
 [[ -d $documents ]] || documents=$(find "$drive/users" -mindepth 2 -maxdepth 2 -name Documents -not -path '*/Public/*' | head -n 1)
 for file in bin/Tarvella.exe bin/TarvellaEditor.exe bin/tarvella-sbconvert.exe bin/platforms/qwindows.dll \
-            bin/SDL2_mixer.dll share/tarvella/Default.sb translations/qtbase_ru.qm Uninstall.exe; do
+            bin/SDL2_mixer.dll share/tarvella/Default.sb translations/qtbase_ru.qm Uninstall.exe \
+            share/fonts/LiberationSans-Regular.ttf share/fonts/LiberationSans-Bold.ttf share/fonts/DejaVuSans.ttf; do
     [[ -f $installed/$file ]] || fail "the installer left out $file"
 done
-for entry in "Тарвелла" "Редактор вопросов Тарвелла"; do
-    [[ -f $menu/$entry.lnk ]] || fail "no Start-menu entry «$entry»"
+# The menu holds the two programs and the uninstaller, each once, in Russian.
+menu_entries_right() {
+    [[ $(cd "$menu" && ls) == $'Редактор вопросов Тарвелла.lnk\nТарвелла.lnk\nУдалить Тарвеллу.lnk' ]] \
+        || fail "the Start-menu folder holds: $(cd "$menu" && ls | tr '\n' ',')"
+}
+menu_entries_right
+# Explorer's «Подробно»: the product, its version, a description and the
+# copyright in every program and in the installer.
+version=$(basename "$installer" .exe)
+version=${version#Tarvella-}
+version=${version%-win64}
+for file in "$installed/bin/Tarvella.exe" "$installed/bin/TarvellaEditor.exe" \
+            "$installed/bin/tarvella-sbconvert.exe" "$installer"; do
+    details=$("$here/version_info.py" "$file")
+    for line in "ProductName=Тарвелла" "ProductVersion=$version" "FileVersion=$version" "LegalCopyright=© "; do
+        grep -q "^$line" <<<"$details" || fail "$(basename "$file") has no $line in its version information: $details"
+    done
+    grep -q '^FileDescription=.' <<<"$details" || fail "$(basename "$file") has no description"
 done
 "$wine" reg query 'HKCR\.sb' 2>/dev/null | grep -q Tarvella.Bank || fail ".sb files are not given to the editor"
 
@@ -78,6 +99,23 @@ question_shown() {
     awk -v m="$mean" 'BEGIN { exit !(m < 0.995) }'
 }
 not() { ! "$@"; }
+# The box offering back the match «Выход» left: smaller than the game's window.
+offer_box() {
+    local id width
+    for id in $(xdotool search --onlyvisible --name '^Тарвелла$' 2>/dev/null); do
+        width=$(xwininfo -id "$id" 2>/dev/null | awk '/Width:/ {print $2}')
+        ((${width:-1024} < 900)) && { echo "$id"; return 0; }
+    done
+    return 1
+}
+# Enter on the offer box, given the keyboard first: Wine's windows may keep it
+# from the box as it comes up.
+continue_offered_match() {
+    local box
+    box=$(offer_box) || return 0
+    timeout 5 xdotool windowactivate --sync "$box" 2>/dev/null || true
+    xdotool key Return
+}
 
 # --- The game, from its menu entry, laid out on the 1024 x 768 design.
 start_entry "Тарвелла"
@@ -201,6 +239,40 @@ file_menu 7
 wait_until 30 not running TarvellaEditor.exe || fail "the editor opened with a bank did not quit"
 "$wineserver" -k 2>/dev/null || true
 
+# --- Reinstalls. Over the running game the silent installer stops with an
+# error and leaves every file as it was: never a new install with the old game.
+start_entry "Тарвелла"
+wait_for_window '^Тарвелла$' 60 >/dev/null || fail "the game's window did not show again"
+# The match «Выход» left is offered back: Enter continues it.
+wait_until 30 offer_box >/dev/null || fail "the installed game did not offer the match «Выход» left"
+continue_offered_match
+wait_until 30 not offer_box >/dev/null || fail "Enter did not continue the offered match"
+touch -d 2001-01-01 "$installed/bin/Tarvella.exe" "$installed/bin/Qt6Core.dll" "$installed/share/tarvella/Default.sb"
+status=0
+"$wine" "$installer" /S || status=$?
+((status == 2)) || fail "a silent install over the running game ended with exit code $status, not 2"
+running 'Tarvella.exe' || fail "the installer closed the game it could not replace"
+for file in bin/Tarvella.exe bin/Qt6Core.dll share/tarvella/Default.sb; do
+    [[ $(stat -c %Y "$installed/$file") == $(date -d 2001-01-01 +%s) ]] || fail "the stopped install replaced $file"
+done
+import -window root "$shots/game-during-reinstall-1024x768.png"
+xdotool mousemove 957 516 click 1
+wait_until 30 not running 'Tarvella.exe' || fail "«Выход» did not end the game"
+# With the game closed: three reinstalls, each complete, the last one's
+# files those of this build (the portable copy's), the menu as at first.
+unpacked=$session/unpacked
+unzip -q "$portable" -d "$unpacked"
+for n in 1 2 3; do
+    "$wine" "$installer" /S || fail "reinstall $n failed"
+    "$wineserver" -w
+    menu_entries_right
+done
+(cd "$unpacked/$(basename "$portable" .zip)" && find . -type f) | while read -r file; do
+    cmp -s "$unpacked/$(basename "$portable" .zip)/$file" "$installed/$file" || fail "after the reinstalls $file is not this build's"
+done
+[[ $(stat -c %Y "$installed/bin/Tarvella.exe") != $(date -d 2001-01-01 +%s) ]] || fail "the reinstalls left the old Tarvella.exe"
+"$wine" reg query 'HKCR\.sb' 2>/dev/null | grep -q Tarvella.Bank || fail ".sb files are not given to the editor after the reinstalls"
+
 # --- The uninstaller: the programs go, the teacher's folder stays.
 "$wine" "$installed/Uninstall.exe" /S
 "$wineserver" -w
@@ -214,19 +286,10 @@ mkdir -p "$stick"
 unzip -q "$portable" -d "$stick"
 (cd "$WINEPREFIX" && "$wine" "$stick/$(basename "$portable" .zip)/bin/Tarvella.exe" >/dev/null 2>&1 &)
 wait_for_window '^Тарвелла$' 60 >/dev/null || fail "the portable game did not start"
-# The match «Выход» left in the installed game is offered back, in a box
-# smaller than the game's window; Enter continues it.
-offer_box() {
-    local id width
-    for id in $(xdotool search --onlyvisible --name '^Тарвелла$' 2>/dev/null); do
-        width=$(xwininfo -id "$id" 2>/dev/null | awk '/Width:/ {print $2}')
-        ((${width:-1024} < 900)) && { echo "$id"; return 0; }
-    done
-    return 1
-}
+# The match «Выход» left in the installed game is offered back; Enter continues it.
 wait_until 30 offer_box >/dev/null || fail "the portable game did not offer the match «Выход» left"
 import -window root "$shots/game-offer-1024x768.png"
-xdotool key Return
+continue_offered_match
 wait_until 30 not offer_box >/dev/null || fail "Enter did not continue the offered match"
 sleep 1
 xdotool mousemove 957 516 click 1

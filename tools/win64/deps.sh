@@ -5,6 +5,8 @@
 win64_packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix libz-mingw-w64-dev
                 mingw-w64-tools nsis wine64 wine ninja-build dpkg-dev zip unzip
                 qt6-base-dev qt6-base-dev-tools qt6-translations-l10n googletest)
+# The Windows Installer package: wixl and msibuild.
+win64_packages+=(wixl msitools)
 # The installer's session on an X screen: a desktop, clicks and screenshots.
 win64_session_packages=(xvfb xauth xdotool x11-utils imagemagick openbox dbus unzip locales)
 win64_cache=${TARVELLA_WIN64_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tarvella-win64}
@@ -23,11 +25,11 @@ win64_source() {
             local sources=/etc/apt/sources.list.d/debian.sources
             [[ -f $sources ]] && sed -n '/^Types: deb$/,/^$/p' "$sources" | sed 's/^Types: deb$/Types: deb-src/' \
                 > /etc/apt/sources.list.d/tarvella-deb-src.sources
-            apt-get update -qq
+            apt_get update -qq
         fi
         local work
         work=$(mktemp -d "$win64_cache/src/.get.XXXXXX")
-        (cd "$work" && apt-get source -qq "$package" >/dev/null)
+        (cd "$work" && apt_get source -qq "$package" >/dev/null)
         mv "$(find "$work" -mindepth 1 -maxdepth 1 -type d | head -n 1)" "$folder"
         rm -rf "$work"
     fi

@@ -14,13 +14,13 @@ win64_build_project() {
         -DCMAKE_BUILD_TYPE=Release -DTARVELLA_WERROR=ON -DTARVELLA_TESTS=ON "$@" >/dev/null
     # Test discovery starts the tests under Wine: its prefix is made first.
     "$source/tools/win64/wine_run.sh" "$prefix" cmd /c exit
-    cmake --build "$build" -j"$(nproc)"
+    cmake --build "$build" -j"${TARVELLA_JOBS:-$(nproc)}"
 }
 
 # The unit and widget tests under Wine, then the installer's own session.
 # Usage: win64_test_project <build folder>
 win64_test_project() {
-    (cd "$1" && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure -j"$(nproc)")
+    (cd "$1" && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure -j"${TARVELLA_JOBS:-$(nproc)}")
 }
 
 # The installer's session runs Wine as on a Russian school PC, which needs the

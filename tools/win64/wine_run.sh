@@ -29,4 +29,35 @@ if [[ ! -f $WINEPREFIX/.made ]]; then
     fi
     exec 9>&-
 fi
-exec "$wine" "$@"
+# Many short programs one after another: a server that lingers is not
+# shutting down just as the next one connects. Where one runs, this one
+# leaves at once.
+wineserver=$(dirname "$wine")/wineserver
+[[ -x $wineserver ]] || wineserver=$(command -v wineserver || echo true)
+"$wineserver" -p30 2>/dev/null || true
+
+# A test program always prints a first line (Google Test's filter or list).
+# One that Wine ended before it (under a heavy load a start can die so) runs
+# once more; any other failure, or that one twice, stands. Both streams are
+# kept apart, as test discovery reads stdout.
+out=$(mktemp) err=$(mktemp)
+trap 'rm -f "$out" "$err"' EXIT
+status=0
+"$wine" "$@" >"$out" 2>"$err" || status=$?
+cat "$out"
+cat "$err" >&2
+# Wine's own lines: "wine: ...", "wine client error:...", "wineserver: ...", "0024:err:...".
+program_spoke() {
+    cat "$out" "$err" | grep -v -E '^(wine: |wine client error|wineserver: |[0-9a-f]{4}:(err|fixme|warn|trace):)' \
+        | grep -q '[^[:space:]]'
+}
+is_test=0
+for argument in "$@"; do
+    [[ $argument == --gtest_* ]] && is_test=1
+done
+if ((status != 0 && is_test)) && ! program_spoke; then
+    echo "wine_run.sh: Wine ended the program (exit code $status) before its first line; it runs once more" >&2
+    rm -f "$out" "$err"
+    exec "$wine" "$@"
+fi
+exit "$status"

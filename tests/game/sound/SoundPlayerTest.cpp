@@ -65,7 +65,8 @@ TEST_F(SoundPlayerTest, OutputIsOpenOnlyWhileACueSounds)
     // The cue ends by itself: the output closes and its thread is gone.
     ASSERT_TRUE(outputClosesSoon());
     EXPECT_FALSE(player.isPlaying());
-    EXPECT_EQ(threadCount(), idleThreads);
+    // The output's thread ends a moment after the output reports closed.
+    EXPECT_SOON(threadCount() == idleThreads) << threadCount() << " threads, " << idleThreads << " before the cue";
     EXPECT_TRUE(player.isOpen()) << "the file stays open until the next cue";
 
     // Played again, the same cue opens the output afresh.
