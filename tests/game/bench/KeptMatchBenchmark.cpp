@@ -38,33 +38,22 @@ public:
         QApplication::processEvents();
     }
 
-    // The next miss of whoever has the move, a new match when no water is left.
-    int nextMiss()
+    // The next cell of whoever has the move that is water, or a ship; 0 when
+    // none is left.
+    int nextCell(bool ship) const
     {
         const tarvella::MatchState& m = form.matchState();
         const int board = tarvella::number(m.Mover);
         const tarvella::BoardGrid& grid = board == 1 ? m.Board1 : m.Board2;
         for (int button = 1; button <= tarvella::kCellsPerBoard; ++button) {
             const tarvella::BoardCell where = tarvella::BoardCell::ofButton(board, button);
-            if (m.CellFree[static_cast<std::size_t>(where.number())] == 1 && grid.at(where.row, where.column) <= 0)
+            if (m.CellFree[static_cast<std::size_t>(where.number())] == 1 && (grid.at(where.row, where.column) > 0) == ship)
                 return where.number();
         }
         return 0;
     }
-
-    // The next ship cell of whoever has the move, a new match when none is left.
-    int nextHit()
-    {
-        const tarvella::MatchState& m = form.matchState();
-        const int board = tarvella::number(m.Mover);
-        const tarvella::BoardGrid& grid = board == 1 ? m.Board1 : m.Board2;
-        for (int button = 1; button <= tarvella::kCellsPerBoard; ++button) {
-            const tarvella::BoardCell where = tarvella::BoardCell::ofButton(board, button);
-            if (m.CellFree[static_cast<std::size_t>(where.number())] == 1 && grid.at(where.row, where.column) > 0)
-                return where.number();
-        }
-        return 0;
-    }
+    int nextMiss() const { return nextCell(false); }
+    int nextHit() const { return nextCell(true); }
 
     tarvella::testing::ErrorBoxRecorder errors;
     // "Снова" with a match under way is answered "Да".

@@ -14,6 +14,7 @@ fi
 shift
 program=$1 media=$2 shots=${3:-}
 source "$here/../../support/x_helpers.sh"
+source "$here/kept_match_play.sh"
 
 work=$(mktemp -d)
 program_stderr=$work/stderr.txt
@@ -41,24 +42,6 @@ main=$(wait_for_window '^Тарвелла$') || fail "the main window did not ap
 wait_until 10 window_covers_screen "$main" || fail "the window does not cover the screen"
 wait_until 10 is_active "$main" || xdotool windowactivate --sync "$main" 2>/dev/null || true
 
-click_cell() {
-    local board=$1 row=$2 column=$3
-    xdotool mousemove $(((board - 1) * 456 + 40 * column + 20)) $((88 + 40 * row + 20)) click 1
-}
-kept_line() { sed -n "s/^$1 //p" "$kept" 2>/dev/null; }
-# The first unshot ship cell of a board, as "row column".
-free_ship() {
-    local board=$1 i=0 value free
-    free=$(kept_line free)
-    for value in $(kept_line "board$board"); do
-        if [[ ${free:$(((board - 1) * 100 + i)):1} == 1 && $value -gt 0 ]]; then
-            echo "$((i / 10 + 1)) $((i % 10 + 1))"
-            return 0
-        fi
-        i=$((i + 1))
-    done
-    return 1
-}
 asked() { grep -c '^q ' "$kept" 2>/dev/null || true; }
 hit_next() {
     local board before

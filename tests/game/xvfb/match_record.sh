@@ -13,6 +13,7 @@ fi
 shift
 program=$1 media=$2 shots=${3:-}
 source "$here/../../support/x_helpers.sh"
+source "$here/kept_match_play.sh"
 
 work=$(mktemp -d)
 program_stderr=$work/stderr.txt
@@ -28,24 +29,6 @@ pid=$!
 main=$(wait_for_window '^Тарвелла$') || fail "the main window did not appear"
 wait_until 10 window_covers_screen "$main" || fail "the window does not cover the screen"
 
-click_cell() {
-    local board=$1 row=$2 column=$3
-    xdotool mousemove $(((board - 1) * 456 + 40 * column + 20)) $((88 + 40 * row + 20)) click 1
-}
-kept_line() { sed -n "s/^$1 //p" "$kept" 2>/dev/null; }
-# The first unshot ship cell of a board, as "row column".
-free_ship() {
-    local board=$1 i=0 value free
-    free=$(kept_line free)
-    for value in $(kept_line "board$board"); do
-        if [[ ${free:$(((board - 1) * 100 + i)):1} == 1 && $value -gt 0 ]]; then
-            echo "$((i / 10 + 1)) $((i % 10 + 1))"
-            return 0
-        fi
-        i=$((i + 1))
-    done
-    return 1
-}
 answer_waiting() {
     # A variant by its number, Enter for «Стрелять»; a click ends the notice.
     xdotool key 1 Return
