@@ -35,11 +35,15 @@ std::string outcomeLine(const Statistics& statistics, const TeamNames& names)
     return lines[static_cast<int>(leader)];
 }
 
-std::string outcomeReason(const Statistics& statistics)
+std::string outcomeReason(const Statistics& statistics, const TeamNames& names)
 {
     if (statistics.points1 != statistics.points2)
         return {};
-    switch (leaderOf(statistics)) {
+    const Leader leader = leaderOf(statistics);
+    // A name is never declined: it stands after a colon.
+    if (names.any() && leader != Leader::Level)
+        return "Очков поровну — больше попаданий: " + names.shownName(leader == Leader::Player1 ? Player::One : Player::Two);
+    switch (leader) {
     case Leader::Player1:
         return "Очков поровну — больше попаданий у игрока 1";
     case Leader::Player2:

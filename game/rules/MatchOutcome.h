@@ -23,8 +23,9 @@ bool matchOver(const Statistics& statistics);
 std::string outcomeLine(const Statistics& statistics, const TeamNames& names = {});
 
 // Why that side is ahead when the points alone do not say it: "Очков поровну
-// — больше попаданий у игрока N" where equal points leave it to the hits;
-// "" otherwise.
-std::string outcomeReason(const Statistics& statistics);
+// — больше попаданий у игрока N" where equal points leave it to the hits
+// ("Очков поровну — больше попаданий: Синие" with the teams named); ""
+// otherwise.
+std::string outcomeReason(const Statistics& statistics, const TeamNames& names = {});
 
 } // namespace tarvella

@@ -541,7 +541,7 @@ void TForm1::afterStep()
     const QString line = QStringLiteral("Игра окончена");
     const Statistics figures = session_->rules().statistics();
     const QString outcome = QString::fromStdString(outcomeLine(figures, teamNames()));
-    const QString reason = QString::fromStdString(outcomeReason(figures));
+    const QString reason = QString::fromStdString(outcomeReason(figures, teamNames()));
     // Where the hits decided, that is said instead of the words of the end.
     controls_.lblGameOver->setText(!over ? line
                                    : reason.isEmpty() ? line + QStringLiteral(". ") + outcome

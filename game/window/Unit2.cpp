@@ -189,7 +189,7 @@ void TForm2::refreshFigures(const Statistics& statistics)
     lblBallsb->setText(QString::number(statistics.points2));
     figures_ = statistics;
     lblOutcome->setText(QString::fromStdString(outcomeLine(statistics, names_)));
-    lblOutcomeReason->setText(QString::fromStdString(outcomeReason(statistics)));
+    lblOutcomeReason->setText(QString::fromStdString(outcomeReason(statistics, names_)));
     placeCloseHint();
 }
 
@@ -204,8 +204,11 @@ void TForm2::setTeamNames(const TeamNames& names)
     names_ = names;
     fitCaptions();
     // Once figures are shown, their line in the new words.
-    if (!lblOutcome->text().isEmpty())
+    if (!lblOutcome->text().isEmpty()) {
         lblOutcome->setText(QString::fromStdString(outcomeLine(figures_, names_)));
+        lblOutcomeReason->setText(QString::fromStdString(outcomeReason(figures_, names_)));
+        placeCloseHint();
+    }
 }
 
 void TForm2::fitCaptions()

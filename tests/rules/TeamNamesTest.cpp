@@ -19,6 +19,7 @@ struct NamedOutcome {
     TeamNames names;
     Statistics figures; // hits1, hits2, points1, points2
     const char* line;
+    const char* reason = ""; // where equal points leave it to the hits
 };
 
 void PrintTo(const NamedOutcome& c, std::ostream* out) { *out << c.name; }
@@ -28,13 +29,15 @@ class NamedOutcomeLine : public ::testing::TestWithParam<NamedOutcome> {};
 TEST_P(NamedOutcomeLine, NamesTheTeamWithoutDeclension)
 {
     EXPECT_EQ(outcomeLine(GetParam().figures, GetParam().names), GetParam().line);
+    EXPECT_EQ(outcomeReason(GetParam().figures, GetParam().names), GetParam().reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NamedOutcomeLine,
     ::testing::Values(
         NamedOutcome{"winnerOnPoints", kBoth, {15, 20, 9, 8}, "Победа: Синие"},
-        NamedOutcome{"winnerOnHits", kBoth, {7, 20, 0, 0}, "Победа: Красные"},
+        NamedOutcome{"winnerOnHits", kBoth, {7, 20, 0, 0}, "Победа: Красные",
+                     "Очков поровну — больше попаданий: Красные"},
         NamedOutcome{"draw", kBoth, {20, 20, 11, 11}, "Ничья!"},
         NamedOutcome{"leaderMidMatch", kBoth, {5, 4, 1, 2}, "Впереди: Красные"},
         NamedOutcome{"levelMidMatch", kBoth, {0, 0, 0, 0}, "Пока поровну"},
@@ -43,7 +46,10 @@ INSTANTIATE_TEST_SUITE_P(
         NamedOutcome{"namedLeaderBesideAnUnnamedOne", kOnlySecond, {2, 4, 1, 3}, "Впереди: 7 Б"},
         // No names: the lines of the unnamed game, word for word.
         NamedOutcome{"noNamesWinner", {}, {20, 12, 3, 4}, "Победил игрок 2!"},
-        NamedOutcome{"noNamesLeader", {}, {5, 4, 2, 2}, "Впереди игрок 1"}),
+        NamedOutcome{"noNamesWinnerOnHits", {}, {20, 12, 3, 3}, "Победил игрок 1!",
+                     "Очков поровну — больше попаданий у игрока 1"},
+        NamedOutcome{"noNamesLeader", {}, {5, 4, 2, 2}, "Впереди игрок 1",
+                     "Очков поровну — больше попаданий у игрока 1"}),
     testcases::ByName());
 
 TEST(KeptMatchOffer, NamesBothTeamsAndTheOneToMove)
