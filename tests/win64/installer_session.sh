@@ -185,8 +185,8 @@ new_large_window() { # windows before
 # «Файл» and one of its items, by the mouse: after a dialog the window
 # manager may leave the keyboard's focus with another of Wine's windows.
 # Where the editor's window is, as X has it (xdotool counts the frame twice).
-file_menu() { # item's row: 1 «Открыть», 2 «Недавние», 3 «Сохранить», 4 «Сохранить как…», 5 «Печать…»,
-               # 6 «Экспорт в PDF», 7 «Выход»
+file_menu() { # item's row: 1 «Новый банк», 2 «Открыть», 3 «Недавние», 4 «Сохранить»,
+               # 5 «Сохранить как…», 6 «Печать…», 7 «Экспорт в PDF», 8 «Выход»
     local x y
     read -r x y < <(xwininfo -id "$editor" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}')
     xdotool mousemove $((x + 20)) $((y + 9)) click 1
@@ -216,9 +216,9 @@ viewable() { # window
     xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'
 }
 cp "$folder/Из Linux.sb" "$folder/Linux.sb"
-file_dialog 1 "Linux.sb"
+file_dialog 2 "Linux.sb"
 # «Сохранить» would write Linux.sb back: «Сохранить как…» asks the name.
-file_dialog 4 "Wine.sb" 'Сохранение файла вопросов'
+file_dialog 5 "Wine.sb" 'Сохранение файла вопросов'
 wait_until 20 test -f "$folder/Wine.sb" || fail "the editor saved nothing into $folder"
 cmp -s "$folder/Из Linux.sb" "$folder/Wine.sb" || fail "the bank saved on Windows differs from the one Linux wrote"
 "$sbconvert" to-tsv "$folder/Wine.sb" "$session/back.tsv" >/dev/null || fail "the Linux build cannot read the bank saved on Windows"
@@ -229,13 +229,13 @@ grep -q 'Сколько будет 7 · 8?' "$session/back.tsv" || fail "the Cyr
     || fail "the Windows converter cannot read a bank under a Cyrillic path"
 cmp -s <(tr -d '\r' <"$folder/Из Linux.tsv") <(tr -d '\r' <"$session/back.tsv") \
     || fail "the two systems' converters write different tables from one bank"
-file_menu 7
+file_menu 8
 wait_until 30 not running TarvellaEditor.exe || { import -window root "$shots/editor-not-quit.png"; fail "the editor did not quit"; }
 
 # A bank opened from the file manager comes up in the editor.
 (cd "$WINEPREFIX" && "$wine" start /unix "$folder/Из Linux.sb")
 editor=$(wait_for_window 'Из Linux.sb' 60) || fail "opening a .sb file did not show it in the editor"
-file_menu 7
+file_menu 8
 wait_until 30 not running TarvellaEditor.exe || fail "the editor opened with a bank did not quit"
 "$wineserver" -k 2>/dev/null || true
 

@@ -241,6 +241,9 @@ TEST_F(RecordWindowTest, AFileThatCannotBeWrittenIsToldInRussianAndNothingIsLeft
 
 TEST_F(RecordWindowTest, ThePdfHoldsTheTotalsEveryRowAndTheQuestionsMissedOnNumberedA4Pages)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "the PDF is read by poppler's tools, which the Linux build runs";
+#endif
     playScriptedMatch();
     form->showMatchRecord();
     const QString pdf = folder.file(QStringLiteral("итоги.pdf"));
@@ -270,6 +273,9 @@ TEST_F(RecordWindowTest, ThePdfHoldsTheTotalsEveryRowAndTheQuestionsMissedOnNumb
 
 TEST_F(RecordWindowTest, AWholeMatchRunsOverPagesEachNumberedAndThePreviewShowsThem)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "the PDF is read by poppler's tools, which the Linux build runs";
+#endif
     // Player 1 clears the left board, all wrong but the last, on texts of
     // 70 letters that take rows of three lines.
     qb::QuestionBank bank = makeBank("Вопрос");
