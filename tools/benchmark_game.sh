@@ -170,14 +170,14 @@ idle_figures() {
     stop
 }
 
-# Microseconds from the key that ends the program until it has ended: "Выход"
-# has the keyboard focus when the game starts; the window manager closes the
-# empty window. Both go through one xdotool run, whose own time is given below.
+# Microseconds from the key that ends the program until it has ended: the
+# game's own Alt+В ("Выход", Alt+D in the Latin layout); the window manager
+# closes the empty window. Both go through one xdotool run, whose own time is given below.
 quit_us() {
     local program=$1 name t0 t1 key rc=0
     start "$program"
     sleep 1
-    if [[ $program == "$game" ]]; then name='^Тарвелла$' key=space; else name='^Пустое окно$' key=alt+F4; fi
+    if [[ $program == "$game" ]]; then name='^Тарвелла$' key=alt+d; else name='^Пустое окно$' key=alt+F4; fi
     xdotool search --pid "$pid" --onlyvisible --name "$name" windowactivate --sync >/dev/null 2>&1 || true
     t0=${EPOCHREALTIME/./}
     xdotool key "$key"
