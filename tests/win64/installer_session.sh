@@ -157,7 +157,8 @@ wait_until 30 not running 'Tarvella.exe' || fail "«Выход» did not end the
 
 # --- Banks across the systems, in the Cyrillic working folder.
 folder=$documents/Тарвелла
-sed '2s/^[^\t]*/Сколько будет 7 · 8?/' "$source/tools/Default.tsv" >"$session/bank.tsv"
+# A question of its own, which no other of the bank repeats.
+sed '2s/^[^\t]*/Сколько будет 6 · 7?/' "$source/tools/Default.tsv" >"$session/bank.tsv"
 "$sbconvert" to-sb "$session/bank.tsv" "$folder/Из Linux.sb" >/dev/null
 start_entry "Редактор вопросов Тарвелла"
 editor=$(wait_for_window 'Редактор вопросов' 60) || fail "the editor's window did not show"
@@ -222,7 +223,7 @@ file_dialog 5 "Wine.sb" 'Сохранение файла вопросов'
 wait_until 20 test -f "$folder/Wine.sb" || fail "the editor saved nothing into $folder"
 cmp -s "$folder/Из Linux.sb" "$folder/Wine.sb" || fail "the bank saved on Windows differs from the one Linux wrote"
 "$sbconvert" to-tsv "$folder/Wine.sb" "$session/back.tsv" >/dev/null || fail "the Linux build cannot read the bank saved on Windows"
-grep -q 'Сколько будет 7 · 8?' "$session/back.tsv" || fail "the Cyrillic question did not come back"
+grep -q 'Сколько будет 6 · 7?' "$session/back.tsv" || fail "the Cyrillic question did not come back"
 # The Windows converter reads the Linux bank through a Cyrillic path too.
 "$wine" "$installed/bin/tarvella-sbconvert.exe" to-tsv 'C:\users\'"$user"'\Documents\Тарвелла\Из Linux.sb' \
     'C:\users\'"$user"'\Documents\Тарвелла\Из Linux.tsv' >/dev/null \
