@@ -1,5 +1,6 @@
 // The exported PDF read back with poppler's tools: every text whole and in order, marks, pages, fonts.
 #include "PrintFixture.h"
+#include "PopplerTools.h"
 
 #include <QLineEdit>
 #include <QProcess>
@@ -9,23 +10,8 @@
 namespace printtest {
 namespace {
 
-// A poppler tool's output; a tool that fails fails the test.
-QString run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// Wrapped lines and the layout's spacing do not count.
-QString squeezed(QString text)
-{
-    return text.remove(QRegularExpression(QStringLiteral("\\s+")));
-}
+using testpdf::run;
+using testpdf::squeezed;
 
 QString squeezed(const std::string& text)
 {

@@ -3,6 +3,7 @@
 #include "CsvReading.h"
 #include "GameFixture.h"
 #include "MatchRecordWindow.h"
+#include "PopplerTools.h"
 #include "WaitChecks.h"
 
 #include <QApplication>
@@ -22,21 +23,8 @@
 namespace tarvella::testing {
 namespace {
 
-QString run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString squeezed(QString text)
-{
-    return text.remove(QRegularExpression(QStringLiteral("\\s+")));
-}
+using testpdf::run;
+using testpdf::squeezed;
 
 QByteArray readAll(const QString& path)
 {

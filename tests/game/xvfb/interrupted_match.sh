@@ -13,45 +13,14 @@ fi
 shift
 program=$1 media=$2 shots=${3:-}
 source "$here/../../support/x_helpers.sh"
+source "$here/kept_match_play.sh"
 
-work=$(mktemp -d)
-program_stderr=$work/stderr.txt
-pid=
-trap '[[ -n $pid ]] && kill -9 "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-cp -r "$media"/. "$work"/
-cd "$work"
-export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
-kept=$XDG_DATA_HOME/Tarvella/interrupted-match.txt
+enter_scratch_folder "$media"
 
 start_game() {
     "$program" 2>>"$program_stderr" &
     pid=$!
     main=$(wait_for_window '^Тарвелла$') || fail "the main window did not appear"
-}
-
-# A cell's middle on the 1024 x 768 design: board 1 or 2, row and column from 1.
-click_cell() {
-    local board=$1 row=$2 column=$3
-    xdotool mousemove $(((board - 1) * 456 + 40 * column + 20)) $((88 + 40 * row + 20)) click 1
-}
-
-kept_line() { sed -n "s/^$1 //p" "$kept" 2>/dev/null; }
-
-# The first cell of the board still unshot that holds a ship (or, with
-# "water", none), as "row column".
-free_cell() {
-    local board=$1 kind=$2 i=0 value
-    local free
-    free=$(kept_line free)
-    for value in $(kept_line "board$board"); do
-        if [[ ${free:$(((board - 1) * 100 + i)):1} == 1 ]] \
-            && { [[ $kind == ship && $value -gt 0 ]] || [[ $kind == water && $value -le 0 ]]; }; then
-            echo "$((i / 10 + 1)) $((i % 10 + 1))"
-            return 0
-        fi
-        i=$((i + 1))
-    done
-    return 1
 }
 
 # What the class sees, the question line's cursor aside: the title strip, the

@@ -16,13 +16,7 @@ program=$1 media=$2 shots=${3:-}
 source "$here/../../support/x_helpers.sh"
 source "$here/kept_match_play.sh"
 
-work=$(mktemp -d)
-program_stderr=$work/stderr.txt
-pid=
-trap '[[ -n $pid ]] && kill -9 "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-cp -r "$media"/. "$work"/
-cd "$work"
-export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
+enter_scratch_folder "$media"
 # The game's settings of this lesson alone, as the dialog writes them.
 export XDG_CONFIG_HOME=$work/config
 mkdir -p "$XDG_CONFIG_HOME/Tarvella"
@@ -34,7 +28,6 @@ answerSeconds=10
 name1=Синие
 name2=Красные
 INI
-kept=$XDG_DATA_HOME/Tarvella/interrupted-match.txt
 
 "$program" 2>>"$program_stderr" &
 pid=$!
@@ -47,7 +40,7 @@ hit_next() {
     local board before
     board=$(kept_line move)
     before=$(asked)
-    read -r row column < <(free_ship "$board") || fail "no ship left to hit on board $board"
+    read -r row column < <(free_cell "$board" ship) || fail "no ship left to hit on board $board"
     click_cell "$board" "$row" "$column"
     wait_until 10 bash -c "[[ \$(grep -c '^q ' '$kept') -gt $before ]]" || fail "the hit was not kept"
 }

@@ -15,14 +15,7 @@ program=$1 media=$2 shots=${3:-}
 source "$here/../../support/x_helpers.sh"
 source "$here/kept_match_play.sh"
 
-work=$(mktemp -d)
-program_stderr=$work/stderr.txt
-pid=
-trap '[[ -n $pid ]] && kill -9 "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-cp -r "$media"/. "$work"/
-cd "$work"
-export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
-kept=$XDG_DATA_HOME/Tarvella/interrupted-match.txt
+enter_scratch_folder "$media"
 
 "$program" 2>>"$program_stderr" &
 pid=$!
@@ -42,7 +35,7 @@ wait_until 10 test -s "$kept" || fail "nothing kept after the first shot"
 [[ $(kept_line pending) == 1 ]] && answer_waiting
 for _ in 1 2 3; do
     board=$(kept_line move)
-    read -r row column < <(free_ship "$board") || fail "no ship left to hit"
+    read -r row column < <(free_cell "$board" ship) || fail "no ship left to hit"
     click_cell "$board" "$row" "$column"
     wait_until 10 grep -qx 'pending 1' "$kept" || fail "the hit was not kept"
     answer_waiting
