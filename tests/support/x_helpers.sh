@@ -27,6 +27,15 @@ run_on_own_screen() {
 
 fail() {
     echo "FAIL${fail_context:+ at $fail_context}: $*" >&2
+    # What was on the screen, so a failure seen only in CI can be read.
+    if [[ -n ${DISPLAY:-} ]] && command -v xdotool >/dev/null; then
+        local id
+        echo "--- windows shown:" >&2
+        for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+            echo "  $(xdotool getwindowname "$id" 2>/dev/null) $(xdotool getwindowgeometry "$id" 2>/dev/null | tr -s '\n ' ' ')" >&2
+        done
+        echo "  focused: $(xdotool getwindowfocus getwindowname 2>/dev/null)" >&2
+    fi
     if [[ -n ${program_stderr:-} && -s $program_stderr ]]; then
         echo "--- the program said:" >&2
         tail -n 40 "$program_stderr" >&2
@@ -74,6 +83,36 @@ wait_until() {
         sleep 0.1
     done
     "$@"
+}
+
+# Saves through the file dialog of the title given: the path typed whole,
+# then waits until the file has something in it.
+save_through_dialog() {
+    local title=$1 path=$2 dialog
+    dialog=$(wait_for_window "^$title\$" 10) || fail "no save dialog «$title»"
+    xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+    xdotool key ctrl+a
+    xdotool type --delay 15 "$path"
+    xdotool key Return
+    wait_until 20 test -s "$path" || fail "nothing saved at $path"
+}
+
+# True once no visible window has the title (an anchored pattern).
+no_window() {
+    ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
+}
+
+# Closes a window by Esc and waits until it is gone. A key sent while the
+# window manager still hands the focus back from a closed dialog reaches no
+# one, so Esc is pressed again, on the window made active, until it goes.
+close_by_escape() {
+    local window=$1 pattern=$2
+    for _ in 1 2 3 4 5; do
+        xdotool windowactivate --sync "$window" 2>/dev/null || true
+        xdotool key Escape
+        wait_until 3 no_window "$pattern" && return 0
+    done
+    return 1
 }
 
 # True when the window lies at 0,0 as large as the screen.

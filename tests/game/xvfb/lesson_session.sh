@@ -88,19 +88,14 @@ xdotool key F3
 record=$(wait_for_window '^Итоги игры$' 10) || fail "F3 did not open «Итоги игры»"
 xdotool windowactivate --sync "$record" 2>/dev/null || true
 xdotool key Tab space
-dialog=$(wait_for_window '^Сохранить итоги в PDF$' 10) || fail "no save dialog for the PDF"
-xdotool windowactivate --sync "$dialog" 2>/dev/null || true
-xdotool key ctrl+a
-xdotool type --delay 15 "$work/lesson.pdf"
-xdotool key Return
-wait_until 20 test -s "$work/lesson.pdf" || fail "the PDF was not saved"
+save_through_dialog 'Сохранить итоги в PDF' "$work/lesson.pdf"
 text=$(pdftotext "$work/lesson.pdf" - | tr -d ' \n')
 for piece in Итогиигры Синие Красные верно; do
     [[ $text == *"$piece"* ]] || fail "the PDF lacks «$piece»: $text"
 done
-xdotool windowactivate --sync "$record" 2>/dev/null || true
-xdotool key Escape
-
+# «Итоги игры» holds the whole application while it is open: Выход only once it is gone.
+close_by_escape "$record" '^Итоги игры$' || fail "Esc did not close «Итоги игры»"
+xdotool windowactivate --sync "$main" 2>/dev/null || true
 xdotool mousemove 957 516 click 1
 wait_for_exit "$pid" || fail "Выход did not end the program"
 pid=

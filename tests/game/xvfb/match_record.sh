@@ -47,15 +47,6 @@ sleep 0.5
 [[ -n $shots ]] && import -window root "$shots/record-window.png"
 
 # Focus starts on «Печать…»; the next button saves the PDF.
-save_through_dialog() {
-    local title=$1 path=$2 dialog
-    dialog=$(wait_for_window "^$title\$" 10) || fail "no save dialog «$title»"
-    xdotool windowactivate --sync "$dialog" 2>/dev/null || true
-    xdotool key ctrl+a
-    xdotool type --delay 15 "$path"
-    xdotool key Return
-    wait_until 20 test -s "$path" || fail "nothing saved at $path"
-}
 xdotool windowactivate --sync "$record" 2>/dev/null || true
 xdotool key Tab space
 save_through_dialog 'Сохранить итоги в PDF' "$work/record.pdf"
@@ -76,12 +67,14 @@ grep -q $'^\xEF\xBB\xBF№;Клетка;Команда;Вопрос №;Вопр
 # Esc closes it; the game's own keys work again.
 xdotool windowactivate --sync "$record" 2>/dev/null || true
 xdotool key Escape
-wait_until 10 bash -c "! xdotool search --onlyvisible --name '^Итоги игры\$' >/dev/null 2>&1" \
-    || fail "Esc did not close «Итоги игры»"
+wait_until 10 no_window '^Итоги игры$' || fail "Esc did not close «Итоги игры»"
+xdotool windowactivate --sync "$main" 2>/dev/null || true
 xdotool key F3
-wait_for_window '^Итоги игры$' 10 >/dev/null || fail "F3 did not open it again"
-xdotool key Escape
+record=$(wait_for_window '^Итоги игры$' 10) || fail "F3 did not open it again"
+close_by_escape "$record" '^Итоги игры$' || fail "Esc did not close «Итоги игры» again"
 
+# «Итоги игры» holds the whole application while it is open: Выход only once it is gone.
+xdotool windowactivate --sync "$main" 2>/dev/null || true
 xdotool mousemove 957 516 click 1
 wait_for_exit "$pid" || fail "Выход did not end the program"
 pid=
