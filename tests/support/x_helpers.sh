@@ -102,15 +102,20 @@ no_window() {
     ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
 }
 
+# True once the window (by id) is no longer shown.
+window_gone() {
+    ! xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1"
+}
+
 # Closes a window by Esc and waits until it is gone. A key sent while the
 # window manager still hands the focus back from a closed dialog reaches no
 # one, so Esc is pressed again, on the window made active, until it goes.
 close_by_escape() {
-    local window=$1 pattern=$2
+    local window=$1
     for _ in 1 2 3 4 5; do
         xdotool windowactivate --sync "$window" 2>/dev/null || true
         xdotool key Escape
-        wait_until 3 no_window "$pattern" && return 0
+        wait_until 3 window_gone "$window" && return 0
     done
     return 1
 }

@@ -94,7 +94,7 @@ for piece in Итогиигры Синие Красные верно; do
     [[ $text == *"$piece"* ]] || fail "the PDF lacks «$piece»: $text"
 done
 # «Итоги игры» holds the whole application while it is open: Выход only once it is gone.
-close_by_escape "$record" '^Итоги игры$' || fail "Esc did not close «Итоги игры»"
+close_by_escape "$record" || fail "Esc did not close «Итоги игры»"
 xdotool windowactivate --sync "$main" 2>/dev/null || true
 xdotool mousemove 957 516 click 1
 wait_for_exit "$pid" || fail "Выход did not end the program"

@@ -71,7 +71,7 @@ wait_until 10 no_window '^Итоги игры$' || fail "Esc did not close «И�
 xdotool windowactivate --sync "$main" 2>/dev/null || true
 xdotool key F3
 record=$(wait_for_window '^Итоги игры$' 10) || fail "F3 did not open it again"
-close_by_escape "$record" '^Итоги игры$' || fail "Esc did not close «Итоги игры» again"
+close_by_escape "$record" || fail "Esc did not close «Итоги игры» again"
 
 # «Итоги игры» holds the whole application while it is open: Выход only once it is gone.
 xdotool windowactivate --sync "$main" 2>/dev/null || true

@@ -114,8 +114,7 @@ for _ in $(seq 100); do
 done
 [[ -n $dialog ]] || fail "the open dialog did not appear"
 wait_until 5 above "$dialog" "$statistics" || fail "the open dialog is under the statistics window"
-xdotool windowactivate --sync "$dialog" key Escape
-for _ in $(seq 50); do xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$dialog" || break; sleep 0.1; done
+close_by_escape "$dialog" || fail "Esc did not close the open dialog"
 
 # A click on the sea picture fades the statistics window away.
 read -r sx0 sy0 < <(xdotool getwindowgeometry "$statistics" | awk '/Position/ { split($2, p, ","); print p[1], p[2] }')
