@@ -45,6 +45,14 @@ PathInfo pathInfo(const std::string& path);
 // file in the root.
 std::string folderOf(const std::string& path);
 
+// The name a path gives its file, without the folder.
+std::string fileNameOf(const std::string& path);
+
+// Follows symbolic links (and junctions) to the file they lead to, the links
+// themselves left as they are: 0 with the path made the file's, or the errno
+// with the path at the link that failed.
+int followLinks(std::string& path);
+
 // Whether anything has the name, a link to nothing included.
 bool nameExists(const std::string& path);
 

@@ -27,6 +27,20 @@ void name(QMessageBox& box, QMessageBox::StandardButton which, const char* text)
     box.addButton(which)->setText(QString::fromUtf8(text));
 }
 
+// A warning with «Да» and «Нет», «Нет» taken by Enter and Esc: true for «Да».
+bool askYesNo(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kApplicationTitle), text, QMessageBox::NoButton,
+                    parent);
+    showAsPlainText(box);
+    name(box, QMessageBox::Yes, "Да");
+    name(box, QMessageBox::No, "Нет");
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    box.exec();
+    return box.standardButton(box.clickedButton()) == QMessageBox::Yes;
+}
+
 } // namespace
 
 SaveChangesAnswer MessageConfirmations::askSaveChanges(QWidget* parent)
@@ -51,32 +65,15 @@ SaveChangesAnswer MessageConfirmations::askSaveChanges(QWidget* parent)
 
 bool MessageConfirmations::askReplace(QWidget* parent, const QString& path)
 {
-    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kApplicationTitle),
-                    QStringLiteral("Файл «%1» уже есть. Заменить его?").arg(QDir::toNativeSeparators(path)),
-                    QMessageBox::NoButton, parent);
-    showAsPlainText(box);
-    name(box, QMessageBox::Yes, "Да");
-    name(box, QMessageBox::No, "Нет");
-    box.setDefaultButton(QMessageBox::No);
-    box.setEscapeButton(QMessageBox::No);
-    box.exec();
-    return box.standardButton(box.clickedButton()) == QMessageBox::Yes;
+    return askYesNo(parent, QStringLiteral("Файл «%1» уже есть. Заменить его?").arg(QDir::toNativeSeparators(path)));
 }
 
 bool MessageConfirmations::askOverwriteChanged(QWidget* parent, const QString& path, const QString& change)
 {
-    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kApplicationTitle),
+    return askYesNo(parent,
                     QStringLiteral("Файл «%1» изменён на диске после того, как редактор открыл или сохранил его: %2. "
                                    "Записать поверх него то, что в редакторе?")
-                        .arg(QDir::toNativeSeparators(path), change),
-                    QMessageBox::NoButton, parent);
-    showAsPlainText(box);
-    name(box, QMessageBox::Yes, "Да");
-    name(box, QMessageBox::No, "Нет");
-    box.setDefaultButton(QMessageBox::No);
-    box.setEscapeButton(QMessageBox::No);
-    box.exec();
-    return box.standardButton(box.clickedButton()) == QMessageBox::Yes;
+                        .arg(QDir::toNativeSeparators(path), change));
 }
 
 bool MessageConfirmations::askSaveAnyway(QWidget* parent, const QString& heading, const QString& list,
@@ -94,10 +91,6 @@ bool MessageConfirmations::askSaveAnyway(QWidget* parent, const QString& heading
     box.exec();
     return box.clickedButton() == save;
 }
-
-} // namespace editor
-
-namespace editor {
 
 bool MessageConfirmations::askReplaceCharacters(QWidget* parent, const QString& list)
 {

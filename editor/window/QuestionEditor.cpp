@@ -633,12 +633,7 @@ void TfrmMain::mnuUndoClick()
     bankIsTable_ = step.bankIsTable;
     unsaved_ = step.unsaved;
     // Shown whole, check included: the step kept the screen as it stood.
-    setNumberText(QString::number(store_.CurrentNumber));
-    showTexts();
-    if (const int radio = store_.RadioToCheck(); radio != 0)
-        variantGroup_->button(radio)->setChecked(true);
-    else
-        uncheckVariants();
+    ShowQuestion();
     showCaption(step.captionBase);
     UpdateCounters();
     EditQuestion->setFocus(Qt::OtherFocusReason);

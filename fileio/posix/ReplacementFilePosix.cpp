@@ -5,7 +5,6 @@
 #include "SystemFiles.h"
 
 #include <cerrno>
-#include <climits>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -17,12 +16,6 @@ namespace {
 [[noreturn]] void fail(int err, const std::string& path)
 {
     throw FileError::fromErrno(err, path);
-}
-
-std::string nameOf(const std::string& path)
-{
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // Whether another program holds the file under an advisory lock, a record
@@ -57,46 +50,7 @@ bool lockedByAnother(int folder, const std::string& name)
     return held;
 }
 
-// Saving through a symbolic link writes the file it points to, which stays
-// where the link says; the link itself is left as it is.
-std::string throughLinks(std::string path)
-{
-    for (int hop = 0; hop < 40; ++hop) {
-        struct stat info {};
-        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
-            return path;
-        std::string link(PATH_MAX, '\0');
-        const ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
-        if (n < 0)
-            fail(errno, path);
-        link.resize(static_cast<std::size_t>(n));
-        path = link.starts_with('/') ? link : sys::folderOf(path) + "/" + link;
-    }
-    fail(ELOOP, path);
-}
-
 } // namespace
-
-ReplacementFile::ReplacementFile(const std::string& target, const TemporaryNames& names)
-    : target_(throughLinks(target))
-{
-    // The folder is resolved here, once; every later step is relative to it.
-    int error = 0;
-    ownFolder_ = sys::Folder::open(sys::folderOf(target_), sys::Folder::LastName::Followed, error);
-    if (!ownFolder_.isOpen())
-        fail(error, target_);
-    folder_ = &ownFolder_;
-    name_ = nameOf(target_);
-    create(names);
-}
-
-ReplacementFile::ReplacementFile(const sys::Folder& folder, const std::string& name, const TemporaryNames& names)
-    : folder_(&folder)
-    , name_(name)
-    , target_(folder.pathOf(name))
-{
-    create(names);
-}
 
 void ReplacementFile::create(const TemporaryNames& names)
 {

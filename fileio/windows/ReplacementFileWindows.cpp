@@ -22,15 +22,6 @@ HANDLE handleOf(std::intptr_t value)
     return reinterpret_cast<HANDLE>(value);
 }
 
-std::string nameOf(const std::string& path)
-{
-    const auto slash = path.find_last_of("/\\");
-    if (slash != std::string::npos)
-        return path.substr(slash + 1);
-    // "C:bank.sb": the name after the drive.
-    return path.size() >= 2 && path[1] == ':' ? path.substr(2) : path;
-}
-
 // Whether another program holds the file: open without sharing, or a range
 // of it locked (LockFileEx). Either would make the final move fail or take
 // the file from under that program. 0, or the errno to refuse with.
@@ -55,57 +46,7 @@ int heldByAnother(const std::wstring& target)
     return err;
 }
 
-// Saving through a symbolic link writes the file it points to; the link
-// itself is left as it is.
-std::string throughLinks(const std::string& path)
-{
-    const DWORD attributes = ::GetFileAttributesW(sys::widePath(path).c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
-        return path;
-    const HANDLE handle = ::CreateFileW(sys::widePath(path).c_str(), 0,
-                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (handle == INVALID_HANDLE_VALUE)
-        fail(sys::lastErrno(), path);
-    std::wstring final(32768, L'\0');
-    const DWORD n = ::GetFinalPathNameByHandleW(handle, final.data(), static_cast<DWORD>(final.size()),
-                                                FILE_NAME_NORMALIZED);
-    const int err = sys::lastErrno();
-    ::CloseHandle(handle);
-    if (n == 0 || n >= final.size())
-        fail(err, path);
-    final.resize(n);
-    // "\\?\C:\…" and "\\?\UNC\server\…" as the usual spellings.
-    if (final.starts_with(L"\\\\?\\UNC\\"))
-        final = L"\\\\" + final.substr(8);
-    else if (final.starts_with(L"\\\\?\\"))
-        final = final.substr(4);
-    return sys::utf8Text(final);
-}
-
 } // namespace
-
-ReplacementFile::ReplacementFile(const std::string& target, const TemporaryNames& names)
-    : target_(throughLinks(target))
-{
-    // The folder is resolved here, once, and held so that it cannot be
-    // renamed meanwhile; the move is checked against it.
-    int error = 0;
-    ownFolder_ = sys::Folder::open(sys::folderOf(target_), sys::Folder::LastName::Followed, error);
-    if (!ownFolder_.isOpen())
-        fail(error, target_);
-    folder_ = &ownFolder_;
-    name_ = nameOf(target_);
-    create(names);
-}
-
-ReplacementFile::ReplacementFile(const sys::Folder& folder, const std::string& name, const TemporaryNames& names)
-    : folder_(&folder)
-    , name_(name)
-    , target_(folder.pathOf(name))
-{
-    create(names);
-}
 
 void ReplacementFile::create(const TemporaryNames& names)
 {

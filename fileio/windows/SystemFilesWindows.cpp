@@ -108,6 +108,41 @@ std::string folderOf(const std::string& path)
     return path.substr(0, slash);
 }
 
+std::string fileNameOf(const std::string& path)
+{
+    const auto slash = path.find_last_of("/\\");
+    if (slash != std::string::npos)
+        return path.substr(slash + 1);
+    // "C:bank.sb": the name after the drive.
+    return path.size() >= 2 && path[1] == ':' ? path.substr(2) : path;
+}
+
+int followLinks(std::string& path)
+{
+    const DWORD attributes = ::GetFileAttributesW(widePath(path).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
+        return 0;
+    const HANDLE handle = ::CreateFileW(widePath(path).c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+                                        FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return lastErrno();
+    std::wstring final(32768, L'\0');
+    const DWORD n = ::GetFinalPathNameByHandleW(handle, final.data(), static_cast<DWORD>(final.size()),
+                                                FILE_NAME_NORMALIZED);
+    const int err = lastErrno();
+    ::CloseHandle(handle);
+    if (n == 0 || n >= final.size())
+        return err != 0 ? err : EIO;
+    final.resize(n);
+    // "\\?\C:\…" and "\\?\UNC\server\…" as the usual spellings.
+    if (final.starts_with(L"\\\\?\\UNC\\"))
+        final = L"\\\\" + final.substr(8);
+    else if (final.starts_with(L"\\\\?\\"))
+        final = final.substr(4);
+    path = utf8Text(final);
+    return 0;
+}
+
 bool nameExists(const std::string& path)
 {
     // Attributes of the name itself: a link to nothing still exists.
