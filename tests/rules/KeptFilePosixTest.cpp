@@ -1,12 +1,10 @@
 // The kept match's file on POSIX systems: planted links, a linked folder, things that are no file, a second copy of the game.
 #include "FleetDraws.h"
-#include "KeptMatch.h"
+#include "KeptFileFixture.h"
 #include "KeptMatchText.h"
-#include "MatchFixture.h"
 #include "MatchKeeper.h"
 
 #include "FileError.h"
-#include "QuestionRecord.h"
 #include "ReplacementFile.h"
 #include "ScratchFolder.h"
 #include "UnreadableFile.h"
@@ -23,42 +21,12 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace tarvella::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string bytesOf(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// A match one shot in on a bank of its own, kept in home/Tarvella/kept.txt.
-class KeptFile : public ::testing::Test {
-protected:
-    KeptFile()
-    {
-        fs::create_directories(place);
-        bankPath = scratch.write("bank.sb", std::string(qb::kFileSize, 'a'));
-        match.rules.shoot(kOpenWaterCell);
-    }
-
-    KeptMatch kept(const std::string& bank) const
-    {
-        return match.rules.keptMatch({bank, bankChecksum(bank).value_or(0)});
-    }
-    KeptMatch kept() const { return kept(bankPath); }
-
-    testpaths::ScratchFolder scratch{"kept-file"};
-    fs::path place = scratch.at("Tarvella");
-    std::string keptPath = (place / "kept.txt").string();
-    std::string bankPath;
-    KnownMatch match;
-};
 
 TEST_F(KeptFile, ALinkAtItsNameIsRemovedAndNothingIsReadOrWrittenThroughIt)
 {

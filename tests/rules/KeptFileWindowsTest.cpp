@@ -1,11 +1,9 @@
 // The kept match's file on Windows: a second copy of the game, and a folder that is a junction.
 #include "FleetDraws.h"
-#include "KeptMatch.h"
+#include "KeptFileFixture.h"
 #include "KeptMatchText.h"
-#include "MatchFixture.h"
 #include "MatchKeeper.h"
 
-#include "QuestionRecord.h"
 #include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -14,41 +12,12 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace tarvella::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string bytesOf(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class KeptFile : public ::testing::Test {
-protected:
-    KeptFile()
-    {
-        fs::create_directories(place);
-        bankPath = scratch.write("bank.sb", std::string(qb::kFileSize, 'a'));
-        match.rules.shoot(kOpenWaterCell);
-    }
-
-    KeptMatch kept() const
-    {
-        return match.rules.keptMatch({bankPath, bankChecksum(bankPath).value_or(0)});
-    }
-
-    testpaths::ScratchFolder scratch{"kept-file"};
-    fs::path place = scratch.at("Tarvella");
-    std::string keptPath = testpaths::utf8(place / "kept.txt");
-    std::string bankPath;
-    KnownMatch match;
-};
 
 // Another program holding the lock file unshared stands for another copy.
 TEST_F(KeptFile, ASecondCopyNeitherOffersNorRemovesTheFirstsMatch)

@@ -11,6 +11,7 @@
 set -Eeuo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/x_helpers.sh"
+source "$here/wine_home.sh"
 require_tools xdotool xwininfo import Xvfb openbox dbus-run-session fc-list
 trap 'echo "FAIL at line $LINENO: $BASH_COMMAND" >&2' ERR
 installer=$1 shots=$2 size=$3
@@ -24,11 +25,7 @@ fi
 
 # An English system: the C locale gives Wine's prefix the Western code page.
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
-session=$(mktemp -d)
-export HOME=$session/home WINEPREFIX=$session/wine
-mkdir -p "$HOME"
-unset XDG_CONFIG_HOME XDG_DOCUMENTS_DIR
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+new_wine_home
 # No font of the build machine reaches Wine: only Wine's own and the programs' own.
 cat >"$session/fonts.conf" <<CONF
 <?xml version="1.0"?>
@@ -37,19 +34,9 @@ cat >"$session/fonts.conf" <<CONF
 CONF
 export FONTCONFIG_FILE=$session/fonts.conf
 [[ -z $(fc-list) ]] || fail "the host's fonts are still visible: $(fc-list | head -n 3)"
-wine=/usr/lib/wine/wine64
-[[ -x $wine ]] || wine=$(command -v wine64)
-wineserver="$(dirname "$wine")/wineserver"
-[[ -x $wineserver ]] || wineserver=$(command -v wineserver)
-cleanup() {
-    "$wineserver" -k 2>/dev/null || true
-    rm -rf "$session"
-}
-trap cleanup EXIT
 mkdir -p "$shots"
 
-"$wine" wineboot --init >/dev/null 2>&1
-"$wineserver" -w
+boot_wine_prefix
 "$wine" reg query 'HKLM\System\CurrentControlSet\Control\Nls\CodePage' /v ACP 2>/dev/null | grep -q 1252 \
     || fail "the prefix is not on the Western code page: $("$wine" reg query 'HKLM\System\CurrentControlSet\Control\Nls\CodePage' /v ACP 2>&1)"
 

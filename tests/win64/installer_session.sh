@@ -18,6 +18,7 @@
 set -Eeuo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/x_helpers.sh"
+source "$here/wine_home.sh"
 require_tools xdotool xwininfo import convert unzip Xvfb openbox dbus-run-session
 trap 'echo "FAIL at line $LINENO: $BASH_COMMAND" >&2' ERR
 installer=$1 portable=$2 sbconvert=$3 source=$4 shots=$5
@@ -30,25 +31,10 @@ fi
 
 locale -a 2>/dev/null | grep -qix 'ru_RU.utf8' || { echo "SKIP: the ru_RU.UTF-8 locale is not generated"; exit 77; }
 export LANG=ru_RU.UTF-8
-# Wine links the Windows user's folders to the Unix home: a home of its own.
-session=$(mktemp -d)
-export HOME=$session/home WINEPREFIX=$session/wine
-mkdir -p "$HOME"
-unset XDG_CONFIG_HOME XDG_DOCUMENTS_DIR
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wine=/usr/lib/wine/wine64
-[[ -x $wine ]] || wine=$(command -v wine64)
-wineserver="$(dirname "$wine")/wineserver"
-[[ -x $wineserver ]] || wineserver=$(command -v wineserver)
-cleanup() {
-    "$wineserver" -k 2>/dev/null || true
-    rm -rf "$session"
-}
-trap cleanup EXIT
+new_wine_home
 mkdir -p "$shots"
 
-"$wine" wineboot --init >/dev/null 2>&1
-"$wineserver" -w
+boot_wine_prefix
 
 # --- The silent install.
 "$wine" "$installer" /S

@@ -12,6 +12,7 @@
 set -Eeuo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/x_helpers.sh"
+source "$here/wine_home.sh"
 require_tools xdotool xwininfo Xvfb openbox dbus-run-session
 trap 'echo "FAIL at line $LINENO: $BASH_COMMAND" >&2' ERR
 package=$1 older=$2
@@ -23,23 +24,9 @@ fi
 
 locale -a 2>/dev/null | grep -qix 'ru_RU.utf8' || { echo "SKIP: the ru_RU.UTF-8 locale is not generated"; exit 77; }
 export LANG=ru_RU.UTF-8
-session=$(mktemp -d)
-export HOME=$session/home WINEPREFIX=$session/wine
-mkdir -p "$HOME"
-unset XDG_CONFIG_HOME XDG_DOCUMENTS_DIR
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wine=/usr/lib/wine/wine64
-[[ -x $wine ]] || wine=$(command -v wine64)
-wineserver="$(dirname "$wine")/wineserver"
-[[ -x $wineserver ]] || wineserver=$(command -v wineserver)
-cleanup() {
-    "$wineserver" -k 2>/dev/null || true
-    rm -rf "$session"
-}
-trap cleanup EXIT
+new_wine_home
 
-"$wine" wineboot --init >/dev/null 2>&1
-"$wineserver" -w
+boot_wine_prefix
 drive=$WINEPREFIX/drive_c
 installed="$drive/Program Files/Tarvella"
 msiexec() { # arguments...; the exit code is msiexec's
