@@ -4,6 +4,8 @@
 #include "BankOverview.h"
 #include "TextProblems.h"
 
+#include "PagePlacement.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -342,34 +344,20 @@ int BankDocument::paint(QPagedPaintDevice& device) const
     const double bottom = device.height() - footerHeight;
     const double gap = page.mm(key ? kKeyQuestionGapMm : kSheetQuestionGapMm);
 
-    // Where each block goes: a block that does not fit starts the next page,
-    // and a heading goes there with the question under it.
-    std::vector<double> heights;
+    // A heading goes to the next page with the question under it.
+    std::vector<tarvella::PageBlock> sizes;
     for (const Block& block : blocks)
-        heights.push_back(block.paint(0, false));
-    std::vector<int> pageOf(blocks.size());
-    std::vector<double> topOf(blocks.size());
-    int pages = 1;
-    double y = headerHeight;
-    for (std::size_t i = 0; i < blocks.size(); ++i) {
-        const double need
-            = heights[i] + (blocks[i].keepWithNext && i + 1 < blocks.size() ? gap + heights[i + 1] : 0);
-        if (y > headerHeight && (blocks[i].startsPage || y + need > bottom)) {
-            ++pages;
-            y = headerHeight;
-        }
-        pageOf[i] = pages;
-        topOf[i] = y;
-        y += heights[i] + gap;
-    }
+        sizes.push_back({block.paint(0, false), gap, block.startsPage, block.keepWithNext});
+    const tarvella::PagePlacement placement = tarvella::placeOnPages(sizes, headerHeight, bottom);
+    const int pages = placement.pages;
 
     for (int number = 1; number <= pages; ++number) {
         if (number > 1)
             device.newPage();
         pageHeader(0, true);
         for (std::size_t i = 0; i < blocks.size(); ++i)
-            if (pageOf[i] == number)
-                blocks[i].paint(topOf[i], true);
+            if (placement.places[i].page == number)
+                blocks[i].paint(placement.places[i].top, true);
         painter.setFont(footerFont);
         painter.drawText(QRectF(0, device.height() - page.lineSpacing(footerFont), pageWidth,
                                 page.lineSpacing(footerFont)),

@@ -1,6 +1,8 @@
 // The record painted on A4 pages: a heading kept with what follows, no row split, each page numbered.
 #include "RecordDocument.h"
 
+#include "PagePlacement.h"
+
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
@@ -279,42 +281,27 @@ int paintRecord(QPagedPaintDevice& device, const MatchRecord& record, const QDat
     const double bottom = device.height() - footerLine - page.mm(3);
     const double headingHeight = record.rows.empty() ? 0 : tableHeading(0, false);
 
-    // Where each block goes: one that does not fit starts the next page,
-    // a heading goes there with what follows it, a table row under the
-    // table's heading row.
-    std::vector<double> heights;
-    for (const Block& block : blocks)
-        heights.push_back(block.paint(0, false));
-    std::vector<int> pageOf(blocks.size());
-    std::vector<double> topOf(blocks.size());
-    std::vector<bool> headed(blocks.size(), false);
-    int pages = 1;
-    double y = 0;
+    // A heading goes to the next page with what follows it; table rows sit
+    // close, and one that starts a page has the table's heading row above it.
+    std::vector<PageBlock> sizes;
     for (std::size_t i = 0; i < blocks.size(); ++i) {
-        const double gap = blocks[i].tableRow ? 0 : page.mm(1.5);
-        const double need = heights[i] + (blocks[i].keepWithNext && i + 1 < blocks.size() ? heights[i + 1] : 0);
-        if (y > 0 && y + need > bottom) {
-            ++pages;
-            y = 0;
-            if (blocks[i].tableRow) {
-                headed[i] = true;
-                y += headingHeight;
-            }
-        }
-        pageOf[i] = pages;
-        topOf[i] = y;
-        y += heights[i] + (i + 1 < blocks.size() && blocks[i + 1].tableRow ? 0 : gap);
+        const bool nextIsRow = i + 1 < blocks.size() && blocks[i + 1].tableRow;
+        sizes.push_back({blocks[i].paint(0, false), blocks[i].tableRow || nextIsRow ? 0 : page.mm(1.5), false,
+                         blocks[i].keepWithNext, blocks[i].tableRow ? headingHeight : 0});
     }
+    const PagePlacement placement = placeOnPages(sizes, 0, bottom);
+    const int pages = placement.pages;
 
     for (int number = 1; number <= pages; ++number) {
         if (number > 1)
             device.newPage();
         for (std::size_t i = 0; i < blocks.size(); ++i) {
-            if (pageOf[i] != number)
+            const BlockPlace& place = placement.places[i];
+            if (place.page != number)
                 continue;
-            if (headed[i])
-                tableHeading(topOf[i] - headingHeight, true);
-            blocks[i].paint(topOf[i], true);
+            if (place.headed)
+                tableHeading(place.top - headingHeight, true);
+            blocks[i].paint(place.top, true);
         }
         painter.setFont(footerFont);
         painter.drawText(QRectF(0, device.height() - footerLine, width, footerLine), Qt::AlignHCenter | Qt::AlignBottom,
