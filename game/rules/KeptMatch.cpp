@@ -615,18 +615,25 @@ KeptMatchReading decodeKeptMatch(std::string_view bytes)
             m.Place = QuestionPlace::Question;
         }
         // Its record, as far as the cells tell it: each hit by the side
-        // whose board it is on, answered right where the cell says so, the
-        // question that waits last.
+        // whose board it is on, answered right where the cell says so; the
+        // question on screen, waiting or answered, was asked last.
         if (!outOfRange) {
+            std::optional<AskedQuestion> onScreen;
             for (int c = 1; c <= kCellCount; ++c) {
                 const std::int32_t value = cellValue(m, c);
                 const auto index = static_cast<std::size_t>(c);
                 if (m.CellFree[index] != 0 || value <= 0 || (m.AnswerPending == 1 && c == m.CurrentCell))
                     continue;
-                m.Record.push_back({static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(value),
-                                    sideOfQuestion(value), 0,
-                                    m.Cells[index] == CellLook::Answered ? Judgement::Right : Judgement::Unrecorded});
+                const AskedQuestion q{static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(value),
+                                      sideOfQuestion(value), 0,
+                                      m.Cells[index] == CellLook::Answered ? Judgement::Right : Judgement::Unrecorded};
+                if (value == m.QuestionShown)
+                    onScreen = q;
+                else
+                    m.Record.push_back(q);
             }
+            if (onScreen)
+                m.Record.push_back(*onScreen);
             if (m.AnswerPending == 1)
                 m.Record.push_back({m.CurrentCell, m.CurrentQuestion, m.Mover, 0, Judgement::Waiting});
         }

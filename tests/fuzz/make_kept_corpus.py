@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the kept match fuzzer's seed corpus (tests/fuzz/kept-corpus): whole
 kept files of a few matches in both versions of the file, the same without
-their checksum line (the fuzzer adds a right one), and a few broken ones."""
+their checksum line (the fuzzer adds a right one), and a few broken ones.
+The files named found-* are inputs the fuzzer once failed on, kept as found."""
 import pathlib
 
 HERE = pathlib.Path(__file__).resolve().parent / "kept-corpus"

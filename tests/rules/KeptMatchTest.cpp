@@ -72,6 +72,17 @@ const std::vector<Step>& steps()
              m.answer(KnownMatch::rightVariantOf(24));
              m.rules.shoot(fixedShipCells(2)[4]);
          }},
+        // The question still on screen was asked last, from a cell before
+        // the one hit earlier.
+        {"answered_on_an_earlier_cell",
+         [](KnownMatch& m) {
+             const auto ships = fixedShipCells(1);
+             m.rules.shoot(std::max(ships[0], ships[1]));
+             m.answer(KnownMatch::wrongVariantOf(m.state.CurrentQuestion));
+             m.rules.shoot(kRightHaloCell);
+             m.rules.shoot(std::min(ships[0], ships[1]));
+             m.answer(KnownMatch::rightVariantOf(m.state.CurrentQuestion));
+         }},
         {"last_hit", [](KnownMatch& m) { hitLeftShips(m, kShipCellsPerBoard); }},
         {"unfilled_hit",
          [](KnownMatch& m) {
@@ -251,13 +262,16 @@ TEST_P(KeptMatchRoundTrip, AFileOfTheFirstVersionReadsBackToTheSameMatch)
     const KeptMatchReading reading = decodeKeptMatch(old);
     ASSERT_EQ(reading.fault, KeptMatchFault::None) << old;
     // Its record is what the cells tell: in the cells' order, right answers
-    // without their choice, the rest unrecorded, the question waiting last.
+    // without their choice, the rest unrecorded, the question on screen
+    // last (answered, or waiting).
     std::vector<AskedQuestion> record;
     for (const AskedQuestion& q : expected.Record)
         if (q.judgement != Judgement::Waiting)
             record.push_back({q.cell, q.question, q.shooter, 0,
                               q.judgement == Judgement::Right ? Judgement::Right : Judgement::Unrecorded});
     std::sort(record.begin(), record.end(), [](const auto& a, const auto& b) { return a.cell < b.cell; });
+    std::stable_partition(record.begin(), record.end(),
+                          [&](const AskedQuestion& q) { return q.question != expected.QuestionShown; });
     if (expected.AnswerPending == 1)
         record.push_back(expected.Record.back());
     expected.Record = record;
