@@ -97,6 +97,33 @@ save_through_dialog() {
     wait_until 20 test -s "$path" || fail "nothing saved at $path"
 }
 
+# The command's status turned round, for wait_until.
+not() { ! "$@"; }
+
+# Whether a process whose command line matches runs.
+running() { pgrep -f "$1" >/dev/null; }
+
+# The ids of the windows shown now, sorted; a window that goes while they
+# are listed makes xdotool fail, and the rest still count.
+visible_windows() { { xdotool search --onlyvisible --name '' 2>/dev/null || true; } | sort; }
+
+# The first window shown since the list given (visible_windows) that is
+# larger than a menu or a box: a dialog or a program's window.
+new_large_window() {
+    local id width height
+    for id in $(comm -13 <(echo "$1") <(visible_windows)); do
+        read -r width height < <(xwininfo -id "$id" 2>/dev/null | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
+        if ((${width:-0} > 300 && ${height:-0} > 200)); then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# Whether the window (by id) is mapped and shown.
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+
 # True once no visible window has the title (an anchored pattern).
 no_window() {
     ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1

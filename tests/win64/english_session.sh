@@ -44,8 +44,6 @@ boot_wine_prefix
 "$wineserver" -w
 menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Тарвелла"
 [[ -f $menu/Тарвелла.lnk ]] || fail "no Start-menu entry «Тарвелла»"
-running() { pgrep -f "$1" >/dev/null; }
-not() { ! "$@"; }
 
 (cd "$WINEPREFIX" && "$wine" start /unix "$menu/Тарвелла.lnk")
 wait_for_window '^Тарвелла$' 60 >/dev/null || fail "the game's menu entry did not start it on the Western code page"
@@ -58,18 +56,6 @@ read -r scale origin < <(awk -v w="$width" -v h="$height" \
 click_design() {
     xdotool mousemove "$(awk -v s="$scale" -v o="$origin" -v x="$1" 'BEGIN { print o + int(x * s + 0.5) }')" \
         "$(awk -v s="$scale" -v y="$2" 'BEGIN { print int(y * s + 0.5) }')" click 1
-}
-visible_windows() { { xdotool search --onlyvisible --name '' 2>/dev/null || true; } | sort; }
-new_large_window() { # windows before
-    local id w h
-    for id in $(comm -13 <(echo "$1") <(visible_windows)); do
-        read -r w h < <(xwininfo -id "$id" 2>/dev/null | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
-        if ((${w:-0} > 300 && ${h:-0} > 200)); then
-            echo "$id"
-            return 0
-        fi
-    done
-    return 1
 }
 
 # --- «Открыть».
@@ -93,7 +79,6 @@ near "$w" "$want_w" 2 && near "$h" "$want_h" 2 || fail "the open dialog is ${w}x
 near $((x + w / 2)) $((width / 2)) 16 && near $((y + h / 2)) $((height / 2)) 30 \
     || fail "the open dialog at $x,$y (${w}x$h) is not centred on the ${width}x$height screen"
 xdotool key Escape
-viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 wait_until 30 not viewable "$dialog" || fail "Escape did not close the open dialog"
 
 click_design 957 516

@@ -18,6 +18,7 @@
 set -Eeuo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/x_helpers.sh"
+source "$here/../support/game_by_clicks.sh"
 source "$here/wine_home.sh"
 require_tools xdotool xwininfo import convert unzip Xvfb openbox dbus-run-session
 trap 'echo "FAIL at line $LINENO: $BASH_COMMAND" >&2' ERR
@@ -75,16 +76,7 @@ done
 start_entry() { # entry
     (cd "$WINEPREFIX" && "$wine" start /unix "$menu/$1.lnk")
 }
-# Whether a process of the named program runs in the prefix.
-running() { pgrep -f "$1" >/dev/null; }
 
-# The question line's text, as seen: the field is pure white when empty.
-question_shown() {
-    local mean
-    mean=$(import -window root -crop 880x28+124+558 +repage -colorspace Gray -format '%[fx:mean]' info:)
-    awk -v m="$mean" 'BEGIN { exit !(m < 0.995) }'
-}
-not() { ! "$@"; }
 # The box offering back the match «Выход» left: smaller than the game's window.
 offer_box() {
     local id width
@@ -106,37 +98,12 @@ continue_offered_match() {
 # --- The game, from its menu entry, laid out on the 1024 x 768 design.
 start_entry "Тарвелла"
 wait_for_window '^Тарвелла$' 60 >/dev/null || fail "the game's window did not show"
-sleep 2
+wait_until 30 question_line_empty || fail "the game's window was not drawn"
 [[ -f $documents/Тарвелла/Default.sb ]] || fail "the game did not make Документы\\Тарвелла"
 import -window root "$shots/game-1024x768.png"
-# A cell's centre on the design: the left board's А1 at (60, 148), 40 pixels a cell.
-cell() { # board(0|1) row column
-    echo $((60 + 456 * $1 + 40 * ($3 - 1))) $((148 + 40 * ($2 - 1)))
-}
-# Shots go left, right, left...: a miss passes the move, so both players
-# shoot in turn until one hits and a question waits.
-hit=0
-for n in $(seq 0 99); do
-    for board in 0 1; do
-        read -r x y < <(cell "$board" $((n / 10 + 1)) $((n % 10 + 1)))
-        xdotool mousemove "$x" "$y" click 1
-        if wait_until 2 question_shown; then
-            hit=1
-            break 2
-        fi
-    done
-done
-((hit)) || fail "no shot of the whole boards showed a question"
+shoot_until_question
 import -window root "$shots/game-question-1024x768.png"
-# The first variant, then «Стрелять»: the answer is judged, its result shows
-# over the variants, which are then greyed out until the next shot.
-variants_look() { import -window root -crop 1000x70+12+606 +repage -format '%#' info:; }
-xdotool mousemove 100 645 click 1
-sleep 0.3
-variants_before=$(variants_look)
-xdotool mousemove 512 708 click 1
-variants_changed() { [[ $(variants_look) != "$variants_before" ]]; }
-wait_until 30 variants_changed || fail "the answer was not judged: the variants stayed as they were"
+answer_first_variant
 import -window root "$shots/game-answered-1024x768.png"
 xdotool mousemove 957 516 click 1
 wait_until 30 not running 'Tarvella.exe' || fail "«Выход» did not end the game"
@@ -154,21 +121,6 @@ import -window root "$shots/editor-1024x768.png"
 # the folder is Cyrillic.
 # The dialog is the large window that was not there before; Wine names only
 # some of them.
-visible_windows() {
-    # A window that goes while it is listed makes xdotool fail: the rest count.
-    { xdotool search --onlyvisible --name '' 2>/dev/null || true; } | sort
-}
-new_large_window() { # windows before
-    local id width height
-    for id in $(comm -13 <(echo "$1") <(visible_windows)); do
-        read -r width height < <(xwininfo -id "$id" 2>/dev/null | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
-        if ((${width:-0} > 300 && ${height:-0} > 200)); then
-            echo "$id"
-            return 0
-        fi
-    done
-    return 1
-}
 # «Файл» and one of its items, by the mouse: after a dialog the window
 # manager may leave the keyboard's focus with another of Wine's windows.
 # Where the editor's window is, as X has it (xdotool counts the frame twice).
@@ -198,9 +150,6 @@ file_dialog() { # item's row, name [the dialog's title, where Wine gives one]
     xdotool type --delay 40 "$2"
     xdotool key Return
     wait_until 30 not viewable "$dialog" || fail "the file dialog did not take «$2»"
-}
-viewable() { # window
-    xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'
 }
 cp "$folder/Из Linux.sb" "$folder/Linux.sb"
 file_dialog 2 "Linux.sb"
@@ -278,7 +227,11 @@ wait_until 30 offer_box >/dev/null || fail "the portable game did not offer the 
 import -window root "$shots/game-offer-1024x768.png"
 continue_offered_match
 wait_until 30 not offer_box >/dev/null || fail "Enter did not continue the offered match"
-sleep 1
-xdotool mousemove 957 516 click 1
-wait_until 30 not running 'Tarvella.exe' || fail "«Выход» did not end the portable game"
+# A click while the game's window is still taking the focus back from the
+# box may be lost: «Выход» is clicked again until the game ends.
+for _ in 1 2 3; do
+    xdotool mousemove 957 516 click 1
+    wait_until 10 not running 'Tarvella.exe' && break
+done
+not running 'Tarvella.exe' || fail "«Выход» did not end the portable game"
 echo "installer session passed"

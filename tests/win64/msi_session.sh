@@ -12,6 +12,7 @@
 set -Eeuo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/x_helpers.sh"
+source "$here/../support/game_by_clicks.sh"
 source "$here/wine_home.sh"
 require_tools xdotool xwininfo Xvfb openbox dbus-run-session
 trap 'echo "FAIL at line $LINENO: $BASH_COMMAND" >&2' ERR
@@ -80,11 +81,9 @@ installed_completely "the older build"
 [[ $(products) == 0.9.0 ]] || fail "installed products after the older build: $(products | tr '\n' ' ')"
 
 # --- The game from its menu entry.
-running() { pgrep -f "$1" >/dev/null; }
-not() { ! "$@"; }
 (cd "$WINEPREFIX" && "$wine" start /unix "$(menu_folder)/Тарвелла.lnk")
 wait_for_window '^Тарвелла$' 60 >/dev/null || fail "the game's menu entry did not start it"
-sleep 2
+wait_until 30 question_line_empty || fail "the game's window was not drawn"
 xdotool mousemove 957 516 click 1
 wait_until 30 not running 'Tarvella.exe' || fail "«Выход» did not end the game"
 documents=$(find "$drive/users" -mindepth 2 -maxdepth 2 -name Documents -not -path '*/Public/*' | head -n 1)

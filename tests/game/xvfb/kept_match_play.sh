@@ -1,6 +1,7 @@
 # Playing the real game at 1024 x 768 by what its kept match says: a scratch
 # working folder for it, where a cell is clicked, a line of the kept file,
-# the next cell left of a kind. Sourced by the real-screen tests.
+# the next cell left of a kind, the waiting question answered. Sourced by the
+# real-screen tests.
 
 # The game's media copied into a folder of its own, which is the working
 # folder and goes at exit with the game ($pid) still running; the kept file
@@ -39,4 +40,15 @@ free_cell() {
         i=$((i + 1))
     done
     return 1
+}
+
+# The waiting question answered by keys: a variant by its number, Enter for
+# «Стрелять»; once it is kept, a click on the banner, away from the boards,
+# ends the answer's notice.
+answer_waiting() {
+    xdotool key 1 Return
+    # The last answer ends the match, which is no longer kept.
+    wait_until 10 bash -c "grep -qx 'pending 0' '$kept' 2>/dev/null || [[ ! -f '$kept' ]]" \
+        || fail "the answer was not kept"
+    xdotool mousemove 512 12 click 1
 }

@@ -44,15 +44,6 @@ hit_next() {
     click_cell "$board" "$row" "$column"
     wait_until 10 bash -c "[[ \$(grep -c '^q ' '$kept') -gt $before ]]" || fail "the hit was not kept"
 }
-answer_waiting() {
-    # A variant by its number, Enter for «Стрелять»; a click on the banner,
-    # away from the boards, ends the notice.
-    xdotool key 1 Return
-    # The last answer ends the match, which is no longer kept.
-    wait_until 10 bash -c "grep -qx 'pending 0' '$kept' 2>/dev/null || [[ ! -f '$kept' ]]" \
-        || fail "the answer was not kept"
-    xdotool mousemove 512 12 click 1
-}
 
 # A miss or a hit; then a question left to its ten seconds.
 click_cell 1 10 10

@@ -22,14 +22,6 @@ pid=$!
 main=$(wait_for_window '^Тарвелла$') || fail "the main window did not appear"
 wait_until 10 window_covers_screen "$main" || fail "the window does not cover the screen"
 
-answer_waiting() {
-    # A variant by its number, Enter for «Стрелять»; a click ends the notice.
-    xdotool key 1 Return
-    wait_until 10 grep -qx 'pending 0' "$kept" || fail "the answer was not kept"
-    xdotool mousemove 512 400 click 1
-    sleep 0.3
-}
-
 click_cell 1 10 10
 wait_until 10 test -s "$kept" || fail "nothing kept after the first shot"
 [[ $(kept_line pending) == 1 ]] && answer_waiting
