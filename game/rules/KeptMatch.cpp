@@ -222,13 +222,16 @@ bool fleetHolds(const BoardGrid& grid, int firstShip)
 }
 
 // Each question asked once, on a spent ship cell holding it; only the last
-// may wait, and it waits exactly while an answer is pending. A record left
-// by the first version is empty.
+// may wait, and it waits exactly while an answer is pending. The record a
+// first-version file's cells give is rebuilt from its fields unchecked, so
+// a cell number off the boards is refused here too.
 bool recordHolds(const KeptMatch& m)
 {
     std::array<bool, qb::kQuestionCount + 1> asked{};
     for (std::size_t i = 0; i < m.Record.size(); ++i) {
         const AskedQuestion& q = m.Record[i];
+        if (!isCellNumber(q.cell))
+            return false;
         if (asked[q.question] || m.CellFree[q.cell] != 0 || cellValue(m, q.cell) != q.question)
             return false;
         asked[q.question] = true;

@@ -456,6 +456,14 @@ const std::vector<Damage>& damages()
         {"waiting_on_a_water_cell",
          [](const std::string& f) { return withLine(f, "cell", std::to_string(kOpenWaterCell)); },
          F::Inconsistent},
+        // The first version's record is rebuilt from the cell line, which
+        // must not take the reader off the boards: a question never hit
+        // waiting on no cell.
+        {"first_version_waiting_on_no_cell",
+         [](const std::string& f) {
+             return withLine(withLine(withLine(asFirstVersion(f), "cell", "0"), "question", "1"), "shown", "1");
+         },
+         F::Inconsistent},
         {"a_question_not_shown", [](const std::string& f) { return withLine(f, "shown", "0"); }, F::Inconsistent},
         {"a_ship_number_twice", [](const std::string& f) { return withCellValue(f, fixedShipCells(1)[0], "2"); },
          F::Inconsistent},
